@@ -1,0 +1,120 @@
+#pragma once
+// One dBASE table held open: the records of the file in their record order, a cursor on
+// the current record, an optional view filter, and write-through of every posted change.
+//
+//   file (.dbf, Windows-1250) <-> Tabulka (rows in memory, cursor, filter) <-> ModelTabulky (grids)
+//
+// Fields are addressed by position (1-based) for reading and writing, by name for locating.
+// Every failure of the file throws Chyba with a Czech text naming the file.
+#include <QObject>
+#include <QString>
+#include <optional>
+#include <vector>
+
+namespace data {
+
+struct DefinicePole {
+    QString jmeno;   // field name, upper case
+    bool cislo;      // true: whole number ('N'), false: text ('C')
+    int sirka;       // field width in the file
+};
+
+struct DefiniceTabulky {
+    QString soubor;                  // file name, lower case, e.g. "mashiny.dbf"
+    std::vector<DefinicePole> pole;  // fields in binding order
+};
+
+// The four tables of the program.
+const DefiniceTabulky& tabulkaStroju();    // mashiny.dbf: IDM, JMENO, SER_CAS
+const DefiniceTabulky& tabulkaVyrobku();   // vyrobky.dbf: IDV, JMENO, POC_VYR
+const DefiniceTabulky& tabulkaOperaci();   // operace.dbf: IDO, IDM, IDV, CAS, JMENO, IDO_Z_IDV
+const DefiniceTabulky& tabulkaAdresare();  // adresar.dbf: JMENO, CISLO
+
+// Creates an empty table file with the table's fields, marked Windows-1250.
+void vytvorPrazdnou(const DefiniceTabulky& definice, const QString& cesta);
+
+// Whether a text can be stored in a table (every character exists in Windows-1250).
+bool lzeZakodovat(const QString& text);
+
+enum class Rezim {
+    Sdilene,     // shared, read and write
+    Exkluzivni,  // a second opening of the same file by another process fails at once
+    JenCteni     // shared, nothing is ever written
+};
+
+class Tabulka : public QObject {
+    Q_OBJECT
+public:
+    using Zalozka = std::optional<int>;  // a remembered record; empty = nothing remembered
+
+    explicit Tabulka(const DefiniceTabulky& definice, QObject* parent = nullptr);
+    ~Tabulka() override;
+
+    const DefiniceTabulky& definice() const;
+
+    // Opens the file at `cesta`; the first visible record becomes current.
+    void otevri(const QString& cesta, Rezim rezim);
+    void zavri();
+    bool jeOtevrena() const;
+    QString cesta() const;
+
+    // Removes every record (the table must be open for exclusive use).
+    void vyprazdni();
+
+    // View filter: "", "idv=N" or "idm=N". Setting the text while filtering is on, or
+    // switching filtering on or off, makes the first visible record current.
+    void nastavFiltr(const QString& text);
+    QString filtr() const;
+    void zapniFiltr(bool zapnuto);
+    bool filtrZapnut() const;
+
+    // Navigation over the visible records.
+    void prvni();
+    void posledni();
+    void dalsi();
+    bool jeKonec() const;       // a move with dalsi() went past the last visible record
+    bool zadnyZaznam() const;   // no record is visible
+    int pocetZaznamu() const;   // number of visible records
+
+    // Fields of the current record by position (1-based): 0 / "" when there is none.
+    int cislo(int k) const;
+    QString text(int k) const;
+
+    // Makes current the first visible record whose named field equals the value (texts
+    // compare whole and case-sensitively); false and no move when there is none.
+    bool najdi(const QString& pole, int hodnota);
+    bool najdi(const QString& pole, const QString& hodnota);
+
+    Zalozka zapamatuj() const;
+    void vratSe(const Zalozka& zalozka);
+
+    // Editing: pridej() appends a new empty record and makes it current, uprav() starts
+    // changing the current one; nastav() sets fields by position; uloz() posts the record
+    // to the file. A text longer than its field is cut to the field's width.
+    void pridej();
+    void uprav();
+    void nastav(int k, int hodnota);
+    void nastav(int k, const QString& hodnota);
+    void uloz();
+
+    // Removes the current record; the following one (the previous one after the last)
+    // becomes current.
+    void smaz();
+
+    // For grids: the visible row (0-based) of the current record, -1 when none, and
+    // moving the cursor to a visible row.
+    int aktualniRadek() const;
+    void jdiNaRadek(int radek);
+    int cisloNaRadku(int radek, int k) const;
+    QString textNaRadku(int radek, int k) const;
+
+signals:
+    void obsahZmenen();     // records, their data or the filter changed
+    void aktualniZmenen();  // the current record moved or its data changed
+
+private:
+    struct Stav;
+    Stav* d;
+};
+
+}  // namespace data

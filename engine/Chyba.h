@@ -1,0 +1,12 @@
+#pragma once
+// The one exception type of the program: a failure the current command cannot handle
+// itself (a file that cannot be written, a damaged table, input the search refuses).
+// Its text is Czech (UTF-8) and is shown to the user as it stands; the window layer
+// catches it at one place and the program goes on.
+#include <stdexcept>
+#include <string>
+
+class Chyba : public std::runtime_error {
+public:
+    explicit Chyba(const std::string& zprava) : std::runtime_error(zprava) {}
+};
