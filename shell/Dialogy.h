@@ -1,0 +1,20 @@
+#pragma once
+// The message and input dialogs every window of the program uses. The main window owns
+// them; windows that only need to ask or inform include this header, not the main window.
+#include <QString>
+
+class QApplication;
+
+struct Dialogy {
+    // Kind 1 informs with one "Budiž" button, kind 2 asks with "Budiž" and "Zrušit".
+    // True only when the user closed the dialog with "Budiž".
+    static bool Zprava(const QString& text, int druh);
+
+    // One line of text in and out: `hodnota` is the initial text and, after "Budiž", the
+    // edited text; after "Zrušit" it is left as it came. True only for "Budiž".
+    static bool Vlozit(const QString& vyzva, QString& hodnota);
+};
+
+// Font and style shared by the program and its window tests, so that the fixed window
+// geometry fits the captions the same way everywhere.
+void nastavVzhled(QApplication& aplikace);

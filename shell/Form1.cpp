@@ -1,0 +1,169 @@
+#include "Form1.h"
+
+#include "UvodForm.h"
+#include "engine/Chyba.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+
+TForm1::TForm1(const QString& pracovniAdresar, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+    setWindowTitle(QStringLiteral("Koldrava"));
+    move(-4, -4);
+    setFixedSize(800, 581);
+
+    Stroje = pridejPrikaz(QStringLiteral("&Stroje"),
+        QStringLiteral("Zde můžete přidat nové stroje, změnit a smazat stávající"), 72);
+    Vyrobky = pridejPrikaz(QStringLiteral("&Výrobky"),
+        QStringLiteral("Zde můžete přidat nové výrobky, změnit a smazat stávající"), 136);
+    Operace = pridejPrikaz(QStringLiteral("&Operace"),
+        QStringLiteral("Zde můžete přidat nové operace, změnit a smazat stávající"), 200);
+    vypocet = pridejPrikaz(QStringLiteral("Vý&počet"),
+        QStringLiteral("Zde se začne provádět výpočet"), 264);
+    zaloha = pridejPrikaz(QStringLiteral("&Záloha zadání"),
+        QStringLiteral("Zde můžete uložit své zadání pro pozdější použití"), 328);
+    Obnoveni = pridejPrikaz(QStringLiteral("O&bnovení zadání"),
+        QStringLiteral("Zde můžete znovu obnovit své zadání z uložených hodnot"), 392);
+    EndButton = pridejPrikaz(QStringLiteral("&Konec"),
+        QStringLiteral("Zde můžete skončit, nezapomeňte si uložit své zadání pro pozdější "
+                       "použití"), 456);
+
+    setTabOrder(EndButton, Stroje);
+    setTabOrder(Stroje, Vyrobky);
+    setTabOrder(Vyrobky, Operace);
+    setTabOrder(Operace, zaloha);
+    setTabOrder(zaloha, vypocet);
+    setTabOrder(vypocet, Obnoveni);
+    EndButton->setFocus();
+
+    connect(Stroje, &QPushButton::clicked, this, &TForm1::StrojeClick);
+    connect(Vyrobky, &QPushButton::clicked, this, &TForm1::VyrobkyClick);
+    connect(Operace, &QPushButton::clicked, this, &TForm1::OperaceClick);
+    connect(vypocet, &QPushButton::clicked, this, &TForm1::vypocetClick);
+    connect(zaloha, &QPushButton::clicked, this, &TForm1::zalohaClick);
+    connect(Obnoveni, &QPushButton::clicked, this, &TForm1::ObnoveniClick);
+    connect(EndButton, &QPushButton::clicked, this, &TForm1::EndButtonClick);
+
+    FormCreate(pracovniAdresar);
+}
+
+QPushButton* TForm1::pridejPrikaz(const QString& popisek, const QString& vysvetleni, int y) {
+    auto* tlacitko = new QPushButton(popisek, this);
+    tlacitko->setGeometry(224, y, 113, 49);
+    // Enter presses the button that has the focus, as on the desktop this program is used on.
+    tlacitko->setAutoDefault(true);
+    auto* label = new QLabel(vysvetleni, this);
+    label->setGeometry(352, y, 280, 49);
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    return tlacitko;
+}
+
+// Start-up of the store. When the user gives up while another copy holds the input
+// tables, the error is shown and the window opens all the same.
+void TForm1::FormCreate(const QString& pracovniAdresar) {
+    try {
+        Uloziste.spust(pracovniAdresar,
+                       [](const QString& otazka) { return Dialogy::Zprava(otazka, 2); });
+    } catch (const Chyba& chyba) {
+        if (!Uloziste.Table5.jeOtevrena())
+            throw;
+        Zprava(QString::fromStdString(chyba.what()), 1);
+        return;
+    }
+    nastavObnoveni();
+}
+
+void TForm1::showEvent(QShowEvent* udalost) {
+    QWidget::showEvent(udalost);
+    if (!uvodZobrazen) {
+        uvodZobrazen = true;
+        QTimer::singleShot(0, this, &TForm1::FormActivate);
+    }
+}
+
+void TForm1::FormActivate() {
+    TUvodForm uvod(this);
+    uvod.exec();
+}
+
+// After the user gave up at start-up the input tables stay closed; the commands that
+// need them say so instead of working on nothing.
+bool TForm1::vstupniTabulkyOtevreny() {
+    if (Uloziste.Table1.jeOtevrena() && Uloziste.Table2.jeOtevrena() &&
+        Uloziste.Table3.jeOtevrena())
+        return true;
+    Zprava(QStringLiteral("Tabulky zadání drží jiná spuštěná kopie programu. Ukončete ji "
+                          "a spusťte program znovu."), 1);
+    return false;
+}
+
+// Whether the operations table holds a record at all, whatever its view shows.
+bool TForm1::existujiOperace() {
+    data::Tabulka& operace = Uloziste.Table3;
+    const bool filtrovano = operace.filtrZapnut();
+    if (!filtrovano)
+        return !operace.zadnyZaznam();
+    operace.zapniFiltr(false);
+    const bool existuji = !operace.zadnyZaznam();
+    operace.zapniFiltr(true);
+    return existuji;
+}
+
+void TForm1::nastavObnoveni() {
+    Obnoveni->setEnabled(Uloziste.Table5.jeOtevrena() && !Uloziste.Table5.zadnyZaznam());
+}
+
+void TForm1::StrojeClick() {
+    if (!vstupniTabulkyOtevreny())
+        return;
+}
+
+void TForm1::VyrobkyClick() {
+    if (!vstupniTabulkyOtevreny())
+        return;
+}
+
+void TForm1::OperaceClick() {
+    if (!vstupniTabulkyOtevreny())
+        return;
+    const bool zadneStroje = Uloziste.Table1.zadnyZaznam();
+    const bool zadneVyrobky = Uloziste.Table2.zadnyZaznam();
+    if (zadneStroje)
+        Zprava(QStringLiteral("Neexistují žádné stroje, nejdříve nějaké přidejte !!"), 1);
+    if (zadneVyrobky)
+        Zprava(QStringLiteral("Neexistují žádné výrobky, nejdříve nějaké přidejte !!"), 1);
+    if (zadneStroje || zadneVyrobky)
+        return;
+}
+
+void TForm1::vypocetClick() {
+    if (!vstupniTabulkyOtevreny())
+        return;
+    if (!existujiOperace()) {
+        Zprava(QStringLiteral("Neexistují žádné operace, není co počítat !!"), 1);
+        return;
+    }
+    Uloziste.SledovatVyrobek = false;
+    Uloziste.SledovatVyrobek = true;
+}
+
+void TForm1::zalohaClick() {
+    if (!vstupniTabulkyOtevreny())
+        return;
+    if (!existujiOperace())
+        Zprava(QStringLiteral("Neexistují žádné operace, není co zálohovat !!"), 1);
+    nastavObnoveni();
+}
+
+void TForm1::ObnoveniClick() {
+    if (!vstupniTabulkyOtevreny())
+        return;
+    nastavObnoveni();
+}
+
+void TForm1::EndButtonClick() {
+    if (Zprava(QStringLiteral("Chcete opravdu skončit ?"), 2))
+        close();
+}

@@ -1,0 +1,56 @@
+#pragma once
+// Main window: the seven commands of the program as a column of large buttons, each with
+// an explanatory label. It owns the store (the four tables) and opens every other window
+// modally; messages and questions go through Dialogy.
+//
+//   TForm1 --owns--> data::Uloziste (Table1..Table5)
+//      |--> editors, computation dialog, saving / restoring windows (modal, created per command)
+//      '--> Dialogy::Zprava / Dialogy::Vlozit
+#include "Dialogy.h"
+
+#include "data/Uloziste.h"
+
+#include <QWidget>
+
+class QLabel;
+class QPushButton;
+
+class TForm1 : public QWidget, public Dialogy {
+    Q_OBJECT
+public:
+    // Runs the start-up of the store in `pracovniAdresar`. Throws Chyba when the directory
+    // table cannot be opened: the program then ends without a main window.
+    explicit TForm1(const QString& pracovniAdresar, QWidget* parent = nullptr);
+
+    data::Uloziste& uloziste() { return Uloziste; }
+
+    QPushButton* Stroje;
+    QPushButton* Vyrobky;
+    QPushButton* Operace;
+    QPushButton* vypocet;
+    QPushButton* zaloha;
+    QPushButton* Obnoveni;
+    QPushButton* EndButton;
+
+protected:
+    void showEvent(QShowEvent* udalost) override;
+
+private:
+    QPushButton* pridejPrikaz(const QString& popisek, const QString& vysvetleni, int y);
+    void FormCreate(const QString& pracovniAdresar);
+    void FormActivate();
+    bool vstupniTabulkyOtevreny();
+    bool existujiOperace();
+    void nastavObnoveni();
+
+    void StrojeClick();
+    void VyrobkyClick();
+    void OperaceClick();
+    void vypocetClick();
+    void zalohaClick();
+    void ObnoveniClick();
+    void EndButtonClick();
+
+    data::Uloziste Uloziste;
+    bool uvodZobrazen = false;
+};

@@ -1,0 +1,71 @@
+#include "ZpravaForm.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+constexpr int sirkaOkna = 292;
+constexpr int vyskaOkna = 113;
+constexpr int vyskaTextu = 41;
+}
+
+TZpravaForm::TZpravaForm(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+    setWindowTitle(QStringLiteral("Informace"));
+    setFixedSize(sirkaOkna, vyskaOkna);
+
+    Label1 = new QLabel(this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setGeometry(10, 16, 272, vyskaTextu);
+    Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    Label1->setWordWrap(true);
+
+    OKButton = new QPushButton(QStringLiteral("Budiž"), this);
+    OKButton->setObjectName(QStringLiteral("OKButton"));
+    OKButton->setGeometry(32, 72, 100, 30);
+    Zrusit = new QPushButton(QStringLiteral("Zrušit"), this);
+    Zrusit->setObjectName(QStringLiteral("Zrusit"));
+    Zrusit->setGeometry(160, 72, 100, 30);
+    Budiz = new QPushButton(QStringLiteral("Budiž"), this);
+    Budiz->setObjectName(QStringLiteral("Budiz"));
+    Budiz->setGeometry(96, 72, 100, 30);
+    setTabOrder(OKButton, Zrusit);
+    setTabOrder(Zrusit, Budiz);
+
+    connect(OKButton, &QPushButton::clicked, this, &TZpravaForm::BudizClick);
+    connect(Budiz, &QPushButton::clicked, this, &TZpravaForm::BudizClick);
+    connect(Zrusit, &QPushButton::clicked, this, &TZpravaForm::ZrusitClick);
+}
+
+void TZpravaForm::nastav(const QString& text, int druh) {
+    TextZpravy = text;
+    Label1->setText(TextZpravy);
+    const bool otazka = druh == 2;
+    Budiz->setVisible(!otazka);
+    OKButton->setVisible(otazka);
+    Zrusit->setVisible(otazka);
+    (otazka ? OKButton : Budiz)->setDefault(true);
+    (otazka ? OKButton : Budiz)->setFocus();
+    prizpusobVelikost();
+}
+
+// A long text is never cut off: the label and the dialog grow by what the text needs
+// beyond the label's fixed height, and the buttons move down with them.
+void TZpravaForm::prizpusobVelikost() {
+    const int potreba = Label1->heightForWidth(Label1->width());
+    const int navic = std::max(0, potreba - vyskaTextu);
+    Label1->resize(Label1->width(), vyskaTextu + navic);
+    for (QPushButton* tlacitko : {OKButton, Zrusit, Budiz})
+        tlacitko->move(tlacitko->x(), 72 + navic);
+    setFixedSize(sirkaOkna, vyskaOkna + navic);
+}
+
+void TZpravaForm::BudizClick() {
+    Potvrzeno = true;
+    accept();
+}
+
+void TZpravaForm::ZrusitClick() {
+    Potvrzeno = false;
+    reject();
+}

@@ -1,0 +1,21 @@
+// Koldrava: schedules the production of a small workshop by heuristic search.
+#include "Aplikace.h"
+#include "Dialogy.h"
+#include "Form1.h"
+
+#include <QDir>
+#include <exception>
+#include <memory>
+
+int main(int argc, char** argv) {
+    KoldravaAplikace aplikace(argc, argv);
+    std::unique_ptr<TForm1> hlavni;
+    try {
+        hlavni = std::make_unique<TForm1>(QDir::currentPath());
+    } catch (const std::exception& chyba) {
+        Dialogy::Zprava(QString::fromUtf8(chyba.what()), 1);
+        return 1;
+    }
+    hlavni->show();
+    return aplikace.exec();
+}

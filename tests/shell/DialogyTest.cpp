@@ -1,0 +1,72 @@
+// The message and input dialogs, answered as a person would.
+#include "Scenar.h"
+#include "shell/Dialogy.h"
+#include "shell/ZpravaForm.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+TEST(Zprava, VraciPravduJenProBudiz) {
+    struct Pripad { int druh; const char* tlacitko; bool vysledek; };
+    for (const Pripad& p : {Pripad{1, "Budiž", true}, Pripad{2, "Budiž", true},
+                            Pripad{2, "Zrušit", false}}) {
+        Scenar s;
+        s.zprava(QStringLiteral("Chcete stroj Fréza opravdu smazat ?"), QString::fromUtf8(p.tlacitko));
+        EXPECT_EQ(Dialogy::Zprava(QStringLiteral("Chcete stroj Fréza opravdu smazat ?"), p.druh),
+                  p.vysledek) << "druh " << p.druh << " " << p.tlacitko;
+        OVER_SCENAR(s);
+    }
+}
+
+TEST(Zprava, DruhUrcujeViditelnaTlacitka) {
+    TZpravaForm zprava;
+    zprava.nastav(QStringLiteral("x"), 1);
+    EXPECT_FALSE(zprava.OKButton->isVisibleTo(&zprava));
+    EXPECT_FALSE(zprava.Zrusit->isVisibleTo(&zprava));
+    EXPECT_TRUE(zprava.Budiz->isVisibleTo(&zprava));
+    zprava.nastav(QStringLiteral("x"), 2);
+    EXPECT_TRUE(zprava.OKButton->isVisibleTo(&zprava));
+    EXPECT_TRUE(zprava.Zrusit->isVisibleTo(&zprava));
+    EXPECT_FALSE(zprava.Budiz->isVisibleTo(&zprava));
+}
+
+TEST(Zprava, DlouhyTextSeVejdeCely) {
+    TZpravaForm kratka;
+    kratka.nastav(QStringLiteral("Chcete opravdu skončit ?"), 1);
+    EXPECT_EQ(kratka.size(), QSize(292, 113));
+
+    const QString dlouhy = QStringLiteral(
+        "Někdo se vrtal v adresáři, ve kterém je umístěn tento program a podařilo se mu "
+        "smazat adresář s vaší zálohou, celá zálohou bude smazána  !!");
+    TZpravaForm zprava;
+    zprava.nastav(dlouhy, 1);
+    const QLabel* label = zprava.Label1;
+    EXPECT_GE(label->height(), label->heightForWidth(label->width()));
+    EXPECT_GT(zprava.height(), 113);
+    EXPECT_GE(zprava.Budiz->y(), label->y() + label->height());
+    EXPECT_LE(zprava.Budiz->y() + zprava.Budiz->height(), zprava.height());
+}
+
+TEST(Vlozit, BudizVraciUpravenyTextZrusitPuvodni) {
+    struct Pripad { const char* napsano; const char* tlacitko; bool vysledek; const char* hodnota; };
+    for (const Pripad& p : {Pripad{"25", "Zrušit", false, "1"}, Pripad{"25", "Budiž", true, "25"},
+                            Pripad{"", "Budiž", true, ""}}) {
+        Scenar s;
+        s.vstup(QStringLiteral("Zadejte počet kusů :"), QString::fromUtf8(p.napsano),
+                QString::fromUtf8(p.tlacitko));
+        QString hodnota = QStringLiteral("1");
+        EXPECT_EQ(Dialogy::Vlozit(QStringLiteral("Zadejte počet kusů :"), hodnota), p.vysledek);
+        EXPECT_EQ(hodnota, QString::fromUtf8(p.hodnota)) << p.napsano << " " << p.tlacitko;
+        OVER_SCENAR(s);
+    }
+}
+
+TEST(Vlozit, ZavreniJinakNezBudizJeZamitnuti) {
+    Scenar s;
+    s.okno(QStringLiteral("Vkládání hodnot :"), [](QWidget* okno) { okno->close(); });
+    QString hodnota = QStringLiteral("0");
+    EXPECT_FALSE(Dialogy::Vlozit(QStringLiteral("Zadejte čas :"), hodnota));
+    EXPECT_EQ(hodnota, QStringLiteral("0"));
+    OVER_SCENAR(s);
+}

@@ -1,0 +1,186 @@
+// The main window: start-up, the checks of its commands, the intro and the end question,
+// and two running copies of the program.
+#include "PracovniSlozka.h"
+#include "Scenar.h"
+#include "data/Tabulka.h"
+#include "shell/Form1.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QProcess>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+#include <memory>
+
+namespace {
+
+const QString uvod = QStringLiteral("Úvodní okno");
+
+void zavriUvod(QWidget* okno) {
+    klikni(okno, QStringLiteral("O.K."));
+}
+
+// Starts the main window in `slozka` and closes the intro window as a person would.
+std::unique_ptr<TForm1> spustHlavniOkno(const PracovniSlozka& slozka) {
+    auto hlavni = std::make_unique<TForm1>(slozka.cesta());
+    Scenar s;
+    s.okno(uvod, zavriUvod);
+    hlavni->show();
+    EXPECT_TRUE(s.pockej()) << s.chyby().toStdString();
+    return hlavni;
+}
+
+void pridejZaznam(const QString& cesta, const data::DefiniceTabulky& definice,
+                  const std::vector<QVariant>& hodnoty) {
+    data::Tabulka tabulka(definice);
+    tabulka.otevri(cesta, data::Rezim::Sdilene);
+    tabulka.pridej();
+    for (int k = 1; k <= static_cast<int>(hodnoty.size()); ++k) {
+        const QVariant& h = hodnoty[k - 1];
+        if (h.typeId() == QMetaType::Int)
+            tabulka.nastav(k, h.toInt());
+        else
+            tabulka.nastav(k, h.toString());
+    }
+    tabulka.uloz();
+}
+
+int pocetZaznamu(const QString& cesta, const data::DefiniceTabulky& definice) {
+    data::Tabulka tabulka(definice);
+    tabulka.otevri(cesta, data::Rezim::JenCteni);
+    return tabulka.pocetZaznamu();
+}
+
+}  // namespace
+
+TEST(HlavniOkno, RozlozeniAPoradiTlacitek) {
+    PracovniSlozka slozka;
+    auto hlavni = spustHlavniOkno(slozka);
+    EXPECT_EQ(hlavni->windowTitle(), QStringLiteral("Koldrava"));
+    EXPECT_EQ(hlavni->size(), QSize(800, 581));
+    const std::vector<QPushButton*> poradi = {hlavni->EndButton, hlavni->Stroje, hlavni->Vyrobky,
+                                              hlavni->Operace,   hlavni->zaloha, hlavni->vypocet,
+                                              hlavni->Obnoveni};
+    for (size_t i = 0; i + 1 < poradi.size(); ++i)
+        EXPECT_EQ(poradi[i]->nextInFocusChain(), poradi[i + 1]) << poradi[i]->text().toStdString();
+    EXPECT_EQ(hlavni->Operace->text(), QStringLiteral("&Operace"));
+    EXPECT_EQ(hlavni->Operace->geometry(), QRect(224, 200, 113, 49));
+}
+
+TEST(HlavniOkno, PrikazyNaPrazdnychTabulkachHlasiCoChybi) {
+    PracovniSlozka slozka;
+    auto hlavni = spustHlavniOkno(slozka);
+    Scenar s;
+    s.zprava(QStringLiteral("Neexistují žádné stroje, nejdříve nějaké přidejte !!"))
+        .zprava(QStringLiteral("Neexistují žádné výrobky, nejdříve nějaké přidejte !!"))
+        .zprava(QStringLiteral("Neexistují žádné operace, není co počítat !!"))
+        .zprava(QStringLiteral("Neexistují žádné operace, není co zálohovat !!"));
+    QTest::mouseClick(hlavni->Operace, Qt::LeftButton);
+    QTest::mouseClick(hlavni->vypocet, Qt::LeftButton);
+    QTest::mouseClick(hlavni->zaloha, Qt::LeftButton);
+    OVER_SCENAR(s);
+    EXPECT_FALSE(hlavni->Obnoveni->isEnabled());
+}
+
+TEST(HlavniOkno, KonecSeZeptaAZrusitNicNemeni) {
+    PracovniSlozka slozka;
+    auto hlavni = spustHlavniOkno(slozka);
+    Scenar s;
+    s.zprava(QStringLiteral("Chcete opravdu skončit ?"), QStringLiteral("Zrušit"));
+    QTest::mouseClick(hlavni->EndButton, Qt::LeftButton);
+    OVER_SCENAR(s);
+    EXPECT_TRUE(hlavni->isVisible());
+
+    Scenar konec;
+    konec.zprava(QStringLiteral("Chcete opravdu skončit ?"), QStringLiteral("Budiž"));
+    QTest::mouseClick(hlavni->EndButton, Qt::LeftButton);
+    OVER_SCENAR(konec);
+    EXPECT_FALSE(hlavni->isVisible());
+}
+
+TEST(HlavniOkno, EnterPoUvoduSePtaNaKonec) {
+    PracovniSlozka slozka;
+    auto hlavni = spustHlavniOkno(slozka);
+    ASSERT_EQ(QApplication::focusWidget(), hlavni->EndButton);
+    Scenar s;
+    s.zprava(QStringLiteral("Chcete opravdu skončit ?"), QStringLiteral("Zrušit"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    OVER_SCENAR(s);
+}
+
+TEST(HlavniOkno, StartVyprazdniZadaniAleNeAdresar) {
+    PracovniSlozka slozka;
+    for (const data::DefiniceTabulky* t : {&data::tabulkaAdresare(), &data::tabulkaStroju()})
+        QFile::copy(slozka.soubor(QStringLiteral("zaloha/") + t->soubor), slozka.soubor(t->soubor));
+    pridejZaznam(slozka.soubor(QStringLiteral("adresar.dbf")), data::tabulkaAdresare(),
+                 {QStringLiteral("Zakázka Šťastný"), 1});
+    pridejZaznam(slozka.soubor(QStringLiteral("mashiny.dbf")), data::tabulkaStroju(),
+                 {1, QStringLiteral("Fréza"), 30});
+
+    auto hlavni = spustHlavniOkno(slozka);
+    EXPECT_TRUE(hlavni->Obnoveni->isEnabled());
+    EXPECT_TRUE(hlavni->uloziste().Table1.zadnyZaznam());
+    EXPECT_EQ(hlavni->uloziste().Table5.pocetZaznamu(), 1);
+    EXPECT_EQ(hlavni->uloziste().Table5.text(1), QStringLiteral("Zakázka Šťastný"));
+}
+
+// A second copy of the program, started while the first one holds the input tables, asks
+// whether to retry and empties nothing; it goes on once the first copy has ended.
+class DveKopie : public ::testing::Test {
+protected:
+    void SetUp() override {
+        prvni.setWorkingDirectory(slozka.cesta());
+        QProcessEnvironment prostredi = QProcessEnvironment::systemEnvironment();
+        prostredi.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        prvni.setProcessEnvironment(prostredi);
+        prvni.start(QStringLiteral(KOLDRAVA_PROGRAM), {});
+        ASSERT_TRUE(prvni.waitForStarted());
+        ASSERT_TRUE(QTest::qWaitFor([this] { return tabulkaDrzena(); }, 10000));
+        // A record written past the first copy's back: the second copy must not empty it.
+        pridejZaznam(slozka.soubor(QStringLiteral("mashiny.dbf")), data::tabulkaStroju(),
+                     {1, QStringLiteral("Soustruh"), 10});
+    }
+    void TearDown() override {
+        prvni.kill();
+        prvni.waitForFinished();
+    }
+    bool tabulkaDrzena() const {
+        const int fd = ::open(slozka.soubor(QStringLiteral("operace.dbf")).toLocal8Bit(), O_RDONLY);
+        if (fd < 0)
+            return false;
+        const bool drzena = ::flock(fd, LOCK_EX | LOCK_NB) != 0;
+        ::close(fd);
+        return drzena;
+    }
+
+    PracovniSlozka slozka;
+    QProcess prvni;
+    const QString otazka = QStringLiteral("Program je pravděpodobně již puštěn! Opakovat ?");
+};
+
+TEST_F(DveKopie, ZrusitZastaviStartANicNevyprazdni) {
+    Scenar s;
+    s.zprava(otazka, QStringLiteral("Budiž")).zprava(otazka, QStringLiteral("Zrušit"));
+    s.okno(QStringLiteral("Informace"), [](QWidget* chyba) { klikni(chyba, QStringLiteral("Budiž")); });
+    auto hlavni = std::make_unique<TForm1>(slozka.cesta());
+    OVER_SCENAR(s);
+    EXPECT_FALSE(hlavni->uloziste().Table1.jeOtevrena());
+    EXPECT_EQ(pocetZaznamu(slozka.soubor(QStringLiteral("mashiny.dbf")), data::tabulkaStroju()), 1);
+}
+
+TEST_F(DveKopie, BudizPoKonciPrvniKopiePokracuje) {
+    Scenar s;
+    s.okno(QStringLiteral("Informace"), [this](QWidget* dialog) {
+        prvni.kill();
+        prvni.waitForFinished();
+        klikni(dialog, QStringLiteral("Budiž"));
+    });
+    auto hlavni = std::make_unique<TForm1>(slozka.cesta());
+    OVER_SCENAR(s);
+    EXPECT_EQ(s.texty(), QStringList{otazka});
+    ASSERT_TRUE(hlavni->uloziste().Table3.jeOtevrena());
+    EXPECT_TRUE(hlavni->uloziste().Table1.zadnyZaznam());
+}

@@ -1,0 +1,14 @@
+#include "PracovniSlozka.h"
+
+#include "data/Tabulka.h"
+
+#include <QDir>
+
+PracovniSlozka::PracovniSlozka() {
+    QDir(slozka.path()).mkdir(QStringLiteral("zaloha"));
+    const QString zaloha = slozka.filePath(QStringLiteral("zaloha"));
+    for (const data::DefiniceTabulky* tabulka :
+         {&data::tabulkaAdresare(), &data::tabulkaStroju(), &data::tabulkaVyrobku(),
+          &data::tabulkaOperaci()})
+        data::vytvorPrazdnou(*tabulka, zaloha + QLatin1Char('/') + tabulka->soubor);
+}

@@ -1,0 +1,153 @@
+#include "Scenar.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+#include <QWidget>
+
+namespace {
+constexpr int krokMs = 10;
+
+QString bezZnacek(QString text) {
+    return text.remove(QLatin1Char('&'));
+}
+
+QString textDialogu(QWidget* okno) {
+    auto* label = okno->findChild<QLabel*>(QStringLiteral("Label1"));
+    return label ? label->text() : QString();
+}
+
+bool jeDialogZprav(QWidget* okno) {
+    return okno->inherits("TZpravaForm") || okno->inherits("TVkladForm");
+}
+}  // namespace
+
+bool klikni(QWidget* okno, const QString& popisek) {
+    for (QAbstractButton* tlacitko : okno->findChildren<QAbstractButton*>()) {
+        if (tlacitko->isVisible() && tlacitko->isEnabled() &&
+            bezZnacek(tlacitko->text()) == bezZnacek(popisek)) {
+            tlacitko->click();
+            return true;
+        }
+    }
+    return false;
+}
+
+Scenar::Scenar(int limitMs) : limit(limitMs) {
+    casovac.setInterval(krokMs);
+    connect(&casovac, &QTimer::timeout, this, &Scenar::kontroluj);
+    casovac.start();
+}
+
+Scenar::~Scenar() = default;
+
+Scenar& Scenar::zprava(const QString& text, const QString& tlacitko) {
+    kroky.push_back({QStringLiteral("Informace"), text, [this, tlacitko](QWidget* okno) {
+                         if (!klikni(okno, tlacitko))
+                             seznamChyb << QStringLiteral("zpráva bez tlačítka ") + tlacitko;
+                     }});
+    return *this;
+}
+
+Scenar& Scenar::vstup(const QString& vyzva, const QString& hodnota, const QString& tlacitko) {
+    kroky.push_back({QStringLiteral("Vkládání hodnot :"), vyzva,
+                     [this, hodnota, tlacitko](QWidget* okno) {
+                         if (auto* edit = okno->findChild<QLineEdit*>(QStringLiteral("Edit1")))
+                             edit->setText(hodnota);
+                         if (!klikni(okno, tlacitko))
+                             seznamChyb << QStringLiteral("vstup bez tlačítka ") + tlacitko;
+                     }});
+    return *this;
+}
+
+Scenar& Scenar::okno(const QString& titulek, std::function<void(QWidget*)> akce) {
+    kroky.push_back({titulek, QString(), std::move(akce)});
+    return *this;
+}
+
+bool Scenar::pockej() {
+    QTest::qWaitFor([this] { return kroky.empty(); }, limit + 100);
+    return hotovo();
+}
+
+bool Scenar::hotovo() const {
+    return kroky.empty() && seznamChyb.isEmpty();
+}
+
+QString Scenar::chyby() const {
+    QStringList vse = seznamChyb;
+    for (const Krok& krok : kroky)
+        vse << QStringLiteral("nepřišlo okno \"%1\" %2").arg(krok.titulek, krok.text);
+    return vse.join(QLatin1Char('\n'));
+}
+
+QStringList Scenar::texty() const {
+    return seznamTextu;
+}
+
+bool Scenar::jeObsluhovane(QWidget* okno) const {
+    for (const QPointer<QWidget>& obslouzene : obslouzena)
+        if (obslouzene == okno)
+            return true;
+    return false;
+}
+
+void Scenar::kontroluj() {
+    QWidget* okno = QApplication::activeModalWidget();
+    if (okno && okno->isVisible() && !jeObsluhovane(okno)) {
+        const bool zpravy = jeDialogZprav(okno);
+        const QString text = zpravy ? textDialogu(okno) : QString();
+        if (kroky.empty()) {
+            if (zpravy) {
+                seznamChyb << QStringLiteral("nečekané okno \"%1\": %2")
+                                  .arg(okno->windowTitle(), text);
+                zavriVse();
+            }
+            return;
+        }
+        const Krok krok = kroky.front();
+        const bool sedi = okno->windowTitle() == krok.titulek &&
+                          (krok.text.isEmpty() || text == krok.text);
+        if (sedi) {
+            kroky.pop_front();
+            cekaniMs = 0;
+            obslouzena.emplace_back(okno);
+            if (zpravy)
+                seznamTextu << text;
+            krok.akce(okno);
+            return;
+        }
+        // A message that does not match is a fault; any other window (the one under
+        // test, say) is waited over until the expected one comes up above it.
+        if (zpravy) {
+            seznamChyb << QStringLiteral("místo \"%1\" přišlo \"%2\"").arg(krok.text, text);
+            if (auto* dialog = qobject_cast<QDialog*>(okno))
+                dialog->reject();
+            return;
+        }
+    }
+    if (kroky.empty())
+        return;
+    cekaniMs += krokMs;
+    if (cekaniMs >= limit) {
+        seznamChyb << QStringLiteral("vypršel čas při čekání na \"%1\" %2")
+                          .arg(kroky.front().titulek, kroky.front().text);
+        kroky.clear();
+        zavriVse();
+    }
+}
+
+// Closes every modal window so that the test can go on to report its failure.
+void Scenar::zavriVse() {
+    while (QWidget* okno = QApplication::activeModalWidget()) {
+        if (auto* dialog = qobject_cast<QDialog*>(okno))
+            dialog->reject();
+        else
+            okno->close();
+        if (QApplication::activeModalWidget() == okno)
+            break;
+    }
+}
