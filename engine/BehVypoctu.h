@@ -1,0 +1,174 @@
+#pragma once
+// One computation as the progress window carries it out. The window owns one BehVypoctu,
+// sets its parameters and problem, implements its observer, and calls spust() from its
+// start button; afterwards it hands Nejlepsi, PocetKroku, textNejlepsi() and textTrvani()
+// back to the dialog.
+//
+//   spust:   Zacatek -> the chosen method (or the eight runs of all methods) -> log record
+//   method:  title, start time, Nejlepsi := Aktualni -> steps until Kon_ko says stop
+//   step:    PocetKroku + 1 -> Cas -> progress slot -> chart point
+//
+// A value v improves on the best when v is not -1 and either nothing feasible has been
+// found yet or v is lower; a schedule without idle time (0) is therefore a solution.
+#include "Hodiny.h"
+#include "Hodnoceni.h"
+#include "Model.h"
+#include "Pozorovatel.h"
+#include "Prubeh.h"
+#include "SeznamTabu.h"
+#include "Tahy.h"
+
+#include <chrono>
+#include <cstdint>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+class BehVypoctu {
+public:
+    explicit BehVypoctu(PozorovatelBehu& pozorovatel, Hodiny& hodiny = systemoveHodiny());
+
+    // Parameters, set before the start.
+    std::int32_t MaxKroku = 0;
+    std::int32_t Kriterium = 0;      // 1 total production time, other total idle time
+    std::int32_t PocetIteraci = 0;   // attempts of the first annealing stage; +50 per stage
+    std::int32_t Teplota = 0;        // initial annealing temperature
+    std::int32_t HledanyCas = 0;     // target value
+    std::int32_t DobaHledani = 0;    // time limit, minutes
+    std::string CasStartu;           // time of day the current method started
+    std::int32_t ZvolenaMetoda = 0;  // 0 every order, 1 local search, 2 annealing, 3 tabu
+    std::int32_t LokalniFunkce = 0;  // 0 steepest descent, other random descent
+    std::int32_t TypSousedstvi = 0;  // 0 exchange of two positions, other shift of the first
+    std::int32_t ZapisovatPrubeh = 0;
+    std::int32_t ZapisovatVse = 0;   // with ZapisovatPrubeh: the eight runs of all methods
+    bool PouzitHledanyCas = false;
+    bool PouzitDobuHledani = false;
+    bool PouzitMaxKroku = false;
+
+    // The problem in table order and its control pairs; never changed by a run.
+    Rozvrh Zadani;
+    KontrolniSeznam Kontrolni;
+
+    // The run: prepared by Zacatek, released by ukonceni.
+    Rozvrh Aktualni;
+    Rozvrh Kandidat;
+    Rozvrh Nejlepsi;
+    std::int32_t NejlepsiHodnota = 0;  // -1 while nothing feasible has been found
+    SeznamTabu TabuSeznam;
+    SlotyPrubehu HodnotyPrubehu{};
+    bool Zauzleni = false;             // the last sweep of steepest descent brought nothing
+    int PocetKroku = 0;                // stops at the largest int rather than wrapping
+
+    const std::string& textNejlepsi() const { return textNejlepsi_; }  // "0", decimal or " Nenalezen "
+    const std::string& textTrvani() const { return textTrvani_; }      // hh:mm:ss
+
+    // Every later run draws from this seed instead of one taken from the clock.
+    void nastavSemeno(std::uint32_t semeno) { semeno_ = semeno; }
+
+    // What the first press of the start button runs. Throws Chyba for a problem without
+    // machines, before anything has changed.
+    void spust();
+    void Zacatek();
+    void ukonceni();
+    void Vsechny_metody();
+
+    void Vsechny();
+    void Lokal();
+    void Simul();
+    void Tabu();
+
+    // Evaluates, then lets pending events be handled.
+    std::int32_t Cas(Rozvrh& rozvrh, std::int32_t kriterium);
+
+    bool Kon_ko();
+    bool Kontrola_Casu();
+
+    // Walks every neighbour of `rozvrh` (left as it was), evaluates the admissible ones and
+    // leaves the best in Kandidat; a walk that is not stopped appends Kandidat to the tabu
+    // list. True when the walk went through every neighbour and none kept the control
+    // pairs, so that the search can never move.
+    bool Najdi_Okoli_Tabu(Rozvrh& rozvrh, std::int32_t kriterium);
+    // Draws random neighbours of `rozvrh` into Kandidat, each one a step, until one keeps
+    // the control pairs; after 1000 refused draws in a row Kandidat is `rozvrh` unchanged.
+    void Najdi_Okoli_Simul(const Rozvrh& rozvrh, std::int32_t kriterium);
+
+    void Prohod_Nahodne(FrontaStroje& fronta);
+    bool Kontrola_Simul(const Rozvrh& rozvrh) const;
+    bool Kontrola_Tabu(const Rozvrh& rozvrh) const;
+
+    static constexpr int MezOdmitnuti = 1000;
+
+private:
+    void Spust_metodu();
+    void Zapis_prubehu();
+    void zacniMetodu(const std::string& titulek);
+    void ukazNejlepsi();
+    bool zlepsuje(std::int32_t hodnota) const;
+    void prijmiNejlepsi(const Rozvrh& rozvrh, std::int32_t hodnota);
+    void pocitejKrok();
+    void zaznamenejKrok(std::int32_t hodnota);
+    std::int32_t vyhodnotKrok(Rozvrh& rozvrh, std::int32_t kriterium);
+    bool prijmoutHorsi(std::int64_t ztrata, double teplota);
+
+    void Nejstrmejsi_spad();
+    void Nahodny_spad();
+    void DalsiStroj();
+    void DalsiPozice(std::size_t stroj);
+    void Po_fronte(std::size_t stroj);
+    void Vyhodnot_uplny();
+
+    template <class Zkus>
+    bool Projdi_okoli(Rozvrh& rozvrh, Zkus&& zkus);
+
+    PozorovatelBehu& pozorovatel_;
+    Hodiny& hodiny_;
+    Hodnotitel hodnotitel_;
+    std::mt19937 nahoda_;
+    std::optional<std::uint32_t> semeno_;
+    std::chrono::steady_clock::duration startMetody_{};
+    long long zobrazeneSekundy_ = -1;
+    std::string textNejlepsi_ = "0";
+    std::string textTrvani_ = "00:00:00";
+
+    // Enumeration of every order: per open machine (from 1), filled positions and length.
+    std::size_t hloubka_ = 0;
+    std::vector<std::size_t> pozice_;
+    std::vector<std::size_t> delky_;
+
+    // Tabu walk: per queue, its fingerprint and whether it keeps its pairs.
+    std::vector<std::uint64_t> otiskyFront_;
+    std::vector<char> paryFront_;
+};
+
+// Every neighbour of `rozvrh` in the order of the chosen neighbourhood: each is made in
+// place, handed to `zkus` with its machine, and undone. The stop test follows every
+// neighbour, every first position of the exchange neighbourhood and every machine; true
+// when it said stop.
+template <class Zkus>
+bool BehVypoctu::Projdi_okoli(Rozvrh& rozvrh, Zkus&& zkus) {
+    for (std::size_t q = 0; q < rozvrh.size(); ++q) {
+        FrontaStroje& fronta = rozvrh[q];
+        const auto n = static_cast<int>(fronta.size());
+        if (TypSousedstvi == 0) {
+            for (int i = 1; i <= n - 1; ++i) {
+                for (int j = i + 1; j <= n; ++j) {
+                    Prohod(fronta, i, j);
+                    zkus(q);
+                    Prohod(fronta, i, j);
+                    if (Kon_ko()) return true;
+                }
+                if (Kon_ko()) return true;
+            }
+        } else {
+            for (int j = 2; j <= n; ++j) {
+                Posun_prvni(fronta, j);
+                zkus(q);
+                Vrat_prvni(fronta, j);
+                if (Kon_ko()) return true;
+            }
+        }
+        if (Kon_ko()) return true;
+    }
+    return false;
+}

@@ -1,0 +1,34 @@
+#include "Hodiny.h"
+
+#include <ctime>
+
+namespace {
+
+std::string dvemiCislicemi(long long hodnota) {
+    return (hodnota < 10 ? "0" : "") + std::to_string(hodnota);
+}
+
+class SystemoveHodiny final : public Hodiny {
+public:
+    std::chrono::steady_clock::duration ted() override {
+        return std::chrono::steady_clock::now().time_since_epoch();
+    }
+    std::string casDne() override {
+        const std::time_t ted = std::time(nullptr);
+        const std::tm* cas = std::localtime(&ted);
+        return std::to_string(cas->tm_hour) + ":" + dvemiCislicemi(cas->tm_min) + ":" +
+               dvemiCislicemi(cas->tm_sec);
+    }
+};
+
+}  // namespace
+
+Hodiny& systemoveHodiny() {
+    static SystemoveHodiny hodiny;
+    return hodiny;
+}
+
+std::string textTrvani(std::chrono::seconds trvani) {
+    const long long s = trvani.count();
+    return dvemiCislicemi(s / 3600) + ":" + dvemiCislicemi(s / 60 % 60) + ":" + dvemiCislicemi(s % 60);
+}

@@ -1,0 +1,46 @@
+// Local search: steepest descent examines every neighbour of the current schedule and moves
+// to the best improving one, until a sweep improves nothing; random descent moves to a drawn
+// admissible neighbour whenever it improves on the best.
+#include "BehVypoctu.h"
+
+void BehVypoctu::Lokal() {
+    pozorovatel_.ukazTitulekOkna(" Průběh výpočtu metodou lokálního minima");
+    zacniMetodu(LokalniFunkce == 0 ? "Hledání metodou lokálního minima nejstrmějšího spádu"
+                                   : "Hledání metodou lokálního minima náhodného spádu");
+    Kopie(Kandidat, Aktualni);
+    if (LokalniFunkce == 0)
+        Nejstrmejsi_spad();
+    else
+        Nahodny_spad();
+}
+
+// Kandidat and Nejlepsi are equal at the start of every sweep, so a neighbour that beats the
+// best beats the current schedule and every better neighbour seen before it.
+void BehVypoctu::Nejstrmejsi_spad() {
+    for (;;) {
+        bool zlepseno = false;
+        const bool zastaveno = Projdi_okoli(Kandidat, [&](std::size_t) {
+            const std::int32_t hodnota = vyhodnotKrok(Kandidat, Kriterium);
+            if (zlepsuje(hodnota)) {
+                prijmiNejlepsi(Kandidat, hodnota);
+                zlepseno = true;
+            }
+        });
+        if (zastaveno) return;
+        Kopie(Kandidat, Nejlepsi);
+        Zauzleni = !zlepseno;
+        if (Kon_ko()) return;
+    }
+}
+
+void BehVypoctu::Nahodny_spad() {
+    for (;;) {
+        Najdi_Okoli_Simul(Aktualni, Kriterium);
+        const std::int32_t hodnota = Cas(Kandidat, Kriterium);
+        if (zlepsuje(hodnota)) {
+            prijmiNejlepsi(Kandidat, hodnota);
+            Kopie(Aktualni, Kandidat);
+        }
+        if (Kon_ko()) return;
+    }
+}

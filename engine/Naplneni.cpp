@@ -1,0 +1,111 @@
+#include "Naplneni.h"
+
+#include "Chyba.h"
+
+#include <algorithm>
+#include <limits>
+#include <map>
+#include <utility>
+
+namespace {
+
+constexpr std::int64_t NejvetsiCas = std::numeric_limits<std::int32_t>::max();
+
+// "č. 12 „Soustružení“": how a message names an operation.
+std::string cisloAJmeno(const RadekOperace& op) {
+    return "č. " + std::to_string(op.IDO) + " „" + op.JMENO + "“";
+}
+
+[[noreturn]] void odmitni(const RadekOperace& op, const std::string& proc) {
+    throw Chyba("Operace " + cisloAJmeno(op) + " " + proc + " Výpočet nelze provést.");
+}
+
+// The first row with the given id, as locating a record in the table finds it.
+template <class Radek>
+const Radek* najdi(const std::vector<Radek>& radky, std::int32_t Radek::*pole, std::int32_t id) {
+    auto it = std::find_if(radky.begin(), radky.end(), [&](const Radek& r) { return r.*pole == id; });
+    return it == radky.end() ? nullptr : &*it;
+}
+
+// Processing time of an operation on a machine row; the product exists (checked first).
+std::int64_t trvani(const RadekOperace& op, const RadekStroje& stroj, const VstupniTabulky& tabulky) {
+    const RadekVyrobku& vyrobek = *najdi(tabulky.vyrobky, &RadekVyrobku::IDV, op.IDV);
+    return std::int64_t(vyrobek.POC_VYR) * op.CAS + stroj.SER_CAS;
+}
+
+void zkontrolujVazby(const VstupniTabulky& tabulky) {
+    std::map<std::pair<std::int32_t, std::int32_t>, const RadekOperace*> poradi;
+    for (const RadekOperace& op : tabulky.operace) {
+        if (!najdi(tabulky.stroje, &RadekStroje::IDM, op.IDM))
+            odmitni(op, "patří ke stroji č. " + std::to_string(op.IDM) + ", který v tabulce strojů není.");
+        if (!najdi(tabulky.vyrobky, &RadekVyrobku::IDV, op.IDV))
+            odmitni(op, "patří k výrobku č. " + std::to_string(op.IDV) + ", který v tabulce výrobků není.");
+        if (op.IDO_Z_IDV < 1)
+            odmitni(op, "má pořadí " + std::to_string(op.IDO_Z_IDV) + ", operace výrobku se číslují od 1.");
+        auto [drivejsi, nove] = poradi.emplace(std::make_pair(op.IDV, op.IDO_Z_IDV), &op);
+        if (!nove)
+            odmitni(op, "má pořadí " + std::to_string(op.IDO_Z_IDV) + " stejně jako operace " +
+                            cisloAJmeno(*drivejsi->second) + " téhož výrobku.");
+    }
+    for (const RadekOperace& op : tabulky.operace) {
+        if (op.IDO_Z_IDV > 1 && !poradi.count({op.IDV, op.IDO_Z_IDV - 1}))
+            odmitni(op, "má pořadí " + std::to_string(op.IDO_Z_IDV) + ", ale výrobek č. " +
+                            std::to_string(op.IDV) + " nemá operaci s pořadím " +
+                            std::to_string(op.IDO_Z_IDV - 1) + ".");
+    }
+}
+
+// Goes through the records as the schedule is built. During a run no machine ends later than
+// the sum T of all times, and the idle times of the n machines that work add up to at most
+// (n - 1) x T, so both must fit in 32 bits.
+void zkontrolujCasy(const VstupniTabulky& tabulky) {
+    std::int64_t soucet = 0;
+    std::int64_t pracujicichStroju = 0;
+    for (const RadekStroje& stroj : tabulky.stroje) {
+        bool pracuje = false;
+        for (const RadekOperace& op : tabulky.operace) {
+            if (op.IDM != stroj.IDM) continue;
+            const std::int64_t doba = trvani(op, stroj, tabulky);
+            if (doba < 0) odmitni(op, "má zápornou dobu trvání.");
+            if (doba > NejvetsiCas)
+                odmitni(op, "trvá příliš dlouho: počet kusů × čas + seřizovací čas přesahuje rozsah "
+                            "32bitového čísla.");
+            if (!pracuje) ++pracujicichStroju;
+            pracuje = true;
+            soucet += doba;
+            if (soucet > NejvetsiCas / std::max<std::int64_t>(1, pracujicichStroju - 1))
+                odmitni(op, "už se do výpočtu nevejde: součty časů by přesáhly rozsah 32bitového čísla.");
+        }
+    }
+}
+
+}  // namespace
+
+void Kontrola_Zadani(const VstupniTabulky& tabulky) {
+    zkontrolujVazby(tabulky);
+    zkontrolujCasy(tabulky);
+}
+
+Rozvrh Naplneni_Zaklad(const VstupniTabulky& tabulky) {
+    Kontrola_Zadani(tabulky);
+    Rozvrh zadani;
+    zadani.reserve(tabulky.stroje.size());
+    for (const RadekStroje& stroj : tabulky.stroje) {
+        FrontaStroje& fronta = zadani.emplace_back();
+        for (const RadekOperace& op : tabulky.operace) {
+            if (op.IDM != stroj.IDM) continue;
+            TZaznamOperace zaznam;
+            zaznam.IDO = op.IDO;
+            zaznam.IDV = op.IDV;
+            zaznam.Trvani = static_cast<std::int32_t>(trvani(op, stroj, tabulky));
+            zaznam.Poradi = op.IDO_Z_IDV;
+            fronta.push_back(zaznam);
+        }
+    }
+    return zadani;
+}
+
+int Poc_vet_op(const VstupniTabulky& tabulky, std::int32_t idm) {
+    return static_cast<int>(std::count_if(tabulky.operace.begin(), tabulky.operace.end(),
+                                          [idm](const RadekOperace& op) { return op.IDM == idm; }));
+}

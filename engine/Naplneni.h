@@ -1,0 +1,51 @@
+#pragma once
+// Building the problem model from the rows of the three input tables. The rows carry the
+// tables' fields in their binding order and stand in record order, so an adapter over the
+// store only copies record after record.
+#include "Model.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct RadekStroje {
+    std::int32_t IDM = 0;
+    std::string JMENO;
+    std::int32_t SER_CAS = 0;
+};
+
+struct RadekVyrobku {
+    std::int32_t IDV = 0;
+    std::string JMENO;
+    std::int32_t POC_VYR = 0;
+};
+
+struct RadekOperace {
+    std::int32_t IDO = 0;
+    std::int32_t IDM = 0;
+    std::int32_t IDV = 0;
+    std::int32_t CAS = 0;
+    std::string JMENO;
+    std::int32_t IDO_Z_IDV = 0;
+};
+
+struct VstupniTabulky {
+    std::vector<RadekStroje> stroje;
+    std::vector<RadekVyrobku> vyrobky;
+    std::vector<RadekOperace> operace;
+};
+
+// Refuses an input the search cannot work on: throws Chyba naming the first faulty operation
+// when one belongs to a machine or product that does not exist, has an order number below 1
+// or one its product already uses, or leaves a gap in its product's order numbers; then
+// when a time is negative or the times cannot be held in 32-bit numbers during a run.
+// Everything the editors produce is accepted.
+void Kontrola_Zadani(const VstupniTabulky& tabulky);
+
+// The schedule in table order: one queue per machine row, each with that machine's
+// operations in row order; Trvani = POC_VYR x CAS + SER_CAS. Checks the input first
+// (Kontrola_Zadani) and builds nothing when it is refused.
+Rozvrh Naplneni_Zaklad(const VstupniTabulky& tabulky);
+
+// The number of operations on the machine whose IDM is `idm`.
+int Poc_vet_op(const VstupniTabulky& tabulky, std::int32_t idm);

@@ -1,0 +1,39 @@
+#pragma once
+// The tabu list: the schedules chosen by the last (at most 100) completed tabu walks, oldest
+// first, each remembered as the IDO sequences of its queues. A schedule is tabu when it
+// equals one of them queue by queue and position by position (schedules of one run all have
+// the same queues). Every entry carries a fingerprint of its schedule, so a neighbour is
+// compared in full only with the entries whose fingerprint it shares.
+#include "Model.h"
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
+// Fingerprint of a schedule: the sum of the queues' fingerprints, so a walk that changes one
+// queue updates it by that queue alone.
+std::uint64_t Otisk_fronty(std::size_t stroj, const FrontaStroje& fronta);
+std::uint64_t Otisk_rozvrhu(const Rozvrh& rozvrh);
+
+class SeznamTabu {
+public:
+    static constexpr std::size_t Delka = 100;
+
+    std::size_t pocet() const { return pocet_; }
+    const TabuZaznam& operator[](std::size_t i) const { return zaznamy_[(prvni_ + i) % Delka]; }
+
+    // Appends the order of `rozvrh`, first dropping the oldest entry when Delka are held.
+    void pridej(const Rozvrh& rozvrh);
+    void vyprazdni() { prvni_ = pocet_ = 0; }
+
+    // Whether `rozvrh`, whose fingerprint is `otisk`, equals an entry.
+    bool obsahuje(const Rozvrh& rozvrh, std::uint64_t otisk) const;
+    bool obsahuje(const Rozvrh& rozvrh) const { return obsahuje(rozvrh, Otisk_rozvrhu(rozvrh)); }
+
+private:
+    // Entries are overwritten in place, so a long run reuses their storage.
+    std::array<TabuZaznam, Delka> zaznamy_;
+    std::array<std::uint64_t, Delka> otisky_{};
+    std::size_t prvni_ = 0;
+    std::size_t pocet_ = 0;
+};

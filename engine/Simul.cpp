@@ -1,0 +1,44 @@
+// Simulated annealing: a better neighbour is always taken, a worse one with probability
+// e^(-loss / temperature); each stage is 50 attempts longer and 5 % colder than the last.
+#include "BehVypoctu.h"
+#include "Zihani.h"
+
+#include <climits>
+#include <cmath>
+
+void BehVypoctu::Simul() {
+    zacniMetodu("Hledání metodou simulovaného žíhání");
+    std::int32_t aktualniHodnota = Cas(Aktualni, Kriterium);
+    Kopie(Kandidat, Aktualni);
+    double aktualniTeplota = Teplota;
+    for (;;) {
+        const std::int32_t pokusu = PocetIteraci;
+        for (std::int32_t pokus = 0; pokus < pokusu; ++pokus) {
+            Najdi_Okoli_Simul(Aktualni, Kriterium);
+            const std::int32_t hodnota = Cas(Kandidat, Kriterium);
+            if (hodnota != -1) {
+                const std::int64_t ztrata = std::int64_t(hodnota) - aktualniHodnota;
+                if (ztrata < 0) {
+                    Kopie(Aktualni, Kandidat);
+                    aktualniHodnota = hodnota;
+                    if (zlepsuje(hodnota)) prijmiNejlepsi(Kandidat, hodnota);
+                } else if (prijmoutHorsi(ztrata, aktualniTeplota)) {
+                    aktualniHodnota = hodnota;
+                    Kopie(Aktualni, Kandidat);
+                }
+            }
+            if (Kon_ko()) return;
+        }
+        aktualniTeplota *= 0.95;
+        if (PocetIteraci <= INT_MAX - 50) PocetIteraci += 50;
+        if (Kon_ko()) return;
+    }
+}
+
+bool BehVypoctu::prijmoutHorsi(std::int64_t ztrata, double teplota) {
+    return Prijmout_horsi(ztrata, teplota, std::uniform_int_distribution<int>(0, 999)(nahoda_));
+}
+
+bool Prijmout_horsi(std::int64_t ztrata, double teplota, int los) {
+    return ztrata == 0 || los * 0.001 < std::exp(-double(ztrata) / teplota);
+}

@@ -1,0 +1,29 @@
+// The stop test asked after every step, and the time check that keeps the duration shown.
+#include "BehVypoctu.h"
+
+namespace {
+const std::string TextZauzleni = "Došlo k zauzlení. Výpočet bude ukončen !!";
+}
+
+bool BehVypoctu::Kon_ko() {
+    if (PouzitHledanyCas && NejlepsiHodnota != -1 && NejlepsiHodnota <= HledanyCas) return true;
+    if (PouzitMaxKroku && PocetKroku >= MaxKroku) return true;
+    if (pozorovatel_.Preruseni()) return true;
+    if (Zauzleni) {
+        if (!(ZapisovatVse == 1 && ZapisovatPrubeh == 1)) pozorovatel_.oznamZauzleni(TextZauzleni);
+        return true;
+    }
+    return Kontrola_Casu() && PouzitDobuHledani;
+}
+
+// Measures from the start of the current method on the monotonic clock; the shown duration
+// changes once a second, so the observer hears of it only then.
+bool BehVypoctu::Kontrola_Casu() {
+    const auto uplynulo = std::chrono::duration_cast<std::chrono::seconds>(hodiny_.ted() - startMetody_);
+    if (uplynulo.count() != zobrazeneSekundy_) {
+        zobrazeneSekundy_ = uplynulo.count();
+        textTrvani_ = ::textTrvani(uplynulo);
+        pozorovatel_.ukazTrvani(textTrvani_);
+    }
+    return uplynulo >= std::chrono::minutes(DobaHledani);
+}

@@ -1,0 +1,45 @@
+#include "Ulohy.h"
+
+#include "CasDoslovne.h"
+
+#include <algorithm>
+#include <numeric>
+
+Rozvrh Ctvercova_uloha(int stroju, int vyrobku, std::uint32_t semeno) {
+    std::mt19937 nahoda(semeno);
+    std::uniform_int_distribution<std::int32_t> doba(1, 99);
+    Rozvrh uloha(static_cast<std::size_t>(stroju));
+    std::vector<int> poradiStroju(static_cast<std::size_t>(stroju));
+    std::int32_t ido = 0;
+    for (std::int32_t v = 1; v <= vyrobku; ++v) {
+        std::iota(poradiStroju.begin(), poradiStroju.end(), 0);
+        std::shuffle(poradiStroju.begin(), poradiStroju.end(), nahoda);
+        for (std::int32_t k = 0; k < stroju; ++k) {
+            TZaznamOperace z;
+            z.IDO = ++ido;
+            z.IDV = v;
+            z.Trvani = doba(nahoda);
+            z.Poradi = k + 1;
+            uloha[std::size_t(poradiStroju[std::size_t(k)])].push_back(z);
+        }
+    }
+    return uloha;
+}
+
+std::vector<Rozvrh> Proveditelne_rozvrhy(const Rozvrh& uloha, int pocet, std::uint32_t semeno) {
+    std::mt19937 nahoda(semeno);
+    std::vector<Rozvrh> rozvrhy{uloha};
+    Rozvrh r = uloha;
+    while (static_cast<int>(rozvrhy.size()) < pocet) {
+        FrontaStroje& fronta = r[std::uniform_int_distribution<std::size_t>(0, r.size() - 1)(nahoda)];
+        if (fronta.size() < 2) continue;
+        std::uniform_int_distribution<std::size_t> pozice(0, fronta.size() - 1);
+        const std::size_t a = pozice(nahoda), b = pozice(nahoda);
+        std::swap(fronta[a], fronta[b]);
+        if (CasDoslovne(r, 1) == -1)
+            std::swap(fronta[a], fronta[b]);
+        else
+            rozvrhy.push_back(r);
+    }
+    return rozvrhy;
+}

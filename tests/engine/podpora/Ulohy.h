@@ -1,0 +1,15 @@
+#pragma once
+// Problems for tests and benchmarks.
+#include "engine/Model.h"
+
+#include <cstdint>
+#include <random>
+
+// Every product visits every machine once, in a random machine order per product, with
+// times from 1 to 99; the queues stand in table order (product after product), which never
+// deadlocks.
+Rozvrh Ctvercova_uloha(int stroju, int vyrobku, std::uint32_t semeno);
+
+// Feasible schedules of a problem, reached from its table order by random exchanges that keep
+// it feasible; the first is the table order itself.
+std::vector<Rozvrh> Proveditelne_rozvrhy(const Rozvrh& uloha, int pocet, std::uint32_t semeno);
