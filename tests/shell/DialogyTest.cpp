@@ -37,8 +37,9 @@ TEST(Zprava, DlouhyTextSeVejdeCely) {
     EXPECT_EQ(kratka.size(), QSize(292, 113));
 
     const QString dlouhy = QStringLiteral(
-        "Někdo se vrtal v adresáři, ve kterém je umístěn tento program a podařilo se mu "
-        "smazat adresář s vaší zálohou, celá zálohou bude smazána  !!");
+        "Nepodařilo se smazat adresář /home/dilna/Výroba/Plánování/Koldrava/pracovní složka/"
+        "ZADANI_12. Bude te ho muset smazat sám !!! Složka obsahuje soubory, které do ní "
+        "uložil jiný program.");
     TZpravaForm zprava;
     zprava.nastav(dlouhy, 1);
     const QLabel* label = zprava.Label1;

@@ -10,6 +10,7 @@
 #include <QProcess>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <shapefil.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
@@ -30,6 +31,10 @@ std::unique_ptr<TForm1> spustHlavniOkno(const PracovniSlozka& slozka) {
     s.okno(uvod, zavriUvod);
     hlavni->show();
     EXPECT_TRUE(s.pockej()) << s.chyby().toStdString();
+    // The offscreen platform has no window manager to hand activation back after a
+    // modal window closes; a desktop does it by itself.
+    hlavni->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(hlavni.get()));
     return hlavni;
 }
 
@@ -48,10 +53,13 @@ void pridejZaznam(const QString& cesta, const data::DefiniceTabulky& definice,
     tabulka.uloz();
 }
 
-int pocetZaznamu(const QString& cesta, const data::DefiniceTabulky& definice) {
-    data::Tabulka tabulka(definice);
-    tabulka.otevri(cesta, data::Rezim::JenCteni);
-    return tabulka.pocetZaznamu();
+
+// The widget that Tab moves the focus to from `odkud`.
+QWidget* dalsiTabulatorem(QWidget* odkud) {
+    QWidget* dalsi = odkud->nextInFocusChain();
+    while (dalsi != odkud && !(dalsi->focusPolicy() & Qt::TabFocus))
+        dalsi = dalsi->nextInFocusChain();
+    return dalsi;
 }
 
 }  // namespace
@@ -65,7 +73,7 @@ TEST(HlavniOkno, RozlozeniAPoradiTlacitek) {
                                               hlavni->Operace,   hlavni->zaloha, hlavni->vypocet,
                                               hlavni->Obnoveni};
     for (size_t i = 0; i + 1 < poradi.size(); ++i)
-        EXPECT_EQ(poradi[i]->nextInFocusChain(), poradi[i + 1]) << poradi[i]->text().toStdString();
+        EXPECT_EQ(dalsiTabulatorem(poradi[i]), poradi[i + 1]) << poradi[i]->text().toStdString();
     EXPECT_EQ(hlavni->Operace->text(), QStringLiteral("&Operace"));
     EXPECT_EQ(hlavni->Operace->geometry(), QRect(224, 200, 113, 49));
 }
@@ -139,9 +147,13 @@ protected:
         prvni.start(QStringLiteral(KOLDRAVA_PROGRAM), {});
         ASSERT_TRUE(prvni.waitForStarted());
         ASSERT_TRUE(QTest::qWaitFor([this] { return tabulkaDrzena(); }, 10000));
-        // A record written past the first copy's back: the second copy must not empty it.
-        pridejZaznam(slozka.soubor(QStringLiteral("mashiny.dbf")), data::tabulkaStroju(),
-                     {1, QStringLiteral("Soustruh"), 10});
+        // A record written past the first copy's lock: the second copy must not empty it.
+        DBFHandle dbf = DBFOpen(slozka.soubor(QStringLiteral("mashiny.dbf")).toLocal8Bit(), "rb+");
+        ASSERT_NE(dbf, nullptr);
+        ASSERT_TRUE(DBFWriteIntegerAttribute(dbf, 0, 0, 1));
+        ASSERT_TRUE(DBFWriteStringAttribute(dbf, 0, 1, "Soustruh"));
+        ASSERT_TRUE(DBFWriteIntegerAttribute(dbf, 0, 2, 10));
+        DBFClose(dbf);
     }
     void TearDown() override {
         prvni.kill();
@@ -168,7 +180,10 @@ TEST_F(DveKopie, ZrusitZastaviStartANicNevyprazdni) {
     auto hlavni = std::make_unique<TForm1>(slozka.cesta());
     OVER_SCENAR(s);
     EXPECT_FALSE(hlavni->uloziste().Table1.jeOtevrena());
-    EXPECT_EQ(pocetZaznamu(slozka.soubor(QStringLiteral("mashiny.dbf")), data::tabulkaStroju()), 1);
+    DBFHandle dbf = DBFOpen(slozka.soubor(QStringLiteral("mashiny.dbf")).toLocal8Bit(), "rb");
+    ASSERT_NE(dbf, nullptr);
+    EXPECT_EQ(DBFGetRecordCount(dbf), 1);
+    DBFClose(dbf);
 }
 
 TEST_F(DveKopie, BudizPoKonciPrvniKopiePokracuje) {

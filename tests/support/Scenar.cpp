@@ -10,6 +10,7 @@
 
 namespace {
 constexpr int krokMs = 10;
+Scenar* aktivni = nullptr;
 
 QString bezZnacek(QString text) {
     return text.remove(QLatin1Char('&'));
@@ -36,13 +37,17 @@ bool klikni(QWidget* okno, const QString& popisek) {
     return false;
 }
 
-Scenar::Scenar(int limitMs) : limit(limitMs) {
+Scenar::Scenar(int limitMs) : limit(limitMs), predchozi(aktivni) {
+    aktivni = this;
     casovac.setInterval(krokMs);
     connect(&casovac, &QTimer::timeout, this, &Scenar::kontroluj);
     casovac.start();
 }
 
-Scenar::~Scenar() = default;
+Scenar::~Scenar() {
+    if (aktivni == this)
+        aktivni = predchozi;
+}
 
 Scenar& Scenar::zprava(const QString& text, const QString& tlacitko) {
     kroky.push_back({QStringLiteral("Informace"), text, [this, tlacitko](QWidget* okno) {
@@ -69,7 +74,7 @@ Scenar& Scenar::okno(const QString& titulek, std::function<void(QWidget*)> akce)
 }
 
 bool Scenar::pockej() {
-    QTest::qWaitFor([this] { return kroky.empty(); }, limit + 100);
+    (void)QTest::qWaitFor([this] { return kroky.empty(); }, limit + 100);
     return hotovo();
 }
 
@@ -96,6 +101,8 @@ bool Scenar::jeObsluhovane(QWidget* okno) const {
 }
 
 void Scenar::kontroluj() {
+    if (aktivni != this)
+        return;
     QWidget* okno = QApplication::activeModalWidget();
     if (okno && okno->isVisible() && !jeObsluhovane(okno)) {
         const bool zpravy = jeDialogZprav(okno);

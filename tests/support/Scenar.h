@@ -2,7 +2,7 @@
 // Answers the modal windows of a GUI test the way a person would: it waits for the
 // expected window, checks what it shows and clicks the named button. A window that was
 // not expected, or one that does not come, is recorded as an error and closed, so a
-// failing test never hangs.
+// failing test never hangs. Only the newest living scenario acts.
 //
 //   Scenar s;
 //   s.zprava("Chcete opravdu skončit ?", "Zrušit");
@@ -55,6 +55,7 @@ private:
     QTimer casovac;
     int limit;
     int cekaniMs = 0;
+    Scenar* predchozi;  // the scenario this one took over from; only the newest one acts
 };
 
 // Clicks the visible button of `okno` whose caption (without the '&' marks) is `popisek`.
