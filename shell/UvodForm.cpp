@@ -67,7 +67,7 @@ TUvodForm::TUvodForm(QWidget* parent)
     Image1->setPixmap(obrazekUvodu());
 
     Label1 = zalamovanyText(
-        QStringLiteral("Koldrava vytvořil tým jejích zakladatelů. Pomáhá malé dílně "
+        QStringLiteral("Koldravu napsal vývojový tým Koldrava. Program pomáhá malé dílně "
                        "rozvrhnout výrobu pomocí heuristických algoritmů."),
         QRect(240, 16, 137, 97), this);
     Label2 = zalamovanyText(
