@@ -52,9 +52,10 @@ public:
 
     const DefiniceTabulky& definice() const;
 
-    // Opens the file at `cesta`; the first visible record becomes current.
+    // Opens the file at `cesta`; the first visible record becomes current. The filter text
+    // and its on/off state belong to the table and stay across closing and opening.
     void otevri(const QString& cesta, Rezim rezim);
-    void zavri();
+    void zavri();  // a record being edited and not posted is dropped
     bool jeOtevrena() const;
     QString cesta() const;
 
@@ -72,7 +73,8 @@ public:
     void prvni();
     void posledni();
     void dalsi();
-    bool jeKonec() const;       // a move with dalsi() went past the last visible record
+    bool jeKonec() const;       // a move with dalsi() went past the last visible record,
+                                // or no record is visible
     bool zadnyZaznam() const;   // no record is visible
     int pocetZaznamu() const;   // number of visible records
 
@@ -85,12 +87,17 @@ public:
     bool najdi(const QString& pole, int hodnota);
     bool najdi(const QString& pole, const QString& hodnota);
 
+    // A bookmark follows its record through other changes; returning to a record that has
+    // been deleted or is no longer visible does nothing.
     Zalozka zapamatuj() const;
     void vratSe(const Zalozka& zalozka);
 
     // Editing: pridej() appends a new empty record and makes it current, uprav() starts
     // changing the current one; nastav() sets fields by position; uloz() posts the record
-    // to the file. A text longer than its field is cut to the field's width.
+    // to the file. A text longer than its field is cut to the field's width. A record being
+    // edited stays visible until it is posted; moving to another record, changing the filter,
+    // adding or deleting posts it first. A posted record that the filter does not show
+    // leaves the view, and the following visible one becomes current.
     void pridej();
     void uprav();
     void nastav(int k, int hodnota);
@@ -102,17 +109,25 @@ public:
     void smaz();
 
     // For grids: the visible row (0-based) of the current record, -1 when none, and
-    // moving the cursor to a visible row.
+    // moving the cursor to a visible row. Rows show posted values; cislo() and text() show
+    // the current record as it is being edited.
     int aktualniRadek() const;
     void jdiNaRadek(int radek);
     int cisloNaRadku(int radek, int k) const;
     QString textNaRadku(int radek, int k) const;
 
 signals:
-    void obsahZmenen();     // records, their data or the filter changed
-    void aktualniZmenen();  // the current record moved or its data changed
+    void predZmenouObsahu();  // records, their data or the filter are about to change
+    void obsahZmenen();       // records, their data or the filter changed
+    void aktualniZmenen();    // the current record moved or its data changed
 
 private:
+    template <typename Zmena>
+    void zmenObsah(Zmena&& zmena);
+    void presun(int zaznam);
+    void dokonciUpravu();
+    void vyzadujZapis() const;
+
     struct Stav;
     Stav* d;
 };

@@ -1,0 +1,358 @@
+#include "SouborTabulky.h"
+
+#include "engine/Chyba.h"
+
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QStringDecoder>
+#include <QStringEncoder>
+
+#include <array>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace data {
+
+namespace {
+
+constexpr const char* kodovaStranka = "windows-1250";
+constexpr const char* znackaKodoveStranky = "LDID/200";  // Windows-1250 in the header's byte 29
+
+[[noreturn]] void chyba(const QString& text) { throw Chyba(text.toStdString()); }
+
+QString vUvozovkach(const QString& cesta) {
+    return QStringLiteral("„%1“").arg(QDir::toNativeSeparators(cesta));
+}
+
+// shapelib reports failed writes only through its hooks: these wrap the standard ones and
+// note every failure, which the store checks after each change it writes.
+struct SelhaniKnihovny {
+    bool zapis = false;
+};
+SelhaniKnihovny selhani;
+
+const SAHooks& standardniHooks() {
+    static const SAHooks hooks = [] {
+        SAHooks h;
+        SASetupDefaultHooks(&h);
+        return h;
+    }();
+    return hooks;
+}
+
+SAOffset hlidanyZapis(void* data, SAOffset velikost, SAOffset pocet, SAFile soubor) {
+    const SAOffset zapsano = standardniHooks().FWrite(data, velikost, pocet, soubor);
+    if (zapsano != pocet)
+        selhani.zapis = true;
+    return zapsano;
+}
+
+int hlidaneVyprazdneni(SAFile soubor) {
+    const int vysledek = standardniHooks().FFlush(soubor);
+    if (vysledek != 0)
+        selhani.zapis = true;
+    return vysledek;
+}
+
+int hlidaneZavreni(SAFile soubor) {
+    const int vysledek = standardniHooks().FClose(soubor);
+    if (vysledek != 0)
+        selhani.zapis = true;
+    return vysledek;
+}
+
+// Our own messages name the file in Czech; the library's English ones are not shown.
+void tichaChyba(const char*) {}
+
+SAHooks* hlidaneHooks() {
+    static SAHooks hooks = [] {
+        SAHooks h = standardniHooks();
+        h.FWrite = hlidanyZapis;
+        h.FFlush = hlidaneVyprazdneni;
+        h.FClose = hlidaneZavreni;
+        h.Error = tichaChyba;
+        return h;
+    }();
+    return &hooks;
+}
+
+QByteArray zakoduj(const QString& text, bool* lze = nullptr) {
+    QStringEncoder koder(kodovaStranka);
+    QByteArray bajty = koder(text);
+    if (lze)
+        *lze = !koder.hasError();
+    return bajty;
+}
+
+QString dekoduj(const char* bajty, int delka) {
+    QStringDecoder dekoder(kodovaStranka);
+    return dekoder(QByteArrayView(bajty, delka));
+}
+
+// The part of a field's bytes without the blanks (and NULs) that pad it on the right.
+int delkaBezVyplne(const char* bajty, int sirka) {
+    while (sirka > 0 && (bajty[sirka - 1] == ' ' || bajty[sirka - 1] == '\0'))
+        --sirka;
+    return sirka;
+}
+
+void nastavDnesniDatum(DBFHandle dbf) {
+    const QDate dnes = QDate::currentDate();
+    DBFSetLastModifiedDate(dbf, dnes.year() - 1900, dnes.month(), dnes.day());
+}
+
+// The first 32 bytes of a dBASE file.
+struct Hlavicka {
+    unsigned char verze;
+    qint64 pocetZaznamu;
+    int delkaHlavicky;
+    int delkaZaznamu;
+};
+
+Hlavicka prectiHlavicku(const unsigned char* b) {
+    auto slovo = [b](int i) { return b[i] | b[i + 1] << 8; };
+    return {b[0], qint64(slovo(4)) | qint64(slovo(6)) << 16, slovo(8), slovo(10)};
+}
+
+bool jeVerzeDbase(unsigned char verze) {
+    // dBASE III and IV tables, with or without a memo file.
+    return verze == 0x03 || verze == 0x04 || verze == 0x83 || verze == 0x8B;
+}
+
+QString popisChyby(int cisloChyby) {
+    switch (cisloChyby) {
+    case EACCES:
+    case EPERM:
+    case EROFS:
+        return QStringLiteral("chybí oprávnění");
+    case EISDIR:
+        return QStringLiteral("je to adresář");
+    default:
+        return QString::fromLocal8Bit(std::strerror(cisloChyby));
+    }
+}
+
+}  // namespace
+
+void vytvorPrazdnou(const DefiniceTabulky& definice, const QString& cesta) {
+    // shapelib replaces any extension by ".dbf"; only that spelling names the same file.
+    if (!cesta.endsWith(QLatin1String(".dbf")))
+        chyba(QStringLiteral("Soubor tabulky %1 musí mít příponu .dbf.").arg(vUvozovkach(cesta)));
+    selhani = {};
+    DBFHandle dbf = DBFCreateLL(QFile::encodeName(cesta).constData(), znackaKodoveStranky,
+                                hlidaneHooks());
+    if (!dbf)
+        chyba(QStringLiteral("Soubor tabulky %1 nelze vytvořit.").arg(vUvozovkach(cesta)));
+    bool pridano = true;
+    for (const DefinicePole& pole : definice.pole)
+        pridano = pridano && DBFAddField(dbf, pole.jmeno.toLatin1().constData(),
+                                         pole.cislo ? FTInteger : FTString, pole.sirka, 0) >= 0;
+    nastavDnesniDatum(dbf);
+    DBFClose(dbf);
+    if (!pridano || selhani.zapis)
+        chyba(QStringLiteral("Soubor tabulky %1 se nepodařilo zapsat.").arg(vUvozovkach(cesta)));
+}
+
+bool lzeZakodovat(const QString& text) {
+    bool lze = false;
+    zakoduj(tvarProUlozeni(text), &lze);
+    return lze;
+}
+
+QString tvarProUlozeni(const QString& text) {
+    return text.normalized(QString::NormalizationForm_C);
+}
+
+SouborTabulky::SouborTabulky(const DefiniceTabulky& definice, const QString& cesta, Rezim rezim)
+    : definice_(definice), definiceSouboru_(definice), cesta_(cesta), rezim_(rezim) {
+    const QString soubor = vUvozovkach(cesta);
+    const bool jenCteni = rezim == Rezim::JenCteni;
+    zamek_ = ::open(QFile::encodeName(cesta).constData(),
+                    (jenCteni ? O_RDONLY : O_RDWR) | O_CLOEXEC);
+    if (zamek_ < 0) {
+        if (errno == ENOENT)
+            chyba(QStringLiteral("Soubor tabulky %1 neexistuje.").arg(soubor));
+        chyba(QStringLiteral("Soubor tabulky %1 nelze otevřít: %2.").arg(soubor, popisChyby(errno)));
+    }
+    try {
+        const int druh = rezim == Rezim::Exkluzivni ? LOCK_EX : LOCK_SH;
+        if (::flock(zamek_, druh | LOCK_NB) != 0) {
+            if (errno == EWOULDBLOCK)
+                chyba(QStringLiteral("Tabulku %1 právě používá jiný program.").arg(soubor));
+            chyba(QStringLiteral("Tabulku %1 nelze zamknout: %2.").arg(soubor, popisChyby(errno)));
+        }
+        otevriKnihovnou();
+    } catch (...) {
+        if (dbf_)
+            DBFClose(dbf_);
+        ::close(zamek_);
+        throw;
+    }
+}
+
+SouborTabulky::~SouborTabulky() {
+    if (dbf_)
+        DBFClose(dbf_);
+    ::close(zamek_);
+}
+
+// Checks the file's header and fields against the table, then opens it through shapelib.
+void SouborTabulky::otevriKnihovnou() {
+    const QString soubor = vUvozovkach(cesta_);
+    struct stat udaje {};
+    std::array<unsigned char, 32> bajty{};
+    if (::fstat(zamek_, &udaje) != 0 || !S_ISREG(udaje.st_mode))
+        chyba(QStringLiteral("Soubor %1 není tabulka dBASE.").arg(soubor));
+    if (udaje.st_size < qint64(bajty.size()) ||
+        ::pread(zamek_, bajty.data(), bajty.size(), 0) != qint64(bajty.size()) ||
+        !jeVerzeDbase(bajty[0]))
+        chyba(QStringLiteral("Soubor %1 není tabulka dBASE.").arg(soubor));
+    const Hlavicka hlavicka = prectiHlavicku(bajty.data());
+    const QString poskozenaHlavicka = QStringLiteral("Soubor tabulky %1 má poškozenou hlavičku.");
+    if (hlavicka.delkaHlavicky < 32 + 32 + 1 || hlavicka.delkaHlavicky > udaje.st_size ||
+        hlavicka.delkaZaznamu < 2)
+        chyba(poskozenaHlavicka.arg(soubor));
+    if (udaje.st_size < hlavicka.delkaHlavicky + hlavicka.pocetZaznamu * hlavicka.delkaZaznamu)
+        chyba(QStringLiteral("Soubor tabulky %1 je poškozený: je kratší, než uvádí jeho hlavička.")
+                  .arg(soubor));
+
+    const bool jenCteni = rezim_ == Rezim::JenCteni;
+    dbf_ = DBFOpenLL(QFile::encodeName(cesta_).constData(), jenCteni ? "rb" : "rb+",
+                     hlidaneHooks());
+    if (!dbf_)
+        chyba(poskozenaHlavicka.arg(soubor));
+
+    const int pocetPoli = static_cast<int>(definice_.pole.size());
+    if (DBFGetFieldCount(dbf_) != pocetPoli) {
+        QStringList jmena;
+        for (const DefinicePole& pole : definice_.pole)
+            jmena << pole.jmeno;
+        chyba(QStringLiteral("Tabulka %1 nemá správná pole: očekávají se pole %2 (celkem %3), "
+                             "soubor jich má %4.")
+                  .arg(soubor, jmena.join(QStringLiteral(", ")))
+                  .arg(pocetPoli)
+                  .arg(DBFGetFieldCount(dbf_)));
+    }
+    int delkaZaznamu = 1;  // the deletion flag
+    for (int k = 0; k < pocetPoli; ++k) {
+        const DefinicePole& pole = definice_.pole[k];
+        char jmeno[XBASE_FLDNAME_LEN_READ + 1] = {};
+        int sirka = 0;
+        int desetinna = 0;
+        DBFGetFieldInfo(dbf_, k, jmeno, &sirka, &desetinna);
+        const QString jmenoVSouboru = QString::fromLatin1(jmeno);
+        if (jmenoVSouboru.compare(pole.jmeno, Qt::CaseInsensitive) != 0)
+            chyba(QStringLiteral("Tabulka %1: %2. pole se má jmenovat %3, jmenuje se však %4.")
+                      .arg(soubor)
+                      .arg(k + 1)
+                      .arg(pole.jmeno, jmenoVSouboru));
+        const char typ = DBFGetNativeFieldType(dbf_, k);
+        if (pole.cislo && (typ != 'N' || desetinna != 0))
+            chyba(QStringLiteral("Tabulka %1: pole %2 má být celé číslo (typ N bez desetinných "
+                                 "míst).")
+                      .arg(soubor, pole.jmeno));
+        if (!pole.cislo && typ != 'C')
+            chyba(QStringLiteral("Tabulka %1: pole %2 má být text (typ C).").arg(soubor, pole.jmeno));
+        definiceSouboru_.pole[k].sirka = sirka;
+        delkaZaznamu += sirka;
+    }
+    char konecPoli = 0;  // the descriptors end with a carriage return
+    if (delkaZaznamu != hlavicka.delkaZaznamu ||
+        ::pread(zamek_, &konecPoli, 1, 32 + 32 * pocetPoli) != 1 || konecPoli != '\r')
+        chyba(poskozenaHlavicka.arg(soubor));
+    if (!jenCteni)
+        nastavDnesniDatum(dbf_);
+}
+
+std::vector<ZaznamSouboru> SouborTabulky::nactiZaznamy() const {
+    const QString soubor = vUvozovkach(cesta_);
+    std::vector<ZaznamSouboru> zaznamy;
+    const int pocet = DBFGetRecordCount(dbf_);
+    for (int i = 0; i < pocet; ++i) {
+        const char* zaznam = DBFReadTuple(dbf_, i);
+        if (!zaznam)
+            chyba(QStringLiteral("Záznam %1 tabulky %2 nelze přečíst.").arg(i + 1).arg(soubor));
+        if (zaznam[0] == '*')  // deleted
+            continue;
+        Hodnoty hodnoty;
+        const char* pole = zaznam + 1;
+        for (const DefinicePole& definice : definiceSouboru_.pole) {
+            const int delka = delkaBezVyplne(pole, definice.sirka);
+            if (definice.cislo) {
+                const QByteArray text = QByteArray(pole, delka).trimmed();
+                bool cislo = true;
+                const int hodnota = text.isEmpty() ? 0 : text.toInt(&cislo);
+                if (!cislo)
+                    chyba(QStringLiteral("Tabulka %1: v záznamu %2 není v poli %3 celé číslo (%4).")
+                              .arg(soubor)
+                              .arg(i + 1)
+                              .arg(definice.jmeno, dekoduj(text.constData(), int(text.size()))));
+                hodnoty.emplace_back(hodnota);
+            } else {
+                hodnoty.emplace_back(dekoduj(pole, delka));
+            }
+            pole += definice.sirka;
+        }
+        zaznamy.push_back({i, std::move(hodnoty)});
+    }
+    return zaznamy;
+}
+
+int SouborTabulky::sirka(int k) const { return definiceSouboru_.pole[k].sirka; }
+
+int SouborTabulky::pripoj(const Hodnoty& hodnoty) {
+    const int index = DBFGetRecordCount(dbf_);
+    zapisHodnoty(index, hodnoty);
+    return index;
+}
+
+void SouborTabulky::prepis(int index, const Hodnoty& hodnoty) { zapisHodnoty(index, hodnoty); }
+
+void SouborTabulky::zapisHodnoty(int index, const Hodnoty& hodnoty) {
+    selhani = {};
+    bool zapsano = true;
+    for (int k = 0; k < static_cast<int>(hodnoty.size()); ++k) {
+        if (const int* cislo = std::get_if<int>(&hodnoty[k]))
+            zapsano = DBFWriteIntegerAttribute(dbf_, index, k, *cislo) && zapsano;
+        else
+            zapsano = DBFWriteStringAttribute(dbf_, index, k,
+                                              zakoduj(std::get<QString>(hodnoty[k])).constData()) &&
+                      zapsano;
+    }
+    if (!zapsano)
+        selhani.zapis = true;
+    dokonciZapis();
+}
+
+void SouborTabulky::smaz(int index) {
+    selhani = {};
+    if (!DBFMarkRecordDeleted(dbf_, index, 1))
+        selhani.zapis = true;
+    dokonciZapis();
+}
+
+// Writes the pending record and the header's record count, and reports any failure.
+void SouborTabulky::dokonciZapis() {
+    DBFUpdateHeader(dbf_);
+    if (selhani.zapis)
+        chyba(QStringLiteral("Do tabulky %1 se nepodařilo zapsat.").arg(vUvozovkach(cesta_)));
+}
+
+// shapelib cannot pack a table: the file is written anew, empty, with the same fields and
+// widths. It is truncated in place, so the lock on the open descriptor stays valid.
+void SouborTabulky::vyprazdni() {
+    selhani = {};
+    DBFClose(dbf_);
+    dbf_ = nullptr;
+    if (selhani.zapis)
+        chyba(QStringLiteral("Do tabulky %1 se nepodařilo zapsat.").arg(vUvozovkach(cesta_)));
+    vytvorPrazdnou(definiceSouboru_, cesta_);
+    otevriKnihovnou();
+}
+
+}  // namespace data

@@ -1,0 +1,61 @@
+#pragma once
+// The file side of a table: one dBASE III file reached through shapelib, locked for shared
+// or exclusive use for as long as it is open, checked against the table's fields when it
+// is opened, and written record by record. The only place that converts between QString
+// and the file's Windows-1250 bytes.
+#include "Tabulka.h"
+
+#include <QString>
+#include <shapefil.h>
+#include <variant>
+#include <vector>
+
+namespace data {
+
+// The value of one field: int for a number field, QString for a text field.
+using Hodnota = std::variant<int, QString>;
+using Hodnoty = std::vector<Hodnota>;
+
+// The form in which a text is stored and compared: composed (NFC), so that a letter typed
+// as a base letter and an accent still maps to its one Windows-1250 byte.
+QString tvarProUlozeni(const QString& text);
+
+struct ZaznamSouboru {
+    int index;  // record number in the file, 0-based (deleted records count too)
+    Hodnoty hodnoty;
+};
+
+class SouborTabulky {
+public:
+    // Locks and opens the file; throws Chyba when it is missing, held by another program,
+    // damaged or not a table with the expected fields.
+    SouborTabulky(const DefiniceTabulky& definice, const QString& cesta, Rezim rezim);
+    ~SouborTabulky();
+    SouborTabulky(const SouborTabulky&) = delete;
+    SouborTabulky& operator=(const SouborTabulky&) = delete;
+
+    // The records that are not deleted, in file order.
+    std::vector<ZaznamSouboru> nactiZaznamy() const;
+
+    // The width of field k (0-based) in this file.
+    int sirka(int k) const;
+
+    int pripoj(const Hodnoty& hodnoty);  // returns the new record's index
+    void prepis(int index, const Hodnoty& hodnoty);
+    void smaz(int index);
+    void vyprazdni();
+
+private:
+    void otevriKnihovnou();
+    void zapisHodnoty(int index, const Hodnoty& hodnoty);
+    void dokonciZapis();
+
+    const DefiniceTabulky& definice_;
+    DefiniceTabulky definiceSouboru_;  // the table's fields with this file's widths
+    QString cesta_;
+    Rezim rezim_;
+    int zamek_ = -1;  // descriptor that holds the lock
+    DBFHandle dbf_ = nullptr;
+};
+
+}  // namespace data

@@ -1,0 +1,477 @@
+#include "Tabulka.h"
+
+#include "SouborTabulky.h"
+#include "engine/Chyba.h"
+
+#include <QDir>
+#include <QRegularExpression>
+#include <algorithm>
+#include <memory>
+
+namespace data {
+
+namespace {
+
+[[noreturn]] void chyba(const QString& text) { throw Chyba(text.toStdString()); }
+
+struct Zaznam {
+    int klic;      // identity for bookmarks, never reused
+    int vSouboru;  // record number in the file, -1 until a new record is posted
+    Hodnoty hodnoty;
+};
+
+// The filter as a condition: field (0-based) equals value.
+struct Podminka {
+    int pole;
+    int hodnota;
+};
+
+enum class Uprava { Zadna, Nova, Zmena };
+
+int jakoCislo(const Hodnota& hodnota) {
+    if (const int* cislo = std::get_if<int>(&hodnota))
+        return *cislo;
+    return std::get<QString>(hodnota).toInt();  // 0 when the text is not a number
+}
+
+QString jakoText(const Hodnota& hodnota) {
+    if (const int* cislo = std::get_if<int>(&hodnota))
+        return QString::number(*cislo);
+    return std::get<QString>(hodnota);
+}
+
+}  // namespace
+
+struct Tabulka::Stav {
+    explicit Stav(const DefiniceTabulky& definiceTabulky) : definice(definiceTabulky) {}
+
+    const DefiniceTabulky& definice;
+    std::unique_ptr<SouborTabulky> soubor;
+    QString cesta;
+    Rezim rezim = Rezim::Sdilene;
+    std::vector<Zaznam> zaznamy;   // record order
+    std::vector<int> viditelne;    // indexes into zaznamy, ascending
+    int aktualni = -1;             // index into zaznamy
+    bool zaKoncem = false;
+    QString filtr;
+    std::optional<Podminka> podminka;
+    bool filtrZapnut = false;
+    Uprava uprava = Uprava::Zadna;
+    Hodnoty rozpracovane;  // the current record's values while it is edited, until posted
+    int aktualniPredPridanim = -1;
+    int dalsiKlic = 1;
+
+    QString nazev() const {
+        return QStringLiteral("„%1“").arg(QDir::toNativeSeparators(cesta.isEmpty() ? definice.soubor
+                                                                                   : cesta));
+    }
+
+    bool vidi(int zaznam) const {
+        if (uprava != Uprava::Zadna && zaznam == aktualni)
+            return true;
+        if (!filtrZapnut || !podminka)
+            return true;
+        return jakoCislo(zaznamy[zaznam].hodnoty[podminka->pole]) == podminka->hodnota;
+    }
+
+    void prepocti() {
+        viditelne.clear();
+        for (int i = 0; i < static_cast<int>(zaznamy.size()); ++i)
+            if (vidi(i))
+                viditelne.push_back(i);
+    }
+
+    void naPrvni() {
+        aktualni = viditelne.empty() ? -1 : viditelne.front();
+        zaKoncem = false;
+    }
+
+    // The visible row of a visible record.
+    int radek(int zaznam) const {
+        const auto misto = std::lower_bound(viditelne.begin(), viditelne.end(), zaznam);
+        return misto != viditelne.end() && *misto == zaznam
+                   ? static_cast<int>(misto - viditelne.begin())
+                   : -1;
+    }
+
+    // Field k of the current record, as it is being edited.
+    const Hodnota* naAktualnim(int k) const {
+        if (aktualni < 0 || k < 1 || k > static_cast<int>(definice.pole.size()))
+            return nullptr;
+        return uprava != Uprava::Zadna ? &rozpracovane[k - 1] : &zaznamy[aktualni].hodnoty[k - 1];
+    }
+
+    // Field k of a visible row, as it is posted.
+    const Hodnota* naRadku(int r, int k) const {
+        if (r < 0 || r >= static_cast<int>(viditelne.size()) || k < 1 ||
+            k > static_cast<int>(definice.pole.size()))
+            return nullptr;
+        return &zaznamy[viditelne[r]].hodnoty[k - 1];
+    }
+
+    int indexPole(const QString& jmeno) const {
+        for (int k = 0; k < static_cast<int>(definice.pole.size()); ++k)
+            if (definice.pole[k].jmeno.compare(jmeno, Qt::CaseInsensitive) == 0)
+                return k;
+        return -1;
+    }
+
+    // "" is no condition; "pole=N" compares a number field with a decimal N.
+    std::optional<Podminka> rozeberFiltr(const QString& text) const {
+        if (text.isEmpty())
+            return std::nullopt;
+        static const QRegularExpression tvar(QStringLiteral("^([A-Za-z_]+)=(-?[0-9]+)$"));
+        const QRegularExpressionMatch shoda = tvar.match(text);
+        if (shoda.hasMatch()) {
+            const int pole = indexPole(shoda.captured(1));
+            bool cislo = false;
+            const int hodnota = shoda.captured(2).toInt(&cislo);
+            if (pole >= 0 && definice.pole[pole].cislo && cislo)
+                return Podminka{pole, hodnota};
+        }
+        chyba(QStringLiteral("Neplatný filtr tabulky %1: „%2“.").arg(nazev(), text));
+    }
+
+    // The first visible record whose field equals the value, or -1.
+    int najdi(const QString& jmenoPole, const Hodnota& hledana) const {
+        const int pole = indexPole(jmenoPole);
+        if (pole < 0)
+            chyba(QStringLiteral("Tabulka %1 nemá pole %2.").arg(nazev(), jmenoPole));
+        if (definice.pole[pole].cislo != std::holds_alternative<int>(hledana))
+            chyba(QStringLiteral("Pole %1 tabulky %2 je jiného druhu než hledaná hodnota.")
+                      .arg(jmenoPole, nazev()));
+        for (int zaznam : viditelne)
+            if (zaznamy[zaznam].hodnoty[pole] == hledana)
+                return zaznam;
+        return -1;
+    }
+
+    Hodnota& upravovanePole(int k, bool cislo) {
+        if (uprava == Uprava::Zadna)
+            chyba(QStringLiteral("Záznam tabulky %1 se neupravuje.").arg(nazev()));
+        if (k < 1 || k > static_cast<int>(definice.pole.size()) ||
+            definice.pole[k - 1].cislo != cislo)
+            chyba(QStringLiteral("Tabulka %1 nemá %2 pole č. %3.")
+                      .arg(nazev(), cislo ? QStringLiteral("číselné") : QStringLiteral("textové"))
+                      .arg(k));
+        return rozpracovane[k - 1];
+    }
+
+    Hodnoty prazdneHodnoty() const {
+        Hodnoty hodnoty;
+        for (const DefinicePole& pole : definice.pole)
+            hodnoty.push_back(pole.cislo ? Hodnota(0) : Hodnota(QString()));
+        return hodnoty;
+    }
+
+    // Drops the edit; a record being added goes again.
+    void zrusUpravu() {
+        if (uprava == Uprava::Nova) {
+            zaznamy.pop_back();
+            aktualni = aktualniPredPridanim;
+        }
+        uprava = Uprava::Zadna;
+        prepocti();
+    }
+
+    void zavri() {
+        soubor.reset();
+        cesta.clear();
+        zaznamy.clear();
+        uprava = Uprava::Zadna;
+        prepocti();
+        naPrvni();
+    }
+};
+
+// Every change of the records, their data or the view goes through here, so that grids
+// are told before and after it, also when it fails.
+template <typename Zmena>
+void Tabulka::zmenObsah(Zmena&& zmena) {
+    emit predZmenouObsahu();
+    try {
+        zmena();
+    } catch (...) {
+        emit obsahZmenen();
+        emit aktualniZmenen();
+        throw;
+    }
+    emit obsahZmenen();
+    emit aktualniZmenen();
+}
+
+Tabulka::Tabulka(const DefiniceTabulky& definice, QObject* parent)
+    : QObject(parent), d(new Stav(definice)) {}
+
+Tabulka::~Tabulka() { delete d; }
+
+const DefiniceTabulky& Tabulka::definice() const { return d->definice; }
+
+void Tabulka::otevri(const QString& cesta, Rezim rezim) {
+    zavri();
+    zmenObsah([&] {
+        auto soubor = std::make_unique<SouborTabulky>(d->definice, cesta, rezim);
+        std::vector<Zaznam> zaznamy;
+        for (ZaznamSouboru& zaznam : soubor->nactiZaznamy())
+            zaznamy.push_back({d->dalsiKlic++, zaznam.index, std::move(zaznam.hodnoty)});
+        d->soubor = std::move(soubor);
+        d->cesta = cesta;
+        d->rezim = rezim;
+        d->zaznamy = std::move(zaznamy);
+        d->prepocti();
+        d->naPrvni();
+    });
+}
+
+void Tabulka::zavri() {
+    if (d->soubor)
+        zmenObsah([&] { d->zavri(); });
+}
+
+bool Tabulka::jeOtevrena() const { return d->soubor != nullptr; }
+
+QString Tabulka::cesta() const { return d->cesta; }
+
+void Tabulka::vyprazdni() {
+    vyzadujZapis();
+    if (d->rezim != Rezim::Exkluzivni)
+        chyba(QStringLiteral("Tabulku %1 lze vyprázdnit jen při výhradním použití.").arg(d->nazev()));
+    zmenObsah([&] {
+        try {
+            d->soubor->vyprazdni();
+        } catch (...) {
+            d->zavri();  // the file may be half rewritten: nothing more is read from it or written
+            throw;
+        }
+        d->zaznamy.clear();
+        d->uprava = Uprava::Zadna;
+        d->prepocti();
+        d->naPrvni();
+    });
+}
+
+void Tabulka::nastavFiltr(const QString& text) {
+    const std::optional<Podminka> podminka = d->rozeberFiltr(text);
+    dokonciUpravu();
+    if (!d->filtrZapnut) {
+        d->filtr = text;
+        d->podminka = podminka;
+        return;
+    }
+    zmenObsah([&] {
+        d->filtr = text;
+        d->podminka = podminka;
+        d->prepocti();
+        d->naPrvni();
+    });
+}
+
+QString Tabulka::filtr() const { return d->filtr; }
+
+void Tabulka::zapniFiltr(bool zapnuto) {
+    if (zapnuto == d->filtrZapnut)
+        return;
+    dokonciUpravu();
+    zmenObsah([&] {
+        d->filtrZapnut = zapnuto;
+        d->prepocti();
+        d->naPrvni();
+    });
+}
+
+bool Tabulka::filtrZapnut() const { return d->filtrZapnut; }
+
+void Tabulka::prvni() {
+    dokonciUpravu();
+    presun(d->viditelne.empty() ? -1 : d->viditelne.front());
+}
+
+void Tabulka::posledni() {
+    dokonciUpravu();
+    presun(d->viditelne.empty() ? -1 : d->viditelne.back());
+}
+
+void Tabulka::dalsi() {
+    dokonciUpravu();
+    const int radek = d->radek(d->aktualni);
+    if (radek < 0)
+        return;
+    if (radek + 1 < static_cast<int>(d->viditelne.size()))
+        presun(d->viditelne[radek + 1]);
+    else
+        d->zaKoncem = true;
+}
+
+bool Tabulka::jeKonec() const { return d->viditelne.empty() || d->zaKoncem; }
+
+bool Tabulka::zadnyZaznam() const { return d->viditelne.empty(); }
+
+int Tabulka::pocetZaznamu() const { return static_cast<int>(d->viditelne.size()); }
+
+int Tabulka::cislo(int k) const {
+    const Hodnota* hodnota = d->naAktualnim(k);
+    return hodnota ? jakoCislo(*hodnota) : 0;
+}
+
+QString Tabulka::text(int k) const {
+    const Hodnota* hodnota = d->naAktualnim(k);
+    return hodnota ? jakoText(*hodnota) : QString();
+}
+
+bool Tabulka::najdi(const QString& pole, int hodnota) {
+    dokonciUpravu();
+    const int zaznam = d->najdi(pole, Hodnota(hodnota));
+    if (zaznam >= 0)
+        presun(zaznam);
+    return zaznam >= 0;
+}
+
+bool Tabulka::najdi(const QString& pole, const QString& hodnota) {
+    dokonciUpravu();
+    const int zaznam = d->najdi(pole, Hodnota(tvarProUlozeni(hodnota)));
+    if (zaznam >= 0)
+        presun(zaznam);
+    return zaznam >= 0;
+}
+
+Tabulka::Zalozka Tabulka::zapamatuj() const {
+    if (d->aktualni < 0)
+        return std::nullopt;
+    return d->zaznamy[d->aktualni].klic;
+}
+
+void Tabulka::vratSe(const Zalozka& zalozka) {
+    if (!zalozka)
+        return;
+    dokonciUpravu();
+    for (int zaznam : d->viditelne)
+        if (d->zaznamy[zaznam].klic == *zalozka) {
+            presun(zaznam);
+            return;
+        }
+}
+
+void Tabulka::pridej() {
+    vyzadujZapis();
+    dokonciUpravu();
+    zmenObsah([&] {
+        d->aktualniPredPridanim = d->aktualni;
+        d->zaznamy.push_back({d->dalsiKlic++, -1, d->prazdneHodnoty()});
+        d->rozpracovane = d->zaznamy.back().hodnoty;
+        d->uprava = Uprava::Nova;
+        d->aktualni = static_cast<int>(d->zaznamy.size()) - 1;
+        d->zaKoncem = false;
+        d->prepocti();
+    });
+}
+
+void Tabulka::uprav() {
+    vyzadujZapis();
+    if (d->uprava != Uprava::Zadna)
+        return;  // the current record is being edited already
+    if (d->aktualni < 0)
+        chyba(QStringLiteral("V tabulce %1 není žádný záznam, který by šlo upravit.").arg(d->nazev()));
+    d->rozpracovane = d->zaznamy[d->aktualni].hodnoty;
+    d->uprava = Uprava::Zmena;
+}
+
+void Tabulka::nastav(int k, int hodnota) {
+    Hodnota& pole = d->upravovanePole(k, true);
+    if (QString::number(hodnota).size() > d->soubor->sirka(k - 1))
+        chyba(QStringLiteral("Číslo %1 se nevejde do pole %2 tabulky %3.")
+                  .arg(hodnota)
+                  .arg(d->definice.pole[k - 1].jmeno, d->nazev()));
+    pole = hodnota;
+}
+
+void Tabulka::nastav(int k, const QString& hodnota) {
+    Hodnota& pole = d->upravovanePole(k, false);
+    const QString text = tvarProUlozeni(hodnota);
+    if (!lzeZakodovat(text))
+        chyba(QStringLiteral("Text „%1“ obsahuje znaky, které nelze uložit do tabulky %2.")
+                  .arg(text, d->nazev()));
+    pole = text.left(d->soubor->sirka(k - 1));
+}
+
+void Tabulka::uloz() {
+    if (d->uprava == Uprava::Zadna)
+        return;
+    zmenObsah([&] {
+        Zaznam& zaznam = d->zaznamy[d->aktualni];
+        try {
+            if (d->uprava == Uprava::Nova)
+                zaznam.vSouboru = d->soubor->pripoj(d->rozpracovane);
+            else
+                d->soubor->prepis(zaznam.vSouboru, d->rozpracovane);
+        } catch (...) {
+            d->zrusUpravu();
+            throw;
+        }
+        zaznam.hodnoty = std::move(d->rozpracovane);
+        d->uprava = Uprava::Zadna;
+        d->prepocti();
+        if (d->radek(d->aktualni) < 0) {  // the filter does not show the posted record
+            const auto dalsi =
+                std::upper_bound(d->viditelne.begin(), d->viditelne.end(), d->aktualni);
+            d->aktualni = dalsi != d->viditelne.end() ? *dalsi
+                          : d->viditelne.empty()      ? -1
+                                                      : d->viditelne.back();
+        }
+    });
+}
+
+void Tabulka::smaz() {
+    vyzadujZapis();
+    dokonciUpravu();
+    if (d->aktualni < 0)
+        return;
+    zmenObsah([&] {
+        const int radek = d->radek(d->aktualni);
+        d->soubor->smaz(d->zaznamy[d->aktualni].vSouboru);
+        d->zaznamy.erase(d->zaznamy.begin() + d->aktualni);
+        d->prepocti();
+        const int pocet = static_cast<int>(d->viditelne.size());
+        d->aktualni = pocet == 0 ? -1 : d->viditelne[std::min(radek, pocet - 1)];
+        d->zaKoncem = false;
+    });
+}
+
+int Tabulka::aktualniRadek() const { return d->radek(d->aktualni); }
+
+void Tabulka::jdiNaRadek(int radek) {
+    dokonciUpravu();
+    if (radek >= 0 && radek < static_cast<int>(d->viditelne.size()))
+        presun(d->viditelne[radek]);
+}
+
+int Tabulka::cisloNaRadku(int radek, int k) const {
+    const Hodnota* hodnota = d->naRadku(radek, k);
+    return hodnota ? jakoCislo(*hodnota) : 0;
+}
+
+QString Tabulka::textNaRadku(int radek, int k) const {
+    const Hodnota* hodnota = d->naRadku(radek, k);
+    return hodnota ? jakoText(*hodnota) : QString();
+}
+
+void Tabulka::presun(int zaznam) {
+    d->zaKoncem = false;
+    if (zaznam == d->aktualni)
+        return;
+    d->aktualni = zaznam;
+    emit aktualniZmenen();
+}
+
+void Tabulka::dokonciUpravu() {
+    if (d->uprava != Uprava::Zadna)
+        uloz();
+}
+
+void Tabulka::vyzadujZapis() const {
+    if (!d->soubor)
+        chyba(QStringLiteral("Tabulka %1 není otevřena.").arg(d->nazev()));
+    if (d->rezim == Rezim::JenCteni)
+        chyba(QStringLiteral("Tabulka %1 je otevřena jen pro čtení.").arg(d->nazev()));
+}
+
+}  // namespace data

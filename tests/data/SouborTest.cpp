@@ -1,0 +1,215 @@
+// The table files: standard dBASE III read by an independent reader, exclusive and shared
+// use, read-only opening, and damaged or foreign files refused with a message naming them.
+#include "Pomocnici.h"
+
+#include <QDir>
+#include <QJsonArray>
+
+using data::Rezim;
+using data::Tabulka;
+
+namespace {
+
+const std::vector<QVariantList> stroje = {
+    {1, QStringLiteral("Fréza čtyřvřetenová"), 120},
+    {2, QStringLiteral("Žlutý soustruh"), 0},
+    {3, QStringLiteral("Ďábelská bruska ÓÚŮ"), 9999},
+};
+
+QJsonArray ocekavanaPole(const data::DefiniceTabulky& definice) {
+    QJsonArray pole;
+    for (const data::DefinicePole& p : definice.pole)
+        pole.append(QJsonArray{p.jmeno, p.cislo ? QStringLiteral("N") : QStringLiteral("C"),
+                               p.sirka, 0});
+    return pole;
+}
+
+TEST(Soubor, TemplatesAreEmptyWindows1250TablesWithTheFieldsInOrder) {
+    for (const data::DefiniceTabulky* definice :
+         {&data::tabulkaStroju(), &data::tabulkaVyrobku(), &data::tabulkaOperaci(),
+          &data::tabulkaAdresare()}) {
+        SCOPED_TRACE(definice->soubor.toStdString());
+        const QJsonObject obsah =
+            prectiJinymCtenarem(QDir(QStringLiteral(KOLDRAVA_ZALOHA)).filePath(definice->soubor));
+        EXPECT_EQ(obsah[QStringLiteral("kodovaStranka")].toString(), QStringLiteral("cp1250"));
+        EXPECT_EQ(obsah[QStringLiteral("pole")].toArray(), ocekavanaPole(*definice));
+        EXPECT_TRUE(obsah[QStringLiteral("zaznamy")].toArray().isEmpty());
+    }
+}
+
+TEST(Soubor, AnotherReaderReadsTheSameRecordsAndCzechText) {
+    QTemporaryDir slozka;
+    const QString cesta = slozka.filePath(QStringLiteral("mashiny.dbf"));
+    zapisTabulku(data::tabulkaStroju(), cesta, stroje);
+    {
+        Tabulka tabulka(data::tabulkaStroju());
+        tabulka.otevri(cesta, Rezim::Exkluzivni);
+        tabulka.najdi(QStringLiteral("IDM"), 2);
+        tabulka.smaz();
+        pridejZaznam(tabulka, {4, QStringLiteral("Lis -2147483648"), -2147483647 - 1});
+    }
+    const QJsonObject obsah = prectiJinymCtenarem(cesta);
+    EXPECT_EQ(obsah[QStringLiteral("pole")].toArray(), ocekavanaPole(data::tabulkaStroju()));
+    const QJsonArray zaznamy = obsah[QStringLiteral("zaznamy")].toArray();
+    const struct {
+        bool smazany;
+        QJsonArray hodnoty;
+    } ocekavane[] = {
+        {false, {1, QStringLiteral("Fréza čtyřvřetenová"), 120}},
+        {true, {2, QStringLiteral("Žlutý soustruh"), 0}},
+        {false, {3, QStringLiteral("Ďábelská bruska ÓÚŮ"), 9999}},
+        {false, {4, QStringLiteral("Lis -2147483648"), -2147483647 - 1}},
+    };
+    ASSERT_EQ(zaznamy.size(), std::size(ocekavane));
+    for (int i = 0; i < zaznamy.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(zaznamy[i][QStringLiteral("smazany")].toBool(), ocekavane[i].smazany);
+        EXPECT_EQ(zaznamy[i][QStringLiteral("hodnoty")].toArray(), ocekavane[i].hodnoty);
+    }
+}
+
+TEST(Soubor, OpeningsOfOneFileExcludeEachOtherByMode) {
+    const struct {
+        Rezim prvni, druhe;
+        bool druheProjde;
+    } pripady[] = {
+        {Rezim::Exkluzivni, Rezim::Exkluzivni, false}, {Rezim::Exkluzivni, Rezim::Sdilene, false},
+        {Rezim::Exkluzivni, Rezim::JenCteni, false},   {Rezim::Sdilene, Rezim::Exkluzivni, false},
+        {Rezim::JenCteni, Rezim::Exkluzivni, false},   {Rezim::Sdilene, Rezim::Sdilene, true},
+        {Rezim::Sdilene, Rezim::JenCteni, true},
+    };
+    QTemporaryDir slozka;
+    const QString cesta = slozka.filePath(QStringLiteral("mashiny.dbf"));
+    zapisTabulku(data::tabulkaStroju(), cesta, stroje);
+    for (const auto& pripad : pripady) {
+        SCOPED_TRACE(int(pripad.prvni) * 10 + int(pripad.druhe));
+        Tabulka prvni(data::tabulkaStroju());
+        Tabulka druha(data::tabulkaStroju());
+        prvni.otevri(cesta, pripad.prvni);
+        if (pripad.druheProjde) {
+            druha.otevri(cesta, pripad.druhe);
+            EXPECT_EQ(druha.pocetZaznamu(), 3);
+            continue;
+        }
+        const QString text = textChyby([&] { druha.otevri(cesta, pripad.druhe); });
+        EXPECT_TRUE(text.contains(cesta) && text.contains(QStringLiteral("používá jiný program")))
+            << text.toStdString();
+        EXPECT_FALSE(druha.jeOtevrena());
+        prvni.zavri();
+        druha.otevri(cesta, pripad.druhe);
+        EXPECT_TRUE(druha.jeOtevrena());
+    }
+}
+
+TEST(Soubor, EmptyingKeepsTheExclusiveUse) {
+    QTemporaryDir slozka;
+    const QString cesta = slozka.filePath(QStringLiteral("mashiny.dbf"));
+    zapisTabulku(data::tabulkaStroju(), cesta, stroje);
+    Tabulka drzitel(data::tabulkaStroju());
+    drzitel.otevri(cesta, Rezim::Exkluzivni);
+    drzitel.vyprazdni();
+    Tabulka dalsi(data::tabulkaStroju());
+    EXPECT_FALSE(textChyby([&] { dalsi.otevri(cesta, Rezim::Sdilene); }).isEmpty());
+}
+
+TEST(Soubor, ReadOnlyOpeningNeverWrites) {
+    QTemporaryDir slozka;
+    const QString cesta = slozka.filePath(QStringLiteral("mashiny.dbf"));
+    zapisTabulku(data::tabulkaStroju(), cesta, stroje);
+    const QByteArray predtim = obsahSouboru(cesta);
+    {
+        Tabulka tabulka(data::tabulkaStroju());
+        tabulka.otevri(cesta, Rezim::JenCteni);
+        EXPECT_EQ(tabulka.text(2), QStringLiteral("Fréza čtyřvřetenová"));
+        EXPECT_FALSE(textChyby([&] { tabulka.pridej(); }).isEmpty());
+        EXPECT_FALSE(textChyby([&] { tabulka.uprav(); }).isEmpty());
+        EXPECT_FALSE(textChyby([&] { tabulka.smaz(); }).isEmpty());
+        EXPECT_FALSE(textChyby([&] { tabulka.vyprazdni(); }).isEmpty());
+        EXPECT_EQ(tabulka.pocetZaznamu(), 3);
+    }
+    EXPECT_EQ(obsahSouboru(cesta), predtim);
+}
+
+// Each case spoils a good three-record machines file in its own way.
+TEST(Soubor, DamagedOrForeignFileIsRefusedWithItsName) {
+    QTemporaryDir slozka;
+    const QString dobry = slozka.filePath(QStringLiteral("dobry.dbf"));
+    zapisTabulku(data::tabulkaStroju(), dobry, stroje);
+    const QByteArray puvodni = obsahSouboru(dobry);
+    const int delkaHlavicky = static_cast<unsigned char>(puvodni[8]) |
+                              static_cast<unsigned char>(puvodni[9]) << 8;
+    auto jinaPole = [](std::vector<data::DefinicePole> pole) {
+        return [pole](const QString& cesta) {
+            data::vytvorPrazdnou({QStringLiteral("mashiny.dbf"), pole}, cesta);
+        };
+    };
+    auto bajty = [&](std::function<void(QByteArray&)> zmena) {
+        return [&puvodni, zmena](const QString& cesta) {
+            QByteArray obsah = puvodni;
+            zmena(obsah);
+            zapisSoubor(cesta, obsah);
+        };
+    };
+    const data::DefinicePole idm{QStringLiteral("IDM"), true, 11};
+    const data::DefinicePole jmeno{QStringLiteral("JMENO"), false, 40};
+    const data::DefinicePole serCas{QStringLiteral("SER_CAS"), true, 11};
+    const struct {
+        const char* nazev;
+        std::function<void(const QString&)> priprav;
+        const char* zprava;
+    } pripady[] = {
+        {"missing", [](const QString&) {}, "neexistuje"},
+        {"a folder", [](const QString& cesta) { QDir().mkpath(cesta); }, "je to adresář"},
+        {"empty", bajty([](QByteArray& b) { b.clear(); }), "není tabulka dBASE"},
+        {"plain text", bajty([](QByteArray& b) { b = QByteArray(400, 'x'); }),
+         "není tabulka dBASE"},
+        {"wrong level", bajty([](QByteArray& b) { b[0] = 0x30; }), "není tabulka dBASE"},
+        {"truncated", bajty([](QByteArray& b) { b.chop(30); }), "je kratší, než uvádí"},
+        {"header cut", bajty([](QByteArray& b) { b.truncate(40); }), "poškozenou hlavičku"},
+        {"record count too high", bajty([](QByteArray& b) { b[4] = 9; }), "je kratší, než uvádí"},
+        {"header length too small", bajty([](QByteArray& b) { b[8] = 20; b[9] = 0; }),
+         "poškozenou hlavičku"},
+        {"record length wrong", bajty([](QByteArray& b) { b[10] = char(b[10] - 1); }),
+         "poškozenou hlavičku"},
+        {"no field terminator", bajty([&](QByteArray& b) { b[32 + 3 * 32] = 'X'; }),
+         "poškozenou hlavičku"},
+        {"missing field", jinaPole({idm, jmeno}), "očekávají se pole IDM, JMENO, SER_CAS"},
+        {"extra field", jinaPole({idm, jmeno, serCas, {QStringLiteral("X"), true, 3}}),
+         "soubor jich má 4"},
+        {"misnamed field", jinaPole({idm, {QStringLiteral("NAZEV"), false, 40}, serCas}),
+         "2. pole se má jmenovat JMENO, jmenuje se však NAZEV"},
+        {"fields swapped", jinaPole({jmeno, idm, serCas}), "se má jmenovat IDM"},
+        {"text for number", jinaPole({idm, jmeno, {QStringLiteral("SER_CAS"), false, 11}}),
+         "pole SER_CAS má být celé číslo"},
+        {"number for text", jinaPole({idm, {QStringLiteral("JMENO"), true, 11}, serCas}),
+         "pole JMENO má být text"},
+        {"letters in a number", bajty([&](QByteArray& b) {
+             b.replace(delkaHlavicky + 63 + 1 + 11 + 40, 11, "      12a  ");  // SER_CAS, record 2
+         }),
+         "v záznamu 2 není v poli SER_CAS celé číslo (12a)"},
+        {"number beyond 32 bits", bajty([&](QByteArray& b) {
+             b.replace(delkaHlavicky + 1, 11, "99999999999");
+         }),
+         "v záznamu 1 není v poli IDM celé číslo"},
+    };
+    int cislo = 0;
+    for (const auto& pripad : pripady) {
+        SCOPED_TRACE(pripad.nazev);
+        const QString cesta = slozka.filePath(QStringLiteral("pripad%1/mashiny.dbf").arg(++cislo));
+        QDir().mkpath(QFileInfo(cesta).path());
+        pripad.priprav(cesta);
+        for (Rezim rezim : {Rezim::Exkluzivni, Rezim::JenCteni}) {
+            if (rezim == Rezim::JenCteni && QFileInfo(cesta).isDir())
+                continue;  // a folder can be opened for reading; that case is covered above
+            Tabulka tabulka(data::tabulkaStroju());
+            const QString text = textChyby([&] { tabulka.otevri(cesta, rezim); });
+            EXPECT_TRUE(text.contains(QStringLiteral("„") + cesta + QStringLiteral("“")))
+                << text.toStdString();
+            EXPECT_TRUE(text.contains(QString::fromUtf8(pripad.zprava))) << text.toStdString();
+            EXPECT_FALSE(tabulka.jeOtevrena());
+            EXPECT_TRUE(tabulka.zadnyZaznam());
+        }
+    }
+}
+
+}  // namespace
