@@ -1,0 +1,212 @@
+#include "Volby.h"
+
+#include "engine/Chyba.h"
+
+#include <array>
+#include <charconv>
+#include <limits>
+#include <string_view>
+
+namespace davka {
+
+namespace {
+
+// The dialog's number rule: leading blanks, an optional sign, decimal digits and nothing
+// else, within signed 32 bits, and at least 1.
+std::optional<std::int32_t> kladneCislo(std::string_view text) {
+    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+    bool zaporne = false;
+    if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
+        zaporne = text.front() == '-';
+        text.remove_prefix(1);
+    }
+    if (text.empty() || text.front() < '0' || text.front() > '9') return std::nullopt;
+    std::uint64_t hodnota = 0;
+    const auto [konec, chyba] = std::from_chars(text.data(), text.data() + text.size(), hodnota);
+    if (chyba != std::errc{} || konec != text.data() + text.size()) return std::nullopt;
+    if (zaporne || hodnota < 1 || hodnota > std::uint64_t(std::numeric_limits<std::int32_t>::max()))
+        return std::nullopt;
+    return static_cast<std::int32_t>(hodnota);
+}
+
+struct Moznost {
+    std::string_view slovo;
+    std::int32_t hodnota;
+};
+
+template <std::size_t N>
+std::int32_t zeSeznamu(const std::string& volba, const std::string& hodnota,
+                       const std::array<Moznost, N>& moznosti) {
+    std::string seznam;
+    for (const Moznost& m : moznosti) {
+        if (m.slovo == hodnota) return m.hodnota;
+        seznam += (seznam.empty() ? "" : ", ") + std::string(m.slovo);
+    }
+    throw Chyba("Volba " + volba + ": neznámá hodnota \"" + hodnota + "\" (možné: " + seznam + ").");
+}
+
+std::int32_t cislo(const std::string& volba, const std::string& hodnota) {
+    if (const auto c = kladneCislo(hodnota)) return *c;
+    throw Chyba("Volba " + volba + ": \"" + hodnota +
+                "\" není celé číslo od 1 do 2147483647.");
+}
+
+constexpr int MetodaVse = -1;
+
+constexpr std::array<Moznost, 5> Metody{{
+    {"vsechno", 0}, {"lokalni", 1}, {"zihani", 2}, {"tabu", 3}, {"vse", MetodaVse}}};
+constexpr std::array<Moznost, 2> Spady{{{"nejstrmejsi", 0}, {"nahodny", 1}}};
+constexpr std::array<Moznost, 2> Sousedstvi{{{"vymena", 0}, {"shift", 1}}};
+constexpr std::array<Moznost, 2> Kriteria{{{"cas", 1}, {"prostoje", 2}}};
+
+using Nastaveni = void (*)(VolbyVypoctu&, const std::string& volba, const std::string& hodnota);
+
+struct VolbaSHodnotou {
+    std::string_view jmeno;
+    Nastaveni nastav;
+};
+
+// The options that take a value, each with what it sets.
+constexpr std::array<VolbaSHodnotou, 11> VolbySHodnotou{{
+    {"--metoda",
+     [](VolbyVypoctu& v, const std::string& volba, const std::string& hodnota) {
+         const std::int32_t metoda = zeSeznamu(volba, hodnota, Metody);
+         // The eight runs end with tabu search, whose schedule the report then shows.
+         v.vsechnyMetody = metoda == MetodaVse;
+         v.metoda = v.vsechnyMetody ? 3 : metoda;
+     }},
+    {"--spad", [](VolbyVypoctu& v, const std::string& volba, const std::string& hodnota) {
+         v.lokalniFunkce = zeSeznamu(volba, hodnota, Spady);
+     }},
+    {"--sousedstvi", [](VolbyVypoctu& v, const std::string& volba, const std::string& hodnota) {
+         v.typSousedstvi = zeSeznamu(volba, hodnota, Sousedstvi);
+     }},
+    {"--kriterium", [](VolbyVypoctu& v, const std::string& volba, const std::string& hodnota) {
+         v.kriterium = zeSeznamu(volba, hodnota, Kriteria);
+     }},
+    {"--teplota", [](VolbyVypoctu& v, const std::string& volba, const std::string& hodnota) {
+         v.teplota = cislo(volba, hodnota);
+         v.textTeploty = hodnota;
+     }},
+    {"--iterace", [](VolbyVypoctu& v, const std::string& volba, const std::string& hodnota) {
+         v.iterace = cislo(volba, hodnota);
+         v.textIteraci = hodnota;
+     }},
+    {"--hledany-cas", [](VolbyVypoctu& v, const std::string& volba, const std::string& hodnota) {
+         v.hledanyCas = cislo(volba, hodnota);
+     }},
+    {"--doba", [](VolbyVypoctu& v, const std::string& volba, const std::string& hodnota) {
+         v.dobaHledani = cislo(volba, hodnota);
+     }},
+    {"--kroky", [](VolbyVypoctu& v, const std::string& volba, const std::string& hodnota) {
+         v.maxKroku = cislo(volba, hodnota);
+     }},
+    {"--seed", [](VolbyVypoctu& v, const std::string& volba, const std::string& hodnota) {
+         v.semeno = static_cast<std::uint32_t>(cislo(volba, hodnota));
+     }},
+    {"--vystup", [](VolbyVypoctu& v, const std::string& volba, const std::string& hodnota) {
+         if (hodnota.empty()) throw Chyba("Volba " + volba + ": prázdný název složky.");
+         v.vystup = hodnota;
+     }},
+}};
+
+const VolbaSHodnotou* najdiVolbu(const std::string& jmeno) {
+    for (const VolbaSHodnotou& volba : VolbySHodnotou)
+        if (volba.jmeno == jmeno) return &volba;
+    return nullptr;
+}
+
+}  // namespace
+
+VolbyVypoctu prectiVolby(const std::vector<std::string>& argumenty) {
+    VolbyVypoctu v;
+    bool slozkaZadana = false;
+    for (std::size_t i = 0; i < argumenty.size(); ++i) {
+        const std::string& arg = argumenty[i];
+        if (arg.size() < 2 || arg[0] != '-') {
+            if (slozkaZadana)
+                throw Chyba("Složka se zadáním je zadána dvakrát: \"" + v.slozka + "\" a \"" + arg + "\".");
+            v.slozka = arg;
+            slozkaZadana = true;
+            continue;
+        }
+        const std::size_t rovnitko = arg.find('=');
+        const std::string jmeno = arg.substr(0, rovnitko);
+        if (jmeno == "--help" || jmeno == "--zapisovat") {
+            if (rovnitko != std::string::npos) throw Chyba("Volba " + jmeno + " nemá hodnotu.");
+            (jmeno == "--help" ? v.napoveda : v.zapisovat) = true;
+            continue;
+        }
+        const VolbaSHodnotou* volba = najdiVolbu(jmeno);
+        if (!volba) throw Chyba("Neznámá volba " + jmeno + " (viz --help).");
+        if (rovnitko != std::string::npos) {
+            volba->nastav(v, jmeno, arg.substr(rovnitko + 1));
+        } else if (i + 1 < argumenty.size()) {
+            volba->nastav(v, jmeno, argumenty[++i]);
+        } else {
+            throw Chyba("Volba " + jmeno + " potřebuje hodnotu.");
+        }
+    }
+    if (v.vsechnyMetody) v.zapisovat = true;
+    return v;
+}
+
+const std::string& textNapovedy() {
+    static const std::string text =
+        "Použití: koldrava-vypocet [volby] [SLOŽKA]\n"
+        "\n"
+        "Spustí jeden výpočet rozvrhu nad tabulkami mashiny.dbf, vyrobky.dbf a operace.dbf\n"
+        "ve SLOŽCE (výchozí: aktuální složka; uložené zadání ZADANI_n lze zadat přímo).\n"
+        "Tabulky se jen čtou. Zapíše vysledek.txt a Prubeh.txt stejně jako okno výpočtu.\n"
+        "\n"
+        "  --metoda M        vsechno | lokalni | zihani | tabu | vse (výchozí lokalni);\n"
+        "                    vse projde osm variant metod za sebou se zápisem průběhu\n"
+        "                    a výsledek je rozvrh poslední z nich (tabu, shift)\n"
+        "  --spad S          funkce lokálního minima: nejstrmejsi | nahodny (výchozí nejstrmejsi)\n"
+        "  --sousedstvi N    vymena | shift (výchozí vymena)\n"
+        "  --kriterium K     cas = celkový čas výroby, prostoje = celkový čas prostojů\n"
+        "                    (výchozí cas)\n"
+        "  --teplota N       počáteční teplota žíhání (výchozí 100)\n"
+        "  --iterace N       počet iterací prvního stupně žíhání (výchozí 10)\n"
+        "  --hledany-cas N   skončit, jakmile nejlepší hodnota klesne na N nebo níž\n"
+        "  --doba N          skončit po N minutách\n"
+        "  --kroky N         skončit po N krocích; bez --hledany-cas, --doba a --kroky\n"
+        "                    platí --kroky 5000\n"
+        "  --zapisovat       zapsat průběh (nejlepší hodnotu v kroku 1 a po každých 500\n"
+        "                    krocích) do Prubeh.txt; bez něj zůstane Prubeh.txt prázdný\n"
+        "  --seed N          semeno náhodného generátoru pro opakovatelný náhodný spád\n"
+        "                    a žíhání (výchozí: z hodin)\n"
+        "  --vystup DIR      složka pro vysledek.txt a Prubeh.txt (výchozí: aktuální složka)\n"
+        "  --help            vypíše tuto nápovědu\n"
+        "\n"
+        "Čísla jsou celá, od 1 do 2147483647. Hodnotu lze zadat i jako --volba=hodnota.\n"
+        "Na standardní výstup se vypíše řádek  nejlepsi=V kroky=S trvani=HH:MM:SS\n"
+        "(V = -1, když se žádné přípustné řešení nenašlo). Ctrl-C výpočet ukončí jako\n"
+        "tlačítko Zastavit a soubory se zapíší.\n"
+        "\n"
+        "Návratový kód: 0 řešení nalezeno, 1 nenalezeno, 2 chybné volby nebo vstup.\n";
+    return text;
+}
+
+void nastavBeh(const VolbyVypoctu& volby, BehVypoctu& beh) {
+    // Unused numbers keep the dialog's defaults, as its edits would hold them.
+    beh.PocetIteraci = volby.iterace;
+    beh.Teplota = volby.teplota;
+    beh.HledanyCas = volby.hledanyCas.value_or(1000);
+    beh.DobaHledani = volby.dobaHledani.value_or(10);
+    const bool zadneOmezeni = !volby.hledanyCas && !volby.dobaHledani && !volby.maxKroku;
+    beh.MaxKroku = volby.maxKroku.value_or(5000);
+    beh.PouzitHledanyCas = volby.hledanyCas.has_value();
+    beh.PouzitDobuHledani = volby.dobaHledani.has_value();
+    beh.PouzitMaxKroku = volby.maxKroku.has_value() || zadneOmezeni;
+
+    beh.Kriterium = volby.kriterium;
+    beh.ZvolenaMetoda = volby.metoda;
+    beh.LokalniFunkce = volby.lokalniFunkce;
+    beh.TypSousedstvi = volby.typSousedstvi;
+    beh.ZapisovatPrubeh = volby.zapisovat ? 1 : 0;
+    beh.ZapisovatVse = volby.vsechnyMetody ? 1 : 0;
+    if (volby.semeno) beh.nastavSemeno(*volby.semeno);
+}
+
+}  // namespace davka

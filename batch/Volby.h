@@ -1,0 +1,57 @@
+#pragma once
+// The command line of koldrava-vypocet, read into the choices the computation dialog offers:
+//
+//   koldrava-vypocet [--metoda M] [--spad S] [--sousedstvi N] [--kriterium K] [--teplota N]
+//                    [--iterace N] [--hledany-cas N] [--doba N] [--kroky N] [--zapisovat]
+//                    [--seed N] [--vystup DIR] [FOLDER]
+//
+// Reading is a pure function of the arguments, so that tests check it without a process.
+#include "engine/BehVypoctu.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace davka {
+
+struct VolbyVypoctu {
+    bool napoveda = false;        // --help: describe the options and do nothing else
+
+    std::string slozka = ".";     // the folder with the input tables
+    std::string vystup = ".";     // where vysledek.txt and Prubeh.txt are written
+
+    std::int32_t metoda = 1;      // 0 every order, 1 local minimum, 2 annealing, 3 tabu
+    bool vsechnyMetody = false;   // --metoda vse: the eight logged runs
+    std::int32_t lokalniFunkce = 0;  // 0 steepest descent, 1 random descent
+    std::int32_t typSousedstvi = 0;  // 0 exchange, 1 shift of the first operation
+    std::int32_t kriterium = 1;      // 1 total production time, 2 total idle time
+
+    // The temperature and the iterations as typed (the report repeats them so) and as numbers.
+    std::string textTeploty = "100";
+    std::string textIteraci = "10";
+    std::int32_t teplota = 100;
+    std::int32_t iterace = 10;
+
+    // Stop rules: each applies only when given; with none given, 5000 steps apply.
+    std::optional<std::int32_t> hledanyCas;
+    std::optional<std::int32_t> dobaHledani;  // minutes
+    std::optional<std::int32_t> maxKroku;
+
+    bool zapisovat = false;                   // write the progress log
+    std::optional<std::uint32_t> semeno;      // none: the engine seeds from the clock
+};
+
+// Reads the arguments after the program name. Throws Chyba naming the option or the value
+// that is wrong: an unknown option, a missing value, a value outside its list, a number that
+// is not a whole signed 32-bit number of at least 1, a second folder.
+VolbyVypoctu prectiVolby(const std::vector<std::string>& argumenty);
+
+// The text --help prints.
+const std::string& textNapovedy();
+
+// Hands the choices to a run the way the dialog does: the five numbers, the method and its
+// variants, the objective and which stop rules are on. The problem is not touched.
+void nastavBeh(const VolbyVypoctu& volby, BehVypoctu& beh);
+
+}  // namespace davka

@@ -1,0 +1,182 @@
+// Reading the command line: defaults, every option in both spellings, the dialog's number
+// rule, how the choices reach a run, and the refusals that name what is wrong.
+#include "batch/Volby.h"
+#include "engine/Chyba.h"
+
+#include <gtest/gtest.h>
+
+using davka::prectiVolby;
+using davka::VolbyVypoctu;
+
+namespace {
+
+std::string chybaVoleb(const std::vector<std::string>& argumenty) {
+    try {
+        prectiVolby(argumenty);
+    } catch (const Chyba& e) {
+        return e.what();
+    }
+    return "(přijato)";
+}
+
+struct NastavenyBeh {
+    TichyPozorovatel pozorovatel;
+    BehVypoctu beh{pozorovatel};
+    explicit NastavenyBeh(const std::vector<std::string>& argumenty) {
+        davka::nastavBeh(prectiVolby(argumenty), beh);
+    }
+};
+
+}  // namespace
+
+TEST(Volby, BezArgumentuPlatiVychoziVolbyDialogu) {
+    const VolbyVypoctu v = prectiVolby({});
+    EXPECT_EQ(v.slozka, ".");
+    EXPECT_EQ(v.vystup, ".");
+    EXPECT_FALSE(v.napoveda);
+    EXPECT_FALSE(v.semeno);
+
+    NastavenyBeh n({});
+    const BehVypoctu& beh = n.beh;
+    EXPECT_EQ(beh.ZvolenaMetoda, 1);
+    EXPECT_EQ(beh.LokalniFunkce, 0);
+    EXPECT_EQ(beh.TypSousedstvi, 0);
+    EXPECT_EQ(beh.Kriterium, 1);
+    EXPECT_EQ(beh.Teplota, 100);
+    EXPECT_EQ(beh.PocetIteraci, 10);
+    EXPECT_EQ(beh.ZapisovatPrubeh, 0);
+    EXPECT_EQ(beh.ZapisovatVse, 0);
+    // No stop rule given: the dialog's 5000 steps, and only that rule.
+    EXPECT_TRUE(beh.PouzitMaxKroku);
+    EXPECT_EQ(beh.MaxKroku, 5000);
+    EXPECT_FALSE(beh.PouzitHledanyCas);
+    EXPECT_FALSE(beh.PouzitDobuHledani);
+}
+
+TEST(Volby, KazdaVolbaDojdeAzKeBehu) {
+    for (const bool sRovnitkem : {false, true}) {
+        std::vector<std::string> argumenty;
+        const auto pridej = [&](const std::string& volba, const std::string& hodnota) {
+            if (sRovnitkem) {
+                argumenty.push_back(volba + "=" + hodnota);
+            } else {
+                argumenty.push_back(volba);
+                argumenty.push_back(hodnota);
+            }
+        };
+        pridej("--metoda", "zihani");
+        pridej("--spad", "nahodny");
+        pridej("--sousedstvi", "shift");
+        pridej("--kriterium", "prostoje");
+        pridej("--teplota", "0250");
+        pridej("--iterace", " +7");
+        pridej("--hledany-cas", "300");
+        pridej("--doba", "2");
+        pridej("--seed", "99");
+        pridej("--vystup", "ven");
+        argumenty.push_back("--zapisovat");
+        argumenty.push_back("ZADANI_3");
+        SCOPED_TRACE(sRovnitkem ? "--volba=hodnota" : "--volba hodnota");
+
+        const VolbyVypoctu v = prectiVolby(argumenty);
+        EXPECT_EQ(v.slozka, "ZADANI_3");
+        EXPECT_EQ(v.vystup, "ven");
+        EXPECT_EQ(v.textTeploty, "0250");  // the report repeats them as typed
+        EXPECT_EQ(v.textIteraci, " +7");
+        EXPECT_EQ(v.semeno, 99u);
+
+        NastavenyBeh n(argumenty);
+        const BehVypoctu& beh = n.beh;
+        EXPECT_EQ(beh.ZvolenaMetoda, 2);
+        EXPECT_EQ(beh.LokalniFunkce, 1);
+        EXPECT_EQ(beh.TypSousedstvi, 1);
+        EXPECT_EQ(beh.Kriterium, 2);
+        EXPECT_EQ(beh.Teplota, 250);
+        EXPECT_EQ(beh.PocetIteraci, 7);
+        EXPECT_EQ(beh.ZapisovatPrubeh, 1);
+        EXPECT_EQ(beh.ZapisovatVse, 0);
+        EXPECT_TRUE(beh.PouzitHledanyCas);
+        EXPECT_EQ(beh.HledanyCas, 300);
+        EXPECT_TRUE(beh.PouzitDobuHledani);
+        EXPECT_EQ(beh.DobaHledani, 2);
+        EXPECT_FALSE(beh.PouzitMaxKroku);  // a stop rule was given, so no default step limit
+    }
+}
+
+TEST(Volby, MetodyASekvenceVsechMetod) {
+    struct Pripad {
+        const char* slovo;
+        std::int32_t metoda;
+        bool vse;
+    };
+    for (const Pripad& p : {Pripad{"vsechno", 0, false}, Pripad{"lokalni", 1, false},
+                            Pripad{"zihani", 2, false}, Pripad{"tabu", 3, false}, Pripad{"vse", 3, true}}) {
+        SCOPED_TRACE(p.slovo);
+        NastavenyBeh n({"--metoda", p.slovo});
+        EXPECT_EQ(n.beh.ZvolenaMetoda, p.metoda);
+        EXPECT_EQ(n.beh.ZapisovatVse, p.vse ? 1 : 0);
+        EXPECT_EQ(n.beh.ZapisovatPrubeh, p.vse ? 1 : 0);  // the sequence always logs
+    }
+}
+
+TEST(Volby, KazdeUkoncovaciPravidloJenKdyzJeZadane) {
+    struct Pripad {
+        std::vector<std::string> argumenty;
+        bool cil, doba, kroky;
+        std::int32_t maxKroku;
+    };
+    for (const Pripad& p : {Pripad{{"--kroky", "7"}, false, false, true, 7},
+                            Pripad{{"--hledany-cas", "50"}, true, false, false, 5000},
+                            Pripad{{"--doba", "1"}, false, true, false, 5000},
+                            Pripad{{"--doba", "1", "--kroky", "1"}, false, true, true, 1}}) {
+        SCOPED_TRACE(p.argumenty.front());
+        NastavenyBeh n(p.argumenty);
+        EXPECT_EQ(n.beh.PouzitHledanyCas, p.cil);
+        EXPECT_EQ(n.beh.PouzitDobuHledani, p.doba);
+        EXPECT_EQ(n.beh.PouzitMaxKroku, p.kroky);
+        EXPECT_EQ(n.beh.MaxKroku, p.maxKroku);
+    }
+}
+
+TEST(Volby, CislaPodlePravidlaDialogu) {
+    const std::vector<std::pair<std::string, std::int32_t>> prijata{
+        {"1", 1}, {"  42", 42}, {"+7", 7}, {"007", 7}, {"2147483647", 2147483647}};
+    for (const auto& [text, hodnota] : prijata) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(NastavenyBeh({"--kroky", text}).beh.MaxKroku, hodnota);
+    }
+    for (const std::string text : {"0", "-5", "-0", "", " ", "+", "abc", "12a", "1 ", "1.5", "$10", "2147483648",
+                                   "99999999999999999999999"}) {
+        SCOPED_TRACE("\"" + text + "\"");
+        EXPECT_EQ(chybaVoleb({"--teplota", text}),
+                  "Volba --teplota: \"" + text + "\" není celé číslo od 1 do 2147483647.");
+    }
+}
+
+TEST(Volby, ChybaJmenujeVolbuNeboHodnotu) {
+    struct Pripad {
+        std::vector<std::string> argumenty;
+        std::string zprava;
+    };
+    for (const Pripad& p : {
+             Pripad{{"--rychle"}, "Neznámá volba --rychle (viz --help)."},
+             Pripad{{"-k", "5"}, "Neznámá volba -k (viz --help)."},
+             Pripad{{"--kroky"}, "Volba --kroky potřebuje hodnotu."},
+             Pripad{{"--metoda", "genetika"},
+                    "Volba --metoda: neznámá hodnota \"genetika\" (možné: vsechno, lokalni, zihani, tabu, vse)."},
+             Pripad{{"--sousedstvi=vse"}, "Volba --sousedstvi: neznámá hodnota \"vse\" (možné: vymena, shift)."},
+             Pripad{{"--zapisovat=ano"}, "Volba --zapisovat nemá hodnotu."},
+             Pripad{{"--vystup="}, "Volba --vystup: prázdný název složky."},
+             Pripad{{"A", "B"}, "Složka se zadáním je zadána dvakrát: \"A\" a \"B\"."},
+         }) {
+        SCOPED_TRACE(p.argumenty.front());
+        EXPECT_EQ(chybaVoleb(p.argumenty), p.zprava);
+    }
+}
+
+TEST(Volby, NapovedaPopisujeKazdouVolbu) {
+    EXPECT_TRUE(prectiVolby({"--help"}).napoveda);
+    for (const char* volba : {"--metoda", "--spad", "--sousedstvi", "--kriterium", "--teplota", "--iterace",
+                              "--hledany-cas", "--doba", "--kroky", "--zapisovat", "--seed", "--vystup", "--help"})
+        EXPECT_NE(davka::textNapovedy().find(std::string("  ") + volba + " "), std::string::npos) << volba;
+}
