@@ -1,0 +1,72 @@
+#pragma once
+// Saved inputs: copies of the three input table files in the folder "ZADANI_" + n of the
+// working folder, each listed under a name in the directory table (Table5: JMENO, CISLO).
+//
+//   working folder: mashiny.dbf vyrobky.dbf operace.dbf adresar.dbf
+//        |  uloz / prepis  ^  obnov
+//        v                 |
+//   ZADANI_n/: mashiny.dbf vyrobky.dbf operace.dbf   <-- entry (JMENO, CISLO = n)
+//
+// The commands work on the directory table's current entry; they show nothing themselves
+// but hand back the messages the window is to show. Copies replace files only when all
+// three are whole, so a failure (thrown as Chyba, with the file named) leaves the current
+// input, the saved inputs and the directory as they were. Paths are absolute: the current
+// folder of the process is never changed.
+#include "KopieSouboru.h"
+
+#include "data/Uloziste.h"
+
+#include <QChar>
+#include <QString>
+#include <QStringList>
+
+namespace saved {
+
+// The folder of saved input n, for file operations.
+QString slozkaZalohy(const QString& pracovniAdresar, int cislo);
+
+struct Vysledek {
+    QStringList zpravy;            // messages to show, one after the other
+    bool zaznamOdstranen = false;  // the entry is gone from the directory
+};
+
+class SpravaZaloh {
+public:
+    // `oddelovac` joins the working folder and "ZADANI_" + n where a message names a folder.
+    SpravaZaloh(data::Uloziste& uloziste, QChar oddelovac, Kopirovani kopiruj = kopirujSoubor);
+
+    // Saves the current input under a new entry with the next number (the last entry's
+    // plus 1), reusing a folder of that number that was left behind. The new entry is
+    // current afterwards. Returns its number.
+    int uloz(const QString& jmeno);
+
+    // Replaces the current entry's saved input by the current input and renames the entry;
+    // an entry whose folder is gone is dropped instead, and an empty name changes nothing.
+    Vysledek prepis(const QString& noveJmeno);
+
+    // Deletes the current entry with its three files and its folder; a folder that cannot
+    // be removed is reported and stays.
+    Vysledek smaz();
+
+    // Makes the current entry's saved input the current input; the entry stays. An entry
+    // whose folder is gone or lacks a file is dropped (with what is left of its folder).
+    Vysledek obnov();
+
+private:
+    QString jmenoVybrane() const;
+    QString slozkaVybrane() const;
+    QString slozkaVeZprave() const;
+    bool odstranBezSlozky(Vysledek& vysledek, const QString& zprava);
+    void odstranSlozku(Vysledek& vysledek);
+    void odstranVybrany(Vysledek& vysledek);
+    void kopirujZadani(const QString& zdroj, const QString& cil);
+    void overZalohu(const QString& slozka) const;
+
+    data::Uloziste& uloziste;
+    data::Tabulka& adresar;
+    QStringList soubory;  // the three input table files
+    QChar oddelovac;
+    Kopirovani kopiruj;
+};
+
+}  // namespace saved

@@ -1,0 +1,120 @@
+#include "Zadani.h"
+
+#include "saved/SpravaZaloh.h"
+
+#include <QDir>
+#include <QFile>
+#include <linux/capability.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+void pridejZaznam(data::Tabulka& tabulka, const std::vector<QVariant>& hodnoty) {
+    tabulka.pridej();
+    for (int k = 1; k <= static_cast<int>(hodnoty.size()); ++k) {
+        const QVariant& hodnota = hodnoty[k - 1];
+        if (hodnota.typeId() == QMetaType::Int)
+            tabulka.nastav(k, hodnota.toInt());
+        else
+            tabulka.nastav(k, hodnota.toString());
+    }
+    tabulka.uloz();
+}
+
+void zadejVzor(data::Uloziste& uloziste) {
+    pridejZaznam(uloziste.Table1, {1, QStringLiteral("Fréza"), 30});
+    pridejZaznam(uloziste.Table1, {2, QStringLiteral("Soustruh"), 15});
+    pridejZaznam(uloziste.Table2, {1, QStringLiteral("Hřídel"), 5});
+    pridejZaznam(uloziste.Table3, {1, 1, 1, 20, QStringLiteral("Řezání"), 1});
+    pridejZaznam(uloziste.Table3, {2, 2, 1, 35, QStringLiteral("Soustružení"), 2});
+    pridejZaznam(uloziste.Table3, {3, 1, 1, 10, QStringLiteral("Sražení hran"), 3});
+}
+
+QStringList obsahTabulky(data::Tabulka& tabulka) {
+    const bool filtrovano = tabulka.filtrZapnut();
+    tabulka.zapniFiltr(false);
+    QStringList radky;
+    for (tabulka.prvni(); !tabulka.jeKonec(); tabulka.dalsi()) {
+        QStringList pole;
+        for (int k = 1; k <= static_cast<int>(tabulka.definice().pole.size()); ++k)
+            pole << tabulka.text(k);
+        radky << pole.join(QLatin1Char(';'));
+    }
+    tabulka.zapniFiltr(filtrovano);
+    return radky;
+}
+
+QStringList obsahZadani(data::Uloziste& uloziste) {
+    QStringList vse;
+    for (data::Tabulka* tabulka : {&uloziste.Table1, &uloziste.Table2, &uloziste.Table3})
+        vse << tabulka->definice().soubor + QLatin1Char(':') << obsahTabulky(*tabulka);
+    return vse;
+}
+
+QStringList obsahAdresare(data::Tabulka& adresar) {
+    QStringList zaznamy;
+    for (const QString& radek : obsahTabulky(adresar))
+        zaznamy << QString(radek).replace(QLatin1Char(';'), QLatin1Char('='));
+    return zaznamy;
+}
+
+QByteArray bajty(const QString& soubor) {
+    QFile f(soubor);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QStringList souboryVe(const QString& slozka) {
+    return QDir(slozka).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+}
+
+ZadaniTest::ZadaniTest() {
+    uloziste.spust(slozka.cesta(), [](const QString&) { return false; });
+}
+
+QString ZadaniTest::slozkaZalohy(int cislo) const {
+    return saved::slozkaZalohy(uloziste.PracovniAdresar, cislo);
+}
+
+std::vector<QByteArray> ZadaniTest::souboryZadani(const QString& adresar) const {
+    std::vector<QByteArray> obsah;
+    for (const data::Tabulka* tabulka : {&uloziste.Table1, &uloziste.Table2, &uloziste.Table3})
+        obsah.push_back(bajty(QDir(adresar).filePath(tabulka->definice().soubor)));
+    return obsah;
+}
+
+Opravneni::Opravneni(const QString& cestaSouboru, QFile::Permissions opravneni)
+    : cesta(cestaSouboru), puvodni(QFile::permissions(cestaSouboru)) {
+    QFile::setPermissions(cesta, opravneni);
+}
+
+Opravneni::~Opravneni() {
+    QFile::setPermissions(cesta, puvodni);
+}
+
+namespace {
+constexpr unsigned prekonavaOpravneni =
+    (1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH);
+
+bool schopnosti(__user_cap_data_struct (&data)[2], bool nastavit) {
+    __user_cap_header_struct hlavicka{_LINUX_CAPABILITY_VERSION_3, 0};
+    return syscall(nastavit ? SYS_capset : SYS_capget, &hlavicka, data) == 0;
+}
+}  // namespace
+
+BezPrivilegii::BezPrivilegii() {
+    __user_cap_data_struct data[2] = {};
+    if (!schopnosti(data, false) || (data[0].effective & prekonavaOpravneni) == 0)
+        return;
+    puvodni = data[0].effective;
+    data[0].effective &= ~prekonavaOpravneni;
+    zmeneno = schopnosti(data, true);
+    EXPECT_TRUE(zmeneno) << "the capabilities that override file permissions stay on";
+}
+
+BezPrivilegii::~BezPrivilegii() {
+    if (!zmeneno)
+        return;
+    __user_cap_data_struct data[2] = {};
+    schopnosti(data, false);
+    data[0].effective = puvodni;
+    schopnosti(data, true);
+}

@@ -1,0 +1,67 @@
+#pragma once
+// Helpers of the saved-input tests: a started store in a temporary working folder with a
+// small input, readable dumps of tables and folders, and file permissions that bind even
+// a test run by root.
+#include "PracovniSlozka.h"
+#include "data/Uloziste.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <gtest/gtest.h>
+#include <vector>
+
+void pridejZaznam(data::Tabulka& tabulka, const std::vector<QVariant>& hodnoty);
+
+// Two machines, one product with three operations.
+void zadejVzor(data::Uloziste& uloziste);
+
+// Every record of a table ("1;Fréza;30"), whatever its view filter shows.
+QStringList obsahTabulky(data::Tabulka& tabulka);
+// The three input tables, one after the other.
+QStringList obsahZadani(data::Uloziste& uloziste);
+// The directory as "JMENO=CISLO" lines.
+QStringList obsahAdresare(data::Tabulka& adresar);
+
+QByteArray bajty(const QString& soubor);
+// Names in a folder, hidden ones included.
+QStringList souboryVe(const QString& slozka);
+
+// A started store in a fresh working folder.
+class ZadaniTest : public ::testing::Test {
+protected:
+    ZadaniTest();
+    QString vPracovni(const QString& jmeno) const { return slozka.soubor(jmeno); }
+    QString slozkaZalohy(int cislo) const;
+    // The three input table files of a folder, in the order the store names them.
+    std::vector<QByteArray> souboryZadani(const QString& adresar) const;
+
+    PracovniSlozka slozka;
+    data::Uloziste uloziste;
+};
+
+// Sets the permissions of a file or folder and gives the old ones back at the end.
+class Opravneni {
+public:
+    Opravneni(const QString& cesta, QFile::Permissions opravneni);
+    ~Opravneni();
+
+private:
+    QString cesta;
+    QFile::Permissions puvodni;
+};
+
+// While it lives, this thread is held to file permissions like an ordinary user, even when
+// the tests run as root (it lays down the capabilities that override them).
+class BezPrivilegii {
+public:
+    BezPrivilegii();
+    ~BezPrivilegii();
+    BezPrivilegii(const BezPrivilegii&) = delete;
+    BezPrivilegii& operator=(const BezPrivilegii&) = delete;
+
+private:
+    unsigned puvodni = 0;
+    bool zmeneno = false;
+};
