@@ -1,0 +1,79 @@
+#include "Sestava.h"
+
+namespace compute {
+
+namespace {
+
+const QString odsazeni = QStringLiteral("       ");  // 7 blanks before every label
+
+QString cislo(std::int32_t hodnota) {
+    return QString::number(hodnota);
+}
+
+QString textMetody(int metoda, int lokalniFunkce) {
+    switch (metoda) {
+    case 0: return QStringLiteral("Řešení se procházela postupně");
+    case 1:
+        return lokalniFunkce == 0 ? QStringLiteral("Lokální minimum nejstrmějšího spádu")
+                                  : QStringLiteral("Lokální minimum náhodného spádu");
+    case 2: return QStringLiteral(" Simulované žíhání");
+    case 3: return QStringLiteral("Standartní Tabu Search metoda");
+    default: return {};
+    }
+}
+
+void pridejVysledky(QStringList& radky, const VysledekSestavy& v) {
+    radky << QString();
+    radky << QString(42, QLatin1Char(' ')) + QStringLiteral("Výsledek hledání ") +
+                 (v.casVyroby ? QStringLiteral("nejkratšího výrobního času")
+                              : QStringLiteral("nejmenších prostujů"));
+    radky << QString();
+    radky << odsazeni + QStringLiteral("Použitá metoda : ") + textMetody(v.metoda, v.lokalniFunkce);
+    if (v.metoda == 2) {
+        radky << QStringLiteral("         Teplota : ") + v.teplota;
+        radky << QStringLiteral("         Počet interací : ") + v.pocetIteraci;
+    }
+    radky << odsazeni + QStringLiteral("Datum výpočtu : ") + v.datum;
+    radky << odsazeni + v.casVypoctu;
+    radky << odsazeni + QStringLiteral("Počet kroků : ") + v.pocetKroku;
+    radky << odsazeni + QStringLiteral("Dosažený čas : ") + cislo(v.dosazenyCas);
+}
+
+QString radekOperace(const TZaznamOperace& z, JmenaZadani& jmena, bool sCasy) {
+    QString radek = QString(12, QLatin1Char(' ')) + QStringLiteral("Výrobek č.") + cislo(z.IDV) +
+                    QStringLiteral(" : ") + jmena.vyrobek(z.IDV) + QStringLiteral("   -   ") +
+                    QStringLiteral("Operace č.") + cislo(z.IDO) + QStringLiteral(" : ") +
+                    jmena.operace(z.IDO) + QStringLiteral("   -   ") + QStringLiteral("čas : ") +
+                    cislo(z.Trvani);
+    if (sCasy)
+        radek += QStringLiteral("  -  začne ") + cislo(z.ZacatekOp) + QStringLiteral("s a skončí ") +
+                 cislo(z.KonecOp) + QStringLiteral("s");
+    return radek;
+}
+
+}  // namespace
+
+QStringList radkySestavy(const Rozvrh& rozvrh, const std::optional<VysledekSestavy>& vysledek,
+                         JmenaZadani& jmena) {
+    QStringList radky;
+    if (vysledek)
+        pridejVysledky(radky, *vysledek);
+    radky << QString();
+    for (std::size_t k = 0; k < rozvrh.size(); ++k) {
+        const FrontaStroje& fronta = rozvrh[k];
+        const StrojSestavy stroj = jmena.stroj(k);
+        radky << odsazeni + QStringLiteral("Jméno stroje : ") + stroj.jmeno;
+        radky << odsazeni + QStringLiteral("Seřizovací čas stroje : ") + cislo(stroj.serizovaciCas);
+        for (const TZaznamOperace& z : fronta)
+            radky << radekOperace(z, jmena, vysledek.has_value());
+        if (vysledek) {
+            const TZaznamOperace prvni = fronta.empty() ? TZaznamOperace{} : fronta.front();
+            radky << odsazeni + QStringLiteral("Celkový čas stroje : ") + cislo(prvni.CasStroje);
+            radky << odsazeni + QStringLiteral("Celkové prostoje stroje : ") + cislo(prvni.ProstojStroje);
+        }
+        radky << QString();
+    }
+    return radky;
+}
+
+}  // namespace compute

@@ -1,0 +1,53 @@
+#pragma once
+// The report of a schedule ("vysledek.txt" and the dialog's memo): the input machine by
+// machine, and after a run that found a solution also a results heading, the start and end
+// second of every operation and each machine's totals.
+//
+//   [results: A1..A8]  empty line  [per machine: name, setup, one line per operation,
+//                                   (totals), empty line]
+//
+// The text is built from the schedule, the figures of the run and three name lookups, so
+// that it can be produced and checked without the dialog or the tables.
+#include "engine/Model.h"
+
+#include <QString>
+#include <QStringList>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+
+namespace compute {
+
+// What the results section shows: the dialog's choices and figures at the time of the report.
+struct VysledekSestavy {
+    bool casVyroby = true;      // "Celkový čas výroby" chosen, else the idle time
+    int metoda = 0;             // item of the method group, 0 to 3
+    int lokalniFunkce = 0;      // item of the local search group, 0 or 1
+    QString teplota;            // the temperature edit exactly as typed
+    QString pocetIteraci;       // the iterations edit exactly as typed
+    QString datum;              // date of the computation, in the system's short format
+    QString casVypoctu;         // the dialog's duration label, "Čas výpočtu : hh:mm:ss"
+    QString pocetKroku;         // the dialog's step count label
+    std::int32_t dosazenyCas = 0;
+};
+
+struct StrojSestavy {
+    QString jmeno;
+    std::int32_t serizovaciCas = 0;
+};
+
+// Names the report takes from the tables.
+class JmenaZadani {
+public:
+    virtual ~JmenaZadani() = default;
+    virtual StrojSestavy stroj(std::size_t poradi) = 0;  // machine of the queue at `poradi` (0-based)
+    virtual QString vyrobek(std::int32_t idv) = 0;
+    virtual QString operace(std::int32_t ido) = 0;
+};
+
+// The report's lines, without line ends. Without `vysledek` the input only: no results
+// section, no times and no machine totals. A machine without operations shows totals of 0.
+QStringList radkySestavy(const Rozvrh& rozvrh, const std::optional<VysledekSestavy>& vysledek,
+                         JmenaZadani& jmena);
+
+}  // namespace compute

@@ -1,0 +1,46 @@
+#include "SkupinaVoleb.h"
+
+#include <QButtonGroup>
+#include <QRadioButton>
+
+namespace {
+constexpr int okrajNahore = 16;  // below the title
+constexpr int okrajDole = 4;
+constexpr int okrajVlevo = 8;
+}  // namespace
+
+SkupinaVoleb::SkupinaVoleb(const QString& titulek, const QStringList& polozky, QWidget* parent)
+    : QGroupBox(titulek, parent), skupina_(new QButtonGroup(this)) {
+    for (int i = 0; i < polozky.size(); ++i) {
+        auto* tlacitko = new QRadioButton(polozky[i], this);
+        skupina_->addButton(tlacitko, i);
+        polozky_.push_back(tlacitko);
+    }
+    connect(skupina_, &QButtonGroup::idToggled, this, [this](int, bool zapnuto) {
+        if (zapnuto)
+            emit zmenena();
+    });
+}
+
+int SkupinaVoleb::ItemIndex() const {
+    return skupina_->checkedId();
+}
+
+void SkupinaVoleb::setItemIndex(int index) {
+    polozky_.at(static_cast<std::size_t>(index))->setChecked(true);
+}
+
+QRadioButton* SkupinaVoleb::polozka(int index) const {
+    return polozky_.at(static_cast<std::size_t>(index));
+}
+
+// The items share the group's height evenly, as a radio group spreads them.
+void SkupinaVoleb::resizeEvent(QResizeEvent* udalost) {
+    QGroupBox::resizeEvent(udalost);
+    if (polozky_.empty())
+        return;
+    const int n = static_cast<int>(polozky_.size());
+    const int vyska = (height() - okrajNahore - okrajDole) / n;
+    for (int i = 0; i < n; ++i)
+        polozky_[std::size_t(i)]->setGeometry(okrajVlevo, okrajNahore + i * vyska, width() - 2 * okrajVlevo, vyska);
+}

@@ -1,0 +1,360 @@
+#include "VypocetForm.h"
+
+#include "PrubehForm.h"
+#include "Sestava.h"
+#include "SkupinaVoleb.h"
+#include "TextovySoubor.h"
+#include "TiskTextu.h"
+#include "ZadaniZTabulek.h"
+#include "engine/Chyba.h"
+#include "engine/Naplneni.h"
+#include "shell/Dialogy.h"
+
+#include <QCheckBox>
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPlainTextEdit>
+#include <QPrintDialog>
+#include <QPushButton>
+#include <QTime>
+
+namespace {
+
+const QString nenalezen = QStringLiteral("Nepodařilo se najit žádné řešení !!!");
+
+QLabel* novyLabel(const QString& text, QWidget* rodic, int x, int y) {
+    auto* label = new QLabel(text, rodic);
+    label->move(x, y);
+    label->adjustSize();
+    return label;
+}
+
+QLineEdit* novyEdit(const QString& jmeno, QWidget* rodic, int x, int y, int sirka) {
+    auto* edit = new QLineEdit(rodic);
+    edit->setObjectName(jmeno);
+    edit->setGeometry(x, y, sirka, 21);
+    return edit;
+}
+
+QPushButton* noveTlacitko(const QString& jmeno, const QString& popisek, QWidget* rodic, int x, int y,
+                          int sirka) {
+    auto* tlacitko = new QPushButton(popisek, rodic);
+    tlacitko->setObjectName(jmeno);
+    tlacitko->setGeometry(x, y, sirka, 33);
+    return tlacitko;
+}
+
+SkupinaVoleb* novaSkupina(const QString& jmeno, const QString& titulek, const QStringList& polozky,
+                          QWidget* rodic, const QRect& misto) {
+    auto* skupina = new SkupinaVoleb(titulek, polozky, rodic);
+    skupina->setObjectName(jmeno);
+    skupina->setGeometry(misto);
+    return skupina;
+}
+
+void povol(std::initializer_list<QWidget*> ovladace, bool povoleno) {
+    for (QWidget* o : ovladace)
+        o->setEnabled(povoleno);
+}
+
+}  // namespace
+
+TVypocetForm::TVypocetForm(data::Uloziste& uloziste, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      uloziste_(uloziste) {
+    setWindowTitle(QStringLiteral("Vlastní výpočet"));
+    move(-4, -4);
+    setFixedSize(800, 581);
+    vytvorOvladace();
+    FormCreate();
+}
+
+void TVypocetForm::vytvorOvladace() {
+    Label1 = novyLabel(QStringLiteral("Zadání :"), this, 16, 8);
+    QFont nadpis = font();
+    nadpis.setBold(true);
+    nadpis.setPixelSize(13);
+    Label1->setFont(nadpis);
+    Label1->setGeometry(16, 8, 300, 20);
+
+    Memo1 = new QPlainTextEdit(this);
+    Memo1->setObjectName(QStringLiteral("Memo1"));
+    Memo1->setGeometry(8, 32, 449, 529);
+    Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
+
+    Metoda = novaSkupina(QStringLiteral("Metoda"), QStringLiteral("Metoda"),
+                         {QStringLiteral("Zpracovat všechno"), QStringLiteral("Lokální minimum"),
+                          QStringLiteral("Simulované žíhání"), QStringLiteral("Taboo search")},
+                         this, {464, 24, 145, 105});
+    Met_lok = novaSkupina(QStringLiteral("Met_lok"), QStringLiteral("Funkce hledání :"),
+                          {QStringLiteral("Nejstrmější spád"), QStringLiteral("Náhodný spád")}, this,
+                          {464, 136, 145, 81});
+    GroupBox2 = new QGroupBox(QStringLiteral("Zadané parametry :"), this);
+    GroupBox2->setGeometry(464, 224, 145, 73);
+    Label3 = novyLabel(QStringLiteral("Teplota :"), GroupBox2, 8, 24);
+    Label2 = novyLabel(QStringLiteral("Počet interací :"), GroupBox2, 8, 48);
+    Edit2 = novyEdit(QStringLiteral("Edit2"), this, 552, 240, 49);
+    Edit1 = novyEdit(QStringLiteral("Edit1"), this, 552, 264, 49);
+    Zapis_prubehu = novaSkupina(QStringLiteral("Zapis_prubehu"), QStringLiteral("Zápis pruběhu : "),
+                                {QStringLiteral("Nezapisovat"), QStringLiteral("Zapisovat")}, this,
+                                {464, 304, 145, 89});
+    vypocet = noveTlacitko(QStringLiteral("vypocet"), QStringLiteral("Zahájit &výpočet"), this, 464, 488, 153);
+    tisk = noveTlacitko(QStringLiteral("tisk"), QStringLiteral("Vy&tištění výsledků"), this, 464, 528, 153);
+
+    GroupBox1 = new QGroupBox(QStringLiteral("Použití ukončujících parametrů :"), this);
+    GroupBox1->setGeometry(616, 24, 177, 105);
+    auto radek = [this](const QString& popis, int y, QLabel*& label, QCheckBox*& zaskrtnuti,
+                        const QString& jmenoZaskrtnuti, QLineEdit*& edit, const QString& jmenoEditu) {
+        label = novyLabel(popis, GroupBox1, 8, y + 3);
+        zaskrtnuti = new QCheckBox(GroupBox1);
+        zaskrtnuti->setObjectName(jmenoZaskrtnuti);
+        zaskrtnuti->setGeometry(98, y + 2, 16, 17);
+        edit = novyEdit(jmenoEditu, GroupBox1, 115, y, 54);
+    };
+    radek(QStringLiteral("Hledaný čas (s) :"), 24, Label4, CheckBox1, QStringLiteral("CheckBox1"), Edit3,
+          QStringLiteral("Edit3"));
+    radek(QStringLiteral("Čas hledání (min) :"), 48, Label7, CheckBox2, QStringLiteral("CheckBox2"), Edit4,
+          QStringLiteral("Edit4"));
+    radek(QStringLiteral("Počet kroků :"), 72, Label9, CheckBox3, QStringLiteral("CheckBox3"), Edit5,
+          QStringLiteral("Edit5"));
+
+    Zpusob = novaSkupina(QStringLiteral("Zpusob"), QStringLiteral("Hledat :"),
+                         {QStringLiteral("Celkový čas výroby"), QStringLiteral("Celkový čas prostojů")},
+                         this, {616, 136, 177, 81});
+    Soused = novaSkupina(QStringLiteral("Soused"), QStringLiteral("Sousedství"),
+                         {QStringLiteral("Všechny větší"), QStringLiteral("SHIFT sousedství")}, this,
+                         {616, 224, 177, 73});
+    Co_zapisovat = novaSkupina(QStringLiteral("Co_zapisovat"), QStringLiteral("Co zapisovat ?"),
+                               {QStringLiteral("Pouze jeden způsob"), QStringLiteral("Všechny metody")},
+                               this, {616, 304, 177, 89});
+
+    GroupBox3 = new QGroupBox(QStringLiteral("Výsledek :"), this);
+    GroupBox3->setGeometry(616, 400, 177, 73);
+    Label5 = novyLabel(QStringLiteral("Nejkratší nalezený čas :"), GroupBox3, 8, 16);
+    QPalette cervene = Label5->palette();
+    cervene.setColor(QPalette::WindowText, Qt::red);
+    Label5->setPalette(cervene);
+    Label6 = novyLabel(QStringLiteral("Počet kroků : "), GroupBox3, 8, 32);
+    Label8 = new QLabel(QStringLiteral("0"), GroupBox3);
+    Label8->setGeometry(95, 32, 58, Label6->height());
+    Label8->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    Label10 = novyLabel(QStringLiteral("Čas výpočtu : 00:00:00"), GroupBox3, 8, 48);
+
+    Ulozit = noveTlacitko(QStringLiteral("Ulozit"), QStringLiteral("&Uložit"), this, 632, 488, 161);
+    Zpet = noveTlacitko(QStringLiteral("Zpet"), QStringLiteral("&Zpět"), this, 632, 528, 161);
+
+    // The edits of the annealing parameters lie over their group, not in it.
+    Edit2->raise();
+    Edit1->raise();
+
+    QWidget* const poradi[] = {Memo1,     Metoda, Met_lok,   Edit2, Edit1,     Zapis_prubehu, CheckBox1,
+                               Edit3,     CheckBox2, Edit4,  CheckBox3, Edit5, Zpusob,    Soused,
+                               Co_zapisovat, vypocet, tisk,  Ulozit,    Zpet};
+    for (std::size_t i = 0; i + 1 < std::size(poradi); ++i)
+        setTabOrder(poradi[i], poradi[i + 1]);
+
+    connect(Metoda, &SkupinaVoleb::zmenena, this, &TVypocetForm::MetodaClick);
+    connect(CheckBox1, &QCheckBox::toggled, this, [this](bool z) { povol({Label4, Edit3}, z); });
+    connect(CheckBox2, &QCheckBox::toggled, this, [this](bool z) { povol({Label7, Edit4}, z); });
+    connect(CheckBox3, &QCheckBox::toggled, this, [this](bool z) { povol({Label9, Edit5}, z); });
+    connect(Zapis_prubehu, &SkupinaVoleb::zmenena, this, &TVypocetForm::Zapis_prubehuClick);
+    connect(Co_zapisovat, &SkupinaVoleb::zmenena, this, &TVypocetForm::Co_zapisovatClick);
+    connect(vypocet, &QPushButton::clicked, this, &TVypocetForm::vypocetClick);
+    connect(tisk, &QPushButton::clicked, this, &TVypocetForm::tiskClick);
+    connect(Ulozit, &QPushButton::clicked, this, &TVypocetForm::UlozitClick);
+    connect(Zpet, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+void TVypocetForm::FormCreate() {
+    Memo1->clear();
+    povol({tisk, Ulozit}, false);
+    Label8->setText(QStringLiteral("0"));
+    Edit1->setText(QStringLiteral("10"));
+    Edit2->setText(QStringLiteral("100"));
+    Edit3->setText(QStringLiteral("1000"));
+    Edit4->setText(QStringLiteral("10"));
+    Edit5->setText(QStringLiteral("5000"));
+    for (SkupinaVoleb* skupina : {Zpusob, Metoda, Met_lok, Zapis_prubehu, Co_zapisovat, Soused})
+        skupina->setItemIndex(0);
+    for (QCheckBox* zaskrtnuti : {CheckBox1, CheckBox2, CheckBox3})
+        zaskrtnuti->setChecked(true);
+    povol({Edit1, Edit2, Label2, Label3, GroupBox2, Met_lok, Co_zapisovat}, false);
+
+    // Tables the search cannot work on give no problem: the dialog says why, shows the
+    // empty input, and starts no run.
+    try {
+        Zadani = Naplneni_Zaklad(compute::nactiVstup(uloziste_));
+        Kontrolni = Naplneni_Kontrolni(Zadani);
+    } catch (const Chyba& chyba) {
+        zamitnuti_ = QString::fromUtf8(chyba.what());
+        Dialogy::Zprava(zamitnuti_, 1);
+    }
+    Zobraz(Zadani);
+}
+
+void TVypocetForm::MetodaClick() {
+    const compute::PovoleniMetody p = compute::povoleniMetody(Metoda->ItemIndex());
+    povol({Label2, Label3, Edit1, Edit2, GroupBox2}, p.parametryZihani);
+    Met_lok->setEnabled(p.funkceHledani);
+    Soused->setEnabled(p.sousedstvi);
+    if (p.casoveMeze)
+        povol({Edit3, Edit4}, true);
+}
+
+void TVypocetForm::Zapis_prubehuClick() {
+    if (Zapis_prubehu->ItemIndex() == 0) {
+        Co_zapisovat->setEnabled(false);
+        return;
+    }
+    Co_zapisovat->setEnabled(true);
+    Dialogy::Zprava(QStringLiteral(" Pruběh vypočtu se uloží po 500 krocích do souboru prubeh.txt. "
+                                   "Při příštím výpočtu se smaže !!!"),
+                    1);
+}
+
+void TVypocetForm::Co_zapisovatClick() {
+    if (Co_zapisovat->ItemIndex() != 1)
+        return;
+    if (!Dialogy::Zprava(QStringLiteral(" Při vypočtu se vyzkouší všechny metody, výpočet bude trvat "
+                                        "delší chvíli !!  Pokračovat ?"),
+                         2))
+        Co_zapisovat->setItemIndex(0);
+}
+
+void TVypocetForm::vypocetClick() {
+    Label1->setText(QStringLiteral("Nejlepší výsledek : "));
+    CasStartu = QTime::currentTime().toString(QStringLiteral("H:mm:ss"));
+    Label8->setText(QStringLiteral("0"));
+    const std::optional<QString> chyba = compute::prevedCisla(
+        {Edit1->text(), Edit2->text(), Edit3->text(), Edit4->text(), Edit5->text()}, Cisla);
+    Kriterium = Zpusob->ItemIndex() == 0 ? 1 : 2;
+    if (chyba) {
+        Dialogy::Zprava(*chyba, 1);
+        return;
+    }
+    if (!zamitnuti_.isEmpty()) {
+        Dialogy::Zprava(zamitnuti_, 1);
+        return;
+    }
+    Memo1->clear();
+    {
+        TPrubehForm prubeh(vPracovniSlozce(QStringLiteral("Prubeh.txt")), this);
+        predejBeh(prubeh);
+        prubeh.exec();
+        prevezmiVysledky(prubeh);
+    }
+    Label8->setText(QString::number(PocetKroku));
+    Label10->setText(QStringLiteral("Čas výpočtu : ") + DobaVypoctu);
+    const QString popis = Kriterium == 1 ? QStringLiteral("Nalezený čas : ") : QStringLiteral("Nalezený prostoj : ");
+    // A best value of 0 is a solution: a schedule without idle time is the best there is.
+    if (DosazenyCas < 0) {
+        Label5->setText(popis + QStringLiteral("NENALEZEN"));
+        Label5->adjustSize();
+        povol({tisk, Ulozit}, false);
+        Dialogy::Zprava(nenalezen, 1);
+        return;
+    }
+    Label5->setText(popis + QString::number(DosazenyCas) + QStringLiteral(" s"));
+    Label5->adjustSize();
+    povol({tisk, Ulozit}, true);
+    Zobraz(Vysledek);
+    if (CheckBox1->isChecked() && DosazenyCas > Cisla.HledanyCas)
+        Dialogy::Zprava(QStringLiteral("Řešení bylo nalezeno, bohužel je větší než zadaný čas !!!"), 1);
+}
+
+void TVypocetForm::predejBeh(TPrubehForm& prubeh) const {
+    BehVypoctu& beh = prubeh.Beh;
+    beh.MaxKroku = Cisla.MaxKroku;
+    beh.Kriterium = Kriterium;
+    beh.PocetIteraci = Cisla.PocetIteraci;
+    beh.Teplota = Cisla.Teplota;
+    beh.HledanyCas = Cisla.HledanyCas;
+    beh.DobaHledani = Cisla.DobaHledani;
+    beh.CasStartu = CasStartu.toStdString();
+    prubeh.Label8->setText(CasStartu);
+    beh.ZvolenaMetoda = Metoda->ItemIndex();
+    beh.LokalniFunkce = Met_lok->ItemIndex();
+    beh.ZapisovatPrubeh = Zapis_prubehu->ItemIndex();
+    beh.ZapisovatVse = Co_zapisovat->ItemIndex();
+    beh.TypSousedstvi = Soused->ItemIndex();
+    beh.PouzitHledanyCas = CheckBox1->isChecked();
+    beh.PouzitDobuHledani = CheckBox2->isChecked();
+    beh.PouzitMaxKroku = CheckBox3->isChecked();
+    beh.Zadani = Zadani;
+    beh.Kontrolni = Kontrolni;
+}
+
+// A window closed before its run was started found nothing.
+void TVypocetForm::prevezmiVysledky(const TPrubehForm& prubeh) {
+    Vysledek = prubeh.Beh.Nejlepsi;
+    PocetKroku = prubeh.Label6->text().toInt();
+    DosazenyCas = prubeh.VypocetBezi() ? compute::hodnotaNejlepsiho(prubeh.Label5->text()) : -1;
+    DobaVypoctu = prubeh.Label7->text();
+}
+
+// Writes the report of `rozvrh` into "vysledek.txt" and shows the file in the memo; with
+// results when the dialog holds those of a run that found a solution.
+void TVypocetForm::Zobraz(const Rozvrh& rozvrh) {
+    std::optional<compute::VysledekSestavy> vysledek;
+    if (Ulozit->isEnabled())
+        vysledek = compute::VysledekSestavy{
+            Zpusob->ItemIndex() == 0, Metoda->ItemIndex(), Met_lok->ItemIndex(), Edit2->text(),
+            Edit1->text(), QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat),
+            Label10->text(), Label8->text(), DosazenyCas};
+    compute::JmenaZTabulek jmena(uloziste_);
+    const QStringList radky = compute::radkySestavy(rozvrh, vysledek, jmena);
+    const QString cesta = vPracovniSlozce(QStringLiteral("vysledek.txt"));
+    QFile::remove(cesta);
+    compute::zapisRadky(cesta, radky);
+    Memo1->setPlainText(compute::nactiRadky(cesta).join(QLatin1Char('\n')));
+}
+
+QStringList TVypocetForm::radkyMemo() const {
+    const QString text = Memo1->toPlainText();
+    return text.isEmpty() ? QStringList() : text.split(QLatin1Char('\n'));
+}
+
+QString TVypocetForm::vPracovniSlozce(const QString& jmeno) const {
+    return QDir(uloziste_.PracovniAdresar).filePath(jmeno);
+}
+
+void TVypocetForm::tiskClick() {
+    QPrintDialog dialog(&tiskarna_, this);
+    dialog.setWindowTitle(QStringLiteral("Tisk"));
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    tiskniRadky(tiskarna_, radkyMemo(), Memo1->font());
+}
+
+void TVypocetForm::UlozitClick() {
+    QFileDialog dialog(this, QStringLiteral("Uložit jako"), uloziste_.PracovniAdresar);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::DontConfirmOverwrite);
+    dialog.setNameFilters({QStringLiteral("Textové soubory *.txt (*.txt)"),
+                           QStringLiteral("Všechny soubory *.* (*)")});
+    dialog.selectFile(QStringLiteral("vys_1.txt"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    const QString cesta = dialog.selectedFiles().constFirst();
+    if (QFileInfo::exists(cesta) &&
+        !Dialogy::Zprava(QStringLiteral("Soubor tohoto jména již existuje. Přepsat soubor ?"), 2))
+        return;
+    compute::zapisRadky(cesta, radkyMemo());
+}
+
+void TVypocetForm::keyPressEvent(QKeyEvent* udalost) {
+    // Only "Zpět" closes the dialog, not Escape.
+    if (udalost->key() == Qt::Key_Escape) {
+        udalost->accept();
+        return;
+    }
+    QDialog::keyPressEvent(udalost);
+}

@@ -1,0 +1,105 @@
+#pragma once
+// The computation dialog "Vlastní výpočet": choosing the objective, the method and its
+// parameters, the neighbourhood, the stop rules and the progress log, starting a run in a
+// fresh progress window, and showing, printing and saving the report of its best schedule.
+//
+//   TVypocetForm(uloziste) --builds--> Zadani, Kontrolni (from the tables, once)
+//     "Zahájit výpočet" --> five number checks --> TPrubehForm (copies, parameters) exec()
+//                       <-- Nejlepsi, step count, best value, duration --> labels, report
+//     report: radkySestavy --> "vysledek.txt" (Windows-1250) --> Memo1 --> print / save
+//
+// The main window opens it with `TVypocetForm okno(Uloziste, this); okno.exec();`, with
+// SledovatVyrobek off while it is open.
+#include "PravidlaVypoctu.h"
+
+#include "data/Uloziste.h"
+#include "engine/Model.h"
+
+#include <QDialog>
+#include <QPrinter>
+#include <QString>
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class SkupinaVoleb;
+class TPrubehForm;
+
+class TVypocetForm : public QDialog {
+    Q_OBJECT
+public:
+    TVypocetForm(data::Uloziste& uloziste, QWidget* parent = nullptr);
+
+    QLabel* Label1;
+    QPlainTextEdit* Memo1;
+    SkupinaVoleb* Metoda;
+    SkupinaVoleb* Met_lok;
+    QGroupBox* GroupBox2;
+    QLabel* Label3;
+    QLabel* Label2;
+    QLineEdit* Edit2;
+    QLineEdit* Edit1;
+    SkupinaVoleb* Zapis_prubehu;
+    QPushButton* vypocet;
+    QPushButton* tisk;
+    QGroupBox* GroupBox1;
+    QLabel* Label4;
+    QLabel* Label7;
+    QLabel* Label9;
+    QCheckBox* CheckBox1;
+    QCheckBox* CheckBox2;
+    QCheckBox* CheckBox3;
+    QLineEdit* Edit3;
+    QLineEdit* Edit4;
+    QLineEdit* Edit5;
+    SkupinaVoleb* Zpusob;
+    SkupinaVoleb* Soused;
+    SkupinaVoleb* Co_zapisovat;
+    QGroupBox* GroupBox3;
+    QLabel* Label5;
+    QLabel* Label6;
+    QLabel* Label8;
+    QLabel* Label10;
+    QPushButton* Ulozit;
+    QPushButton* Zpet;
+
+    // The printer that "Vy&tištění výsledků" prints on, as its print dialog leaves it.
+    QPrinter& tiskarna() { return tiskarna_; }
+    // The best schedule of the last run.
+    const Rozvrh& vysledek() const { return Vysledek; }
+
+protected:
+    void keyPressEvent(QKeyEvent* udalost) override;
+
+private:
+    void vytvorOvladace();
+    void FormCreate();
+    void MetodaClick();
+    void Zapis_prubehuClick();
+    void Co_zapisovatClick();
+    void vypocetClick();
+    void tiskClick();
+    void UlozitClick();
+
+    void predejBeh(TPrubehForm& prubeh) const;
+    void prevezmiVysledky(const TPrubehForm& prubeh);
+    void Zobraz(const Rozvrh& rozvrh);
+    QStringList radkyMemo() const;
+    QString vPracovniSlozce(const QString& jmeno) const;
+
+    data::Uloziste& uloziste_;
+    Rozvrh Vysledek;
+    KontrolniSeznam Kontrolni;
+    Rozvrh Zadani;
+    QString zamitnuti_;  // why the tables give no problem to compute, empty when they do
+    std::int32_t PocetKroku = 0;
+    std::int32_t DosazenyCas = 0;
+    std::int32_t Kriterium = 1;
+    compute::CislaVypoctu Cisla;
+    QString CasStartu;
+    QString DobaVypoctu;
+    QPrinter tiskarna_;
+};
