@@ -1,0 +1,239 @@
+#include "EditorForm.h"
+
+#include "KontrolaVstupu.h"
+#include "Nadpis.h"
+#include "PravidlaTabulek.h"
+#include "shell/Dialogy.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+
+// Field positions, the same in the machines and the products table.
+constexpr int poleId = 1;
+constexpr int poleJmeno = 2;
+constexpr int poleCislo = 3;
+
+const QString existujiciJmeno = QStringLiteral("Zadal jste existující jméno");
+const QString existujiciJmenoPuvodni =
+    QStringLiteral("Zadal jste již existující jméno, bude ponechán původní");
+
+}  // namespace
+
+TEditorForm::TEditorForm(const PopisEditoru& popisEditoru, data::Uloziste& uloziste,
+                         QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      popis(popisEditoru),
+      tabulka(uloziste.*popisEditoru.tabulka),
+      operace(uloziste.Table3) {
+    setWindowTitle(popis.titulek);
+    setFixedSize(482, 323);
+
+    Label1 = data::pridejNadpis(popis.nadpis, 8, 8, 21, false, this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+
+    DBGrid1 = new data::MrizkaTabulky(tabulka, popis.sloupce, this);
+    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
+    DBGrid1->setGeometry(16, 40, popis.sirkaMrizky, 265);
+
+    Novy = pridejTlacitko(QStringLiteral("Novy"), popis.novy, 40);
+    Zmenit_jme = pridejTlacitko(QStringLiteral("Zmenit_jme"), popis.zmenitJmeno, 88);
+    Zmenit_cislo = pridejTlacitko(popis.jmenoTlacitkaCisla, popis.zmenitCislo, 136);
+    Smazat = pridejTlacitko(QStringLiteral("Smazat"), popis.smazat, 184);
+    Konec = pridejTlacitko(QStringLiteral("Konec"), QStringLiteral("&Zpět"), 272);
+
+    setTabOrder(DBGrid1, Novy);
+    setTabOrder(Novy, Zmenit_jme);
+    setTabOrder(Zmenit_jme, Zmenit_cislo);
+    setTabOrder(Zmenit_cislo, Smazat);
+    setTabOrder(Smazat, Konec);
+    DBGrid1->setFocus();
+
+    connect(Novy, &QPushButton::clicked, this, &TEditorForm::NovyClick);
+    connect(Zmenit_jme, &QPushButton::clicked, this, &TEditorForm::Zmenit_jmeClick);
+    connect(Zmenit_cislo, &QPushButton::clicked, this, &TEditorForm::Zmenit_cisloClick);
+    connect(Smazat, &QPushButton::clicked, this, &TEditorForm::SmazatClick);
+    connect(Konec, &QPushButton::clicked, this, &QDialog::accept);
+
+    nastavStavy();
+}
+
+QPushButton* TEditorForm::pridejTlacitko(const QString& jmeno, const QString& popisek, int y) {
+    auto* tlacitko = new QPushButton(popisek, this);
+    tlacitko->setObjectName(jmeno);
+    tlacitko->setGeometry(320, y, popis.sirkaTlacitek, 33);
+    return tlacitko;
+}
+
+// The commands on the selected record need a record.
+void TEditorForm::nastavStavy() {
+    const bool zaznamy = !tabulka.zadnyZaznam();
+    Zmenit_jme->setEnabled(zaznamy);
+    Zmenit_cislo->setEnabled(zaznamy);
+    Smazat->setEnabled(zaznamy);
+}
+
+int TEditorForm::sirkaJmena() const {
+    return tabulka.definice().pole[poleJmeno - 1].sirka;
+}
+
+// Both inputs are asked first; then every check speaks, in order, and a record is added only
+// when all of them passed. The selection stays on the record that was selected before.
+void TEditorForm::NovyClick() {
+    QString jmenoText;
+    QString cisloText = popis.pocatecniCislo;
+    if (Dialogy::Vlozit(popis.vyzvaJmena, jmenoText) &&
+        Dialogy::Vlozit(popis.vyzvaCisla, cisloText)) {
+        bool prosloVse = true;
+        const data::PosudekJmena jmeno = data::posudJmeno(jmenoText, sirkaJmena());
+        if (jmeno.druh != data::Jmeno::Platne) {
+            Dialogy::Zprava(jmeno.druh == data::Jmeno::Prazdne ? data::zpravy::prazdneJmeno
+                                                               : data::zpravy::nezakodovatelneJmeno,
+                            1);
+            prosloVse = false;
+        }
+        const data::PosudekCisla cislo =
+            data::posudCislo(cisloText, popis.nejmensiCislo, data::nejvyssiCislo);
+        if (cislo.druh == data::Cislo::Neplatne) {
+            Dialogy::Zprava(popis.neplatneCislo, 1);
+            prosloVse = false;
+        }
+        if (prosloVse && cislo.druh == data::Cislo::PrilisVysoke) {
+            Dialogy::Zprava(popis.prilisVysokeCislo, 1);
+            prosloVse = false;
+        }
+        if (prosloVse) {
+            const data::Tabulka::Zalozka zalozka = tabulka.zapamatuj();
+            if (tabulka.najdi(QStringLiteral("JMENO"), jmeno.jmeno)) {
+                Dialogy::Zprava(existujiciJmeno, 1);
+            } else {
+                const int id = data::posledniId(tabulka) + 1;
+                tabulka.pridej();
+                tabulka.nastav(poleId, id);
+                tabulka.nastav(poleJmeno, jmeno.jmeno);
+                tabulka.nastav(poleCislo, cislo.hodnota);
+                tabulka.uloz();
+            }
+            tabulka.vratSe(zalozka);
+        }
+    }
+    nastavStavy();
+}
+
+// The record's own name counts as existing, so an unchanged name is refused too.
+void TEditorForm::Zmenit_jmeClick() {
+    QString jmenoText = tabulka.text(poleJmeno);
+    if (!Dialogy::Vlozit(popis.vyzvaPrejmenovani, jmenoText))
+        return;
+    const data::PosudekJmena jmeno = data::posudJmeno(jmenoText, sirkaJmena());
+    if (jmeno.druh != data::Jmeno::Platne) {
+        Dialogy::Zprava(jmeno.druh == data::Jmeno::Prazdne
+                            ? data::zpravy::prazdneJmenoPuvodni
+                            : data::zpravy::nezakodovatelneJmenoPuvodni,
+                        1);
+        return;
+    }
+    const data::Tabulka::Zalozka zalozka = tabulka.zapamatuj();
+    const bool existuje = tabulka.najdi(QStringLiteral("JMENO"), jmeno.jmeno);
+    tabulka.vratSe(zalozka);
+    if (existuje) {
+        Dialogy::Zprava(existujiciJmenoPuvodni, 1);
+        return;
+    }
+    tabulka.uprav();
+    tabulka.nastav(poleJmeno, jmeno.jmeno);
+    tabulka.uloz();
+}
+
+void TEditorForm::Zmenit_cisloClick() {
+    QString cisloText = QString::number(tabulka.cislo(poleCislo));
+    if (!Dialogy::Vlozit(popis.vyzvaZmenyCisla, cisloText))
+        return;
+    const data::PosudekCisla cislo =
+        data::posudCislo(cisloText, popis.nejmensiCislo, data::nejvyssiCislo);
+    if (cislo.druh == data::Cislo::Neplatne) {
+        Dialogy::Zprava(popis.neplatneCislo, 1);
+        return;
+    }
+    if (cislo.druh == data::Cislo::PrilisVysoke) {
+        Dialogy::Zprava(popis.prilisVysokeCislo, 1);
+        return;
+    }
+    tabulka.uprav();
+    tabulka.nastav(poleCislo, cislo.hodnota);
+    tabulka.uloz();
+}
+
+// A record that an operation refers to stays, whichever operations the view shows.
+void TEditorForm::SmazatClick() {
+    if (data::maOperace(operace, popis.poleOdkazu, tabulka.cislo(poleId)))
+        Dialogy::Zprava(popis.smazaniOdmitnuto, 1);
+    else if (Dialogy::Zprava(popis.otazkaSmazani.arg(tabulka.text(poleJmeno)), 2))
+        tabulka.smaz();
+    nastavStavy();
+}
+
+namespace {
+
+const PopisEditoru popisStroju{
+    &data::Uloziste::Table1,
+    QStringLiteral("Stroje"),
+    QStringLiteral("Seznam strojů : "),
+    {{QStringLiteral("IDM"), QStringLiteral("IDM"), 40},
+     {QStringLiteral("JMENO"), QStringLiteral("Název"), 130},
+     {QStringLiteral("SER_CAS"), QStringLiteral("Seřizovací čas"), 80}},
+    268,
+    153,
+    QStringLiteral("Zmenit_ser"),
+    QStringLiteral("&Nový stroj"),
+    QStringLiteral("Změnit j&méno stroje"),
+    QStringLiteral("Změnit s&eřizovací čas stroje"),
+    QStringLiteral("&Smazat stroj"),
+    QStringLiteral("Zadejte jméno stroje : "),
+    QStringLiteral("Zadejte seřizovací čas (s): "),
+    QStringLiteral("0"),
+    QStringLiteral("Změňte jméno stroje : "),
+    QStringLiteral("Zadejte nový seřizovací čas stroje : "),
+    0,
+    QStringLiteral("Zadal jste neplatný čas"),
+    QStringLiteral("Zadal jste příliž vysoký seřizovací čas. Maximální hodnota je 9999 s. "),
+    QStringLiteral("IDM"),
+    QStringLiteral("Na tomto stroji jsou ještě nějaké operace"),
+    QStringLiteral("Chcete stroj %1 opravdu smazat ?"),
+};
+
+const PopisEditoru popisVyrobku{
+    &data::Uloziste::Table2,
+    QStringLiteral("Výrobky"),
+    QStringLiteral("Seznam výrobků :"),
+    {{QStringLiteral("IDV"), QStringLiteral("IDV"), 40},
+     {QStringLiteral("JMENO"), QStringLiteral("Název"), 135},
+     {QStringLiteral("POC_VYR"), QStringLiteral("Počet výrobků"), 80}},
+    273,
+    145,
+    QStringLiteral("Zmenit_kus"),
+    QStringLiteral("&Nový výrobek"),
+    QStringLiteral("Změnit j&méno výrobku"),
+    QStringLiteral("Změnit &počet kusů"),
+    QStringLiteral("&Smazat výrobek"),
+    QStringLiteral("Zadejte jméno výrobku : "),
+    QStringLiteral("Zadejte počet kusů : "),
+    QStringLiteral("1"),
+    QStringLiteral("Změňte jméno výrobku : "),
+    QStringLiteral("Zadejte nový počet kusů výrobku : "),
+    1,
+    QStringLiteral("Zadal jste neplatný počet kusů"),
+    QStringLiteral("Zadal jste příliž vysoký počet kusů. Maximální hodnota je 9999 s. "),
+    QStringLiteral("IDV"),
+    QStringLiteral("Tento vyrobek obsahuje ještě nějaké operace"),
+    QStringLiteral("Chcete výrobek %1 opravdu smazat ?"),
+};
+
+}  // namespace
+
+TStrojeForm::TStrojeForm(data::Uloziste& uloziste, QWidget* parent)
+    : TEditorForm(popisStroju, uloziste, parent), Zmenit_ser(Zmenit_cislo) {}
+
+TVyrobkyForm::TVyrobkyForm(data::Uloziste& uloziste, QWidget* parent)
+    : TEditorForm(popisVyrobku, uloziste, parent), Zmenit_kus(Zmenit_cislo) {}

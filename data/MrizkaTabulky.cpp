@@ -1,0 +1,64 @@
+#include "MrizkaTabulky.h"
+
+#include "ModelTabulky.h"
+
+#include <QHeaderView>
+#include <QStringList>
+
+namespace data {
+
+namespace {
+constexpr int vyskaRadku = 18;
+}
+
+MrizkaTabulky::MrizkaTabulky(Tabulka& tabulkaMrizky, const std::vector<SloupecMrizky>& sloupce,
+                             QWidget* parent)
+    : QTableView(parent), tabulka(tabulkaMrizky) {
+    QStringList pole;
+    for (const SloupecMrizky& sloupec : sloupce)
+        pole << sloupec.pole;
+    modelTabulky = new ModelTabulky(tabulka, pole, this);
+    modelTabulky->nastavZarovnani(Qt::AlignCenter);
+    for (int i = 0; i < static_cast<int>(sloupce.size()); ++i)
+        modelTabulky->setHeaderData(i, Qt::Horizontal, sloupce[i].titulek);
+    setModel(modelTabulky);
+    for (int i = 0; i < static_cast<int>(sloupce.size()); ++i)
+        setColumnWidth(i, sloupce[i].sirka);
+
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setTabKeyNavigation(false);
+    horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
+    horizontalHeader()->setHighlightSections(false);
+    verticalHeader()->hide();
+    verticalHeader()->setDefaultSectionSize(vyskaRadku);
+
+    connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            &MrizkaTabulky::vyberRadek);
+    // The model resets on every change of the table and forgets the selection with it; the
+    // table tells of its current record after every such change.
+    connect(&tabulka, &Tabulka::aktualniZmenen, this, &MrizkaTabulky::ukazAktualni);
+    ukazAktualni();
+}
+
+void MrizkaTabulky::ukazAktualni() {
+    ukazuji = true;
+    const int radek = tabulka.aktualniRadek();
+    if (radek < 0) {
+        selectionModel()->clear();
+    } else {
+        const QModelIndex index = modelTabulky->index(radek, 0);
+        selectionModel()->setCurrentIndex(
+            index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        scrollTo(index);
+    }
+    ukazuji = false;
+}
+
+void MrizkaTabulky::vyberRadek(const QModelIndex& radek) {
+    if (!ukazuji && radek.isValid())
+        tabulka.jdiNaRadek(radek.row());
+}
+
+}  // namespace data

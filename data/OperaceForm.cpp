@@ -1,0 +1,209 @@
+#include "OperaceForm.h"
+
+#include "KontrolaVstupu.h"
+#include "MrizkaTabulky.h"
+#include "Nadpis.h"
+#include "PravidlaTabulek.h"
+#include "shell/Dialogy.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+namespace po = data::poleOperace;
+
+namespace {
+
+const QString existujiciJmeno = QStringLiteral("Zadal jste již existující jméno");
+const QString neplatnyCas = QStringLiteral("Zadal jste neplatný čas");
+const QString prilisVysokyCas =
+    QStringLiteral("Zadal jste příliž vysoký čas. Maximální hodnota je 9999 s. ");
+
+// A number checked by the rule of every editor, with its messages; nothing when it failed.
+std::optional<int> platnyCas(const QString& text) {
+    const data::PosudekCisla cas = data::posudCislo(text, 1, data::nejvyssiCislo);
+    if (cas.druh == data::Cislo::Neplatne)
+        Dialogy::Zprava(neplatnyCas, 1);
+    else if (cas.druh == data::Cislo::PrilisVysoke)
+        Dialogy::Zprava(prilisVysokyCas, 1);
+    else
+        return cas.hodnota;
+    return std::nullopt;
+}
+
+}  // namespace
+
+TOperaceForm::TOperaceForm(data::Uloziste& uloziste, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      stroje(uloziste.Table1),
+      vyrobky(uloziste.Table2),
+      operace(uloziste.Table3) {
+    setWindowTitle(QStringLiteral("Operace"));
+    setFixedSize(591, 496);
+
+    Label1 = data::pridejNadpis(QStringLiteral("Seznam strojů :"), 16, 8, 16, true, this);
+    Label2 = data::pridejNadpis(QStringLiteral("Seznam výrobků :"), 328, 8, 16, true, this);
+    Label3 = data::pridejNadpis(QStringLiteral("Seznam operací : "), 16, 248, 16, true, this);
+    Label4 = new QLabel(QStringLiteral("(tříděno podle výrobku )"), this);
+    Label4->move(136, 252);
+    Label4->adjustSize();
+
+    DBGrid1 = new data::MrizkaTabulky(stroje,
+        {{QStringLiteral("IDM"), QStringLiteral("IDM"), 40},
+         {QStringLiteral("JMENO"), QStringLiteral("Název"), 130},
+         {QStringLiteral("SER_CAS"), QStringLiteral("Seřizovací čas"), 80}}, this);
+    DBGrid1->setGeometry(16, 32, 273, 201);
+    DBGrid2 = new data::MrizkaTabulky(vyrobky,
+        {{QStringLiteral("IDV"), QStringLiteral("IDV"), 40},
+         {QStringLiteral("JMENO"), QStringLiteral("Název"), 78},
+         {QStringLiteral("POC_VYR"), QStringLiteral("Počet výrobků"), 80}}, this);
+    DBGrid2->setGeometry(312, 32, 257, 201);
+    DBGrid3 = new data::MrizkaTabulky(operace,
+        {{QStringLiteral("IDO"), QStringLiteral("IDO"), 40},
+         {QStringLiteral("IDM"), QStringLiteral("IDM"), 40},
+         {QStringLiteral("IDV"), QStringLiteral("IDV"), 40},
+         {QStringLiteral("CAS"), QStringLiteral("Čas"), 50},
+         {QStringLiteral("JMENO"), QStringLiteral("Název"), 170},
+         {QStringLiteral("IDO_Z_IDV"), QStringLiteral("Pořadí"), 50}}, this);
+    DBGrid3->setGeometry(16, 272, 452, 201);
+    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
+    DBGrid2->setObjectName(QStringLiteral("DBGrid2"));
+    DBGrid3->setObjectName(QStringLiteral("DBGrid3"));
+
+    Novy = pridejTlacitko(QStringLiteral("Novy"), QStringLiteral("&Nový"), 272);
+    Zmenit_jme = pridejTlacitko(QStringLiteral("Zmenit_jme"), QStringLiteral("Z&měnit jméno"), 304);
+    Zmenit_cas = pridejTlacitko(QStringLiteral("Zmenit_cas"), QStringLiteral("Změnit č&as"), 336);
+    Smazat = pridejTlacitko(QStringLiteral("Smazat"), QStringLiteral("&Smaž"), 368);
+    Konec = pridejTlacitko(QStringLiteral("Konec"), QStringLiteral("&Zpět"), 400);
+
+    QWidget* poradi[] = {DBGrid1, DBGrid2, DBGrid3, Novy, Zmenit_jme, Zmenit_cas, Smazat, Konec};
+    for (size_t i = 0; i + 1 < std::size(poradi); ++i)
+        setTabOrder(poradi[i], poradi[i + 1]);
+    DBGrid1->setFocus();
+
+    connect(DBGrid2, &QAbstractItemView::clicked, this, &TOperaceForm::DBGrid2CellClick);
+    // The store moves the view to the new current product first (it connected earlier).
+    connect(&vyrobky, &data::Tabulka::aktualniZmenen, this, &TOperaceForm::nastavStavy);
+    connect(Novy, &QPushButton::clicked, this, &TOperaceForm::NovyClick);
+    connect(Zmenit_jme, &QPushButton::clicked, this, &TOperaceForm::Zmenit_jmeClick);
+    connect(Zmenit_cas, &QPushButton::clicked, this, &TOperaceForm::Zmenit_casClick);
+    connect(Smazat, &QPushButton::clicked, this, &TOperaceForm::SmazatClick);
+    connect(Konec, &QPushButton::clicked, this, &QDialog::accept);
+
+    ukazVybranyVyrobek();
+}
+
+QPushButton* TOperaceForm::pridejTlacitko(const QString& jmeno, const QString& popisek, int y) {
+    auto* tlacitko = new QPushButton(popisek, this);
+    tlacitko->setObjectName(jmeno);
+    tlacitko->setGeometry(488, y, 81, 25);
+    return tlacitko;
+}
+
+// The operations view shows the selected product's operations; it is set here on opening
+// and on a click in the products grid, even on the row already selected.
+void TOperaceForm::ukazVybranyVyrobek() {
+    if (!vyrobky.zadnyZaznam())
+        operace.nastavFiltr(data::filtrVyrobku(vyrobky.cislo(1)));
+    nastavStavy();
+}
+
+void TOperaceForm::DBGrid2CellClick() {
+    ukazVybranyVyrobek();
+}
+
+// The commands on the selected operation need an operation in the view.
+void TOperaceForm::nastavStavy() {
+    const bool operaceVyrobku = !operace.zadnyZaznam();
+    Zmenit_jme->setEnabled(operaceVyrobku);
+    Zmenit_cas->setEnabled(operaceVyrobku);
+    Smazat->setEnabled(operaceVyrobku);
+}
+
+bool TOperaceForm::jmenoExistuje(const QString& jmeno) {
+    const data::Tabulka::Zalozka zalozka = operace.zapamatuj();
+    const bool existuje = operace.najdi(QStringLiteral("JMENO"), jmeno);
+    operace.vratSe(zalozka);
+    return existuje;
+}
+
+// Both inputs are asked first; the name checks and the time check both speak, and the
+// operation is added only when all of them passed.
+void TOperaceForm::NovyClick() {
+    QString jmenoText;
+    QString casText = QStringLiteral("1");
+    if (Dialogy::Vlozit(QStringLiteral("Zadejte jméno operace : "), jmenoText) &&
+        Dialogy::Vlozit(QStringLiteral("Zadejte výrobní čas operace (s): "), casText)) {
+        const data::PosudekJmena jmeno =
+            data::posudJmeno(jmenoText, operace.definice().pole[po::JMENO - 1].sirka);
+        bool jmenoProslo = false;
+        if (jmeno.druh == data::Jmeno::Prazdne)
+            Dialogy::Zprava(data::zpravy::prazdneJmeno, 1);
+        else if (jmeno.druh == data::Jmeno::Nezakodovatelne)
+            Dialogy::Zprava(data::zpravy::nezakodovatelneJmeno, 1);
+        else if (jmenoExistuje(jmeno.jmeno))
+            Dialogy::Zprava(existujiciJmeno, 1);
+        else
+            jmenoProslo = true;
+        const data::PosudekCisla cas = data::posudCislo(casText, 1, data::nejvyssiCislo);
+        if (cas.druh == data::Cislo::Neplatne)
+            Dialogy::Zprava(neplatnyCas, 1);
+        else if (jmenoProslo && cas.druh == data::Cislo::PrilisVysoke)
+            Dialogy::Zprava(prilisVysokyCas, 1);
+        else if (jmenoProslo) {
+            const int idv = vyrobky.cislo(1);
+            const int poradi = data::posledniPoradi(operace, idv) + 1;
+            const int ido = data::posledniId(operace) + 1;
+            operace.pridej();
+            operace.nastav(po::IDO, ido);
+            operace.nastav(po::IDM, stroje.cislo(1));
+            operace.nastav(po::IDV, idv);
+            operace.nastav(po::CAS, cas.hodnota);
+            operace.nastav(po::JMENO, jmeno.jmeno);
+            operace.nastav(po::IDO_Z_IDV, poradi);
+            operace.uloz();
+        }
+    }
+    nastavStavy();
+}
+
+void TOperaceForm::Zmenit_jmeClick() {
+    QString jmenoText = operace.text(po::JMENO);
+    if (!Dialogy::Vlozit(QStringLiteral("Změňte jméno operace : "), jmenoText))
+        return;
+    const data::PosudekJmena jmeno =
+        data::posudJmeno(jmenoText, operace.definice().pole[po::JMENO - 1].sirka);
+    if (jmeno.druh == data::Jmeno::Prazdne) {
+        Dialogy::Zprava(data::zpravy::prazdneJmenoPuvodni, 1);
+    } else if (jmeno.druh == data::Jmeno::Nezakodovatelne) {
+        Dialogy::Zprava(data::zpravy::nezakodovatelneJmenoPuvodni, 1);
+    } else if (jmenoExistuje(jmeno.jmeno)) {
+        Dialogy::Zprava(existujiciJmeno, 1);
+    } else {
+        operace.uprav();
+        operace.nastav(po::JMENO, jmeno.jmeno);
+        operace.uloz();
+    }
+}
+
+void TOperaceForm::Zmenit_casClick() {
+    QString casText = QString::number(operace.cislo(po::CAS));
+    if (!Dialogy::Vlozit(QStringLiteral("Zadejte nový výrobní čas operace : "), casText))
+        return;
+    if (const std::optional<int> cas = platnyCas(casText)) {
+        operace.uprav();
+        operace.nastav(po::CAS, *cas);
+        operace.uloz();
+    }
+}
+
+// The product's remaining operations are numbered 1..k again in record order.
+void TOperaceForm::SmazatClick() {
+    const QString otazka =
+        QStringLiteral("Chcete operaci ") + operace.text(po::JMENO) + QStringLiteral(" opravdu smazat ?");
+    if (Dialogy::Zprava(otazka, 2)) {
+        const int idv = operace.cislo(po::IDV);
+        operace.smaz();
+        data::precislujPoradi(operace, idv);
+    }
+    nastavStavy();
+}
