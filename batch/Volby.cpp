@@ -1,33 +1,14 @@
 #include "Volby.h"
 
+#include "compute/PravidlaVypoctu.h"
 #include "engine/Chyba.h"
 
 #include <array>
-#include <charconv>
-#include <limits>
 #include <string_view>
 
 namespace davka {
 
 namespace {
-
-// The dialog's number rule: leading blanks, an optional sign, decimal digits and nothing
-// else, within signed 32 bits, and at least 1.
-std::optional<std::int32_t> kladneCislo(std::string_view text) {
-    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-    bool zaporne = false;
-    if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
-        zaporne = text.front() == '-';
-        text.remove_prefix(1);
-    }
-    if (text.empty() || text.front() < '0' || text.front() > '9') return std::nullopt;
-    std::uint64_t hodnota = 0;
-    const auto [konec, chyba] = std::from_chars(text.data(), text.data() + text.size(), hodnota);
-    if (chyba != std::errc{} || konec != text.data() + text.size()) return std::nullopt;
-    if (zaporne || hodnota < 1 || hodnota > std::uint64_t(std::numeric_limits<std::int32_t>::max()))
-        return std::nullopt;
-    return static_cast<std::int32_t>(hodnota);
-}
 
 struct Moznost {
     std::string_view slovo;
@@ -45,8 +26,9 @@ std::int32_t zeSeznamu(const std::string& volba, const std::string& hodnota,
     throw Chyba("Volba " + volba + ": neznámá hodnota \"" + hodnota + "\" (možné: " + seznam + ").");
 }
 
+// The dialog's number rule.
 std::int32_t cislo(const std::string& volba, const std::string& hodnota) {
-    if (const auto c = kladneCislo(hodnota)) return *c;
+    if (const auto c = compute::kladneCislo(QString::fromStdString(hodnota))) return *c;
     throw Chyba("Volba " + volba + ": \"" + hodnota +
                 "\" není celé číslo od 1 do 2147483647.");
 }

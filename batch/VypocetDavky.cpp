@@ -1,0 +1,100 @@
+#include "VypocetDavky.h"
+
+#include "compute/PravidlaVypoctu.h"
+#include "compute/Sestava.h"
+#include "compute/TextovySoubor.h"
+#include "compute/ZadaniZTabulek.h"
+#include "data/Uloziste.h"
+#include "engine/BehVypoctu.h"
+#include "engine/Chyba.h"
+#include "engine/Naplneni.h"
+
+#include <QDate>
+#include <QDir>
+#include <QFileInfo>
+#include <QLocale>
+
+namespace davka {
+
+namespace {
+
+QString zUtf8(const std::string& text) { return QString::fromStdString(text); }
+
+QString vUvozovkach(const QString& cesta) { return QStringLiteral("„%1“").arg(cesta); }
+
+QString cestaVystupu(const VolbyVypoctu& volby, const QString& soubor) {
+    return QDir(zUtf8(volby.vystup)).filePath(soubor);
+}
+
+void vyzadujSlozku(const QString& slozka, const QString& popis) {
+    if (!QFileInfo(slozka).isDir())
+        throw Chyba((popis + QStringLiteral(" %1 neexistuje.").arg(vUvozovkach(slozka))).toStdString());
+}
+
+// The three input tables of the folder, opened shared and read only. The operations view
+// does not follow the products cursor, as while the computation dialog is open.
+void otevriVstup(data::Uloziste& uloziste, const QString& slozka) {
+    vyzadujSlozku(slozka, QStringLiteral("Složka se zadáním"));
+    uloziste.PracovniAdresar = QDir(slozka).absolutePath();
+    uloziste.SledovatVyrobek = false;
+    for (data::Tabulka* tabulka : {&uloziste.Table1, &uloziste.Table2, &uloziste.Table3})
+        tabulka->otevri(uloziste.cestaSouboru(*tabulka), data::Rezim::JenCteni);
+}
+
+compute::VysledekSestavy vysledekSestavy(const VolbyVypoctu& volby, const VysledekDavky& v) {
+    compute::VysledekSestavy s;
+    s.casVyroby = volby.kriterium == 1;
+    s.metoda = volby.metoda;
+    s.lokalniFunkce = volby.lokalniFunkce;
+    s.teplota = zUtf8(volby.textTeploty);
+    s.pocetIteraci = zUtf8(volby.textIteraci);
+    s.datum = QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat);
+    s.casVypoctu = QStringLiteral("Čas výpočtu : ") + zUtf8(v.DobaVypoctu);
+    s.pocetKroku = QString::number(v.PocetKroku);
+    s.dosazenyCas = v.DosazenyCas;
+    return s;
+}
+
+}  // namespace
+
+std::string souborPrubehu(const VolbyVypoctu& volby) {
+    return cestaVystupu(volby, QStringLiteral("Prubeh.txt")).toStdString();
+}
+
+VysledekDavky vypocitej(const VolbyVypoctu& volby, PozorovatelBehu& pozorovatel) {
+    data::Uloziste uloziste;
+    otevriVstup(uloziste, zUtf8(volby.slozka));
+    const VstupniTabulky vstup = compute::nactiVstup(uloziste);
+    if (vstup.operace.empty()) throw Chyba("Neexistují žádné operace, není co počítat !!");
+
+    BehVypoctu beh(pozorovatel);
+    beh.Zadani = Naplneni_Zaklad(vstup);
+    beh.Kontrolni = Naplneni_Kontrolni(beh.Zadani);
+    nastavBeh(volby, beh);
+
+    // The dialog shows the input report when it opens and the progress window empties the
+    // log when it is created; a run that finds nothing leaves both so.
+    vyzadujSlozku(zUtf8(volby.vystup), QStringLiteral("Výstupní složka"));
+    compute::JmenaZTabulek jmena(uloziste);
+    const QString sestava = cestaVystupu(volby, QStringLiteral("vysledek.txt"));
+    compute::zapisRadky(sestava, compute::radkySestavy(beh.Zadani, std::nullopt, jmena));
+    compute::vytvorPrazdny(zUtf8(souborPrubehu(volby)));
+
+    beh.CasStartu = systemoveHodiny().casDne();
+    beh.spust();
+
+    VysledekDavky v;
+    v.DosazenyCas = compute::hodnotaNejlepsiho(zUtf8(beh.textNejlepsi()));
+    v.PocetKroku = beh.PocetKroku;
+    v.DobaVypoctu = beh.textTrvani();
+    if (v.nalezeno())
+        compute::zapisRadky(sestava, compute::radkySestavy(beh.Nejlepsi, vysledekSestavy(volby, v), jmena));
+    return v;
+}
+
+std::string radekVysledku(const VysledekDavky& v) {
+    return "nejlepsi=" + std::to_string(v.DosazenyCas) + " kroky=" + std::to_string(v.PocetKroku) +
+           " trvani=" + v.DobaVypoctu;
+}
+
+}  // namespace davka

@@ -1,0 +1,35 @@
+#pragma once
+// One computation without windows, carried out as the computation dialog carries it out:
+//
+//   tables of FOLDER (read only) -> model -> input report "vysledek.txt", empty "Prubeh.txt"
+//   -> the run (observer: progress line, stop flag, log records) -> figures taken back
+//   -> report with results, when a solution was found
+//
+// Every failure (a folder or table file that is missing or damaged, input the model refuses,
+// a file that cannot be written) throws Chyba with a text naming what is wrong.
+#include "Volby.h"
+
+#include "engine/Pozorovatel.h"
+
+#include <cstdint>
+#include <string>
+
+namespace davka {
+
+// The figures the dialog takes back from the progress window after a run.
+struct VysledekDavky {
+    std::int32_t DosazenyCas = -1;  // best value; -1 when nothing feasible was found
+    int PocetKroku = 0;
+    std::string DobaVypoctu;        // hh:mm:ss
+    bool nalezeno() const { return DosazenyCas != -1; }
+};
+
+// The progress log in the output folder.
+std::string souborPrubehu(const VolbyVypoctu& volby);
+
+VysledekDavky vypocitej(const VolbyVypoctu& volby, PozorovatelBehu& pozorovatel);
+
+// The line printed on standard output: nejlepsi=V kroky=S trvani=HH:MM:SS.
+std::string radekVysledku(const VysledekDavky& vysledek);
+
+}  // namespace davka

@@ -1,0 +1,67 @@
+// koldrava-vypocet: one computation on the input tables of a folder, without windows.
+// Exit status: 0 a solution was found, 1 none was, 2 bad usage, bad input or a file that
+// could not be written.
+#include "PozorovatelDavky.h"
+#include "VypocetDavky.h"
+#include "Volby.h"
+
+#include "engine/Chyba.h"
+
+#include <csignal>
+#include <cstdio>
+#include <unistd.h>
+
+namespace {
+
+volatile std::sig_atomic_t zastavit = 0;
+
+// Ctrl-C (or a termination request) stops the run at its next stop test, as the stop button
+// does; a second one ends the program at once.
+void priSignalu(int) { zastavit = 1; }
+
+void zachytavejSignaly() {
+    struct sigaction akce {};
+    akce.sa_handler = priSignalu;
+    akce.sa_flags = SA_RESETHAND;
+    sigemptyset(&akce.sa_mask);
+    sigaction(SIGINT, &akce, nullptr);
+    sigaction(SIGTERM, &akce, nullptr);
+}
+
+int chyba(const char* text) {
+    std::fprintf(stderr, "koldrava-vypocet: %s\n", text);
+    return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    davka::VolbyVypoctu volby;
+    try {
+        volby = davka::prectiVolby({argv + 1, argv + argc});
+    } catch (const Chyba& e) {
+        return chyba(e.what());
+    }
+    if (volby.napoveda) {
+        std::fputs(davka::textNapovedy().c_str(), stdout);
+        return 0;
+    }
+
+    zachytavejSignaly();
+    davka::PozorovatelDavky pozorovatel(::isatty(STDERR_FILENO) ? stderr : nullptr, zastavit,
+                                        davka::souborPrubehu(volby));
+    try {
+        const davka::VysledekDavky vysledek = davka::vypocitej(volby, pozorovatel);
+        pozorovatel.smazRadek();
+        std::printf("%s\n", davka::radekVysledku(vysledek).c_str());
+        if (!vysledek.nalezeno())
+            std::fprintf(stderr, "Nepodařilo se najit žádné řešení !!!\n");
+        else if (volby.hledanyCas && vysledek.DosazenyCas > *volby.hledanyCas)
+            std::fprintf(stderr, "Řešení bylo nalezeno, bohužel je větší než zadaný čas !!!\n");
+        if (pozorovatel.chybaZapisu()) return 2;
+        return vysledek.nalezeno() ? 0 : 1;
+    } catch (const Chyba& e) {
+        pozorovatel.smazRadek();
+        return chyba(e.what());
+    }
+}

@@ -1,0 +1,239 @@
+// The real program on table files written by the tests: the report and log bytes, the exit
+// statuses, the messages about bad input, and the end of a run by a signal.
+#include "Program.h"
+
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QLocale>
+#include <gtest/gtest.h>
+
+#include <csignal>
+
+namespace {
+
+// Two machines (numbered 1 and 3) and two products with two operations each. In table order
+// machine 3 makes the second operation of "Hřídel" before the first of "Kolo": 21 s, idle 12 s.
+// Swapping machine 3's queue gives the unique best schedule, 13 s without any idle time;
+// swapping machine 1's queue deadlocks.
+VstupniTabulky dvaStroje() {
+    VstupniTabulky z;
+    z.stroje = {{1, "Soustruh", 1}, {3, "Fréza", 2}};
+    z.vyrobky = {{1, "Hřídel", 1}, {2, "Kolo", 2}};
+    z.operace = {{1, 1, 1, 3, "Řezání", 1},
+                 {2, 3, 1, 2, "Broušení", 2},
+                 {3, 3, 2, 1, "Vrtání", 1},
+                 {4, 1, 2, 4, "Frézování", 2}};
+    return z;
+}
+
+const QString sedm(7, QLatin1Char(' '));
+const QString dvanact(12, QLatin1Char(' '));
+
+QStringList blokyNejlepsiho() {
+    return {
+        sedm + "Jméno stroje : Soustruh",
+        sedm + "Seřizovací čas stroje : 1",
+        dvanact + "Výrobek č.1 : Hřídel   -   Operace č.1 : Řezání   -   čas : 4  -  začne 0s a skončí 4s",
+        dvanact + "Výrobek č.2 : Kolo   -   Operace č.4 : Frézování   -   čas : 9  -  začne 4s a skončí 13s",
+        sedm + "Celkový čas stroje : 13",
+        sedm + "Celkové prostoje stroje : 0",
+        "",
+        sedm + "Jméno stroje : Fréza",
+        sedm + "Seřizovací čas stroje : 2",
+        dvanact + "Výrobek č.2 : Kolo   -   Operace č.3 : Vrtání   -   čas : 4  -  začne 0s a skončí 4s",
+        dvanact + "Výrobek č.1 : Hřídel   -   Operace č.2 : Broušení   -   čas : 4  -  začne 4s a skončí 8s",
+        sedm + "Celkový čas stroje : 8",
+        sedm + "Celkové prostoje stroje : 0",
+        "",
+    };
+}
+
+QString dnes() { return QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat); }
+
+bool existuje(const SlozkaVypoctu& s, const char* jmeno) { return QFile::exists(s.soubor(jmeno)); }
+
+}  // namespace
+
+// Each method's report: the heading by objective, the method text (with the temperature and
+// iterations as typed for annealing), the run's figures, and the best schedule's blocks.
+TEST(Program, SestavaVysledkuPoKazdeMetode) {
+    struct Pripad {
+        QStringList argumenty;
+        QStringList metoda;  // lines A4 (with A4a, A4b)
+        bool prostoje;
+        int nejlepsi;
+    };
+    const QString tabu = sedm + "Použitá metoda : Standartní Tabu Search metoda";
+    const Pripad pripady[] = {
+        {{"--metoda", "vsechno"}, {sedm + "Použitá metoda : Řešení se procházela postupně"}, false, 13},
+        {{"--metoda", "lokalni"}, {sedm + "Použitá metoda : Lokální minimum nejstrmějšího spádu"}, false, 13},
+        {{"--metoda", "lokalni", "--spad", "nahodny", "--seed", "4", "--kroky", "300"},
+         {sedm + "Použitá metoda : Lokální minimum náhodného spádu"}, false, 13},
+        {{"--metoda", "zihani", "--teplota", "0100", "--iterace", " 5", "--seed", "7", "--kroky", "300"},
+         {sedm + "Použitá metoda :  Simulované žíhání", "         Teplota : 0100", "         Počet interací :  5"},
+         false, 13},
+        {{"--metoda", "tabu", "--kroky", "40", "--sousedstvi", "shift"}, {tabu}, false, 13},
+        {{"--metoda", "tabu", "--kroky", "40", "--kriterium", "prostoje"}, {tabu}, true, 0},
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.argumenty.join(' ').toStdString());
+        SlozkaVypoctu s;
+        s.zapis(dvaStroje());
+        const QString datum = dnes();
+        const KonecProgramu k = s.spust(p.argumenty);
+        ASSERT_EQ(k.kod, 0) << k.chyby.toStdString();
+        const RadekVysledku r = prectiRadekVysledku(k.vystup);
+        EXPECT_EQ(r.nejlepsi, p.nejlepsi) << k.vystup.toStdString();
+        EXPECT_GT(r.kroky, 0);
+
+        QStringList ocekavane{"",
+                              QString(42, QLatin1Char(' ')) + "Výsledek hledání " +
+                                  (p.prostoje ? "nejmenších prostujů" : "nejkratšího výrobního času"),
+                              ""};
+        ocekavane << p.metoda;
+        ocekavane << sedm + "Datum výpočtu : " + datum << sedm + "Čas výpočtu : " + r.trvani
+                  << sedm + "Počet kroků : " + QString::number(r.kroky)
+                  << sedm + "Dosažený čas : " + QString::number(p.nejlepsi) << "";
+        ocekavane << blokyNejlepsiho();
+        EXPECT_EQ(obsah(s.soubor("vysledek.txt")), radkyWindows1250(ocekavane));
+        EXPECT_EQ(obsah(s.soubor("Prubeh.txt")), QByteArray()) << "the log is emptied, not written";
+    }
+}
+
+TEST(Program, SestavaJeVeWindows1250) {
+    SlozkaVypoctu s;
+    s.zapis(dvaStroje());
+    ASSERT_EQ(s.spust({}).kod, 0);
+    const QByteArray bajty = obsah(s.soubor("vysledek.txt"));
+    EXPECT_TRUE(bajty.contains("V\xFDsledek hled\xE1n\xED "));      // "Výsledek hledání "
+    EXPECT_TRUE(bajty.contains("Fr\xE9za\r\n"));                    // "Fréza"
+    EXPECT_TRUE(bajty.contains("H\xF8\xED" "del   -   Operace"));      // "Hřídel"
+    EXPECT_FALSE(bajty.contains('\xC3')) << "no UTF-8 in the report";
+}
+
+// The tables are only read: a saved-input folder stays as it was, and the files go to --vystup.
+TEST(Program, SlozkaSeZadanimZustaneBezeZmeny) {
+    SlozkaVypoctu s;
+    ASSERT_TRUE(QDir(s.cesta()).mkpath("ZADANI_2"));
+    ASSERT_TRUE(QDir(s.cesta()).mkpath("ven"));
+    zapisZadani(s.soubor("ZADANI_2"), dvaStroje());
+    QDir zadani(s.soubor("ZADANI_2"));
+    std::map<QString, QByteArray> pred;
+    for (const QString& soubor : zadani.entryList(QDir::Files)) pred[soubor] = obsah(zadani.filePath(soubor));
+    ASSERT_EQ(pred.size(), 3u);
+
+    const KonecProgramu k = s.spust({"ZADANI_2", "--vystup", "ven", "--zapisovat"});
+    EXPECT_EQ(k.kod, 0) << k.chyby.toStdString();
+    std::map<QString, QByteArray> po;
+    for (const QString& soubor : zadani.entryList(QDir::Files)) po[soubor] = obsah(zadani.filePath(soubor));
+    EXPECT_EQ(po, pred);
+    EXPECT_TRUE(QFile::exists(s.soubor("ven/vysledek.txt")));
+    EXPECT_TRUE(QFile::exists(s.soubor("ven/Prubeh.txt")));
+    EXPECT_FALSE(existuje(s, "vysledek.txt"));
+}
+
+// A product whose second operation stands ahead of its first on the same machine can never be
+// timed: the run finds nothing, the report stays the input report, and the status is 1.
+TEST(Program, BezReseniZustaneSestavaZadani) {
+    VstupniTabulky z;
+    z.stroje = {{1, "Lis", 5}};
+    z.vyrobky = {{1, "Víko", 3}};
+    z.operace = {{1, 1, 1, 2, "Lisování", 2}, {2, 1, 1, 4, "Stříhání", 1}};
+    SlozkaVypoctu s;
+    s.zapis(z);
+    const KonecProgramu k = s.spust({"--metoda", "tabu", "--kroky", "10"});
+    EXPECT_EQ(k.kod, 1);
+    EXPECT_EQ(prectiRadekVysledku(k.vystup).nejlepsi, -1) << k.vystup.toStdString();
+    EXPECT_TRUE(k.chyby.endsWith("Nepodařilo se najit žádné řešení !!!\n")) << k.chyby.toStdString();
+    EXPECT_EQ(obsah(s.soubor("vysledek.txt")),
+              radkyWindows1250({"", sedm + "Jméno stroje : Lis", sedm + "Seřizovací čas stroje : 5",
+                                dvanact + "Výrobek č.1 : Víko   -   Operace č.1 : Lisování   -   čas : 11",
+                                dvanact + "Výrobek č.1 : Víko   -   Operace č.2 : Stříhání   -   čas : 17", ""}));
+}
+
+TEST(Program, NadZadanymCasemUpozorni) {
+    for (const auto& [cil, upozorneni] : {std::pair{"12", true}, std::pair{"13", false}}) {
+        SCOPED_TRACE(cil);
+        SlozkaVypoctu s;
+        s.zapis(dvaStroje());
+        const KonecProgramu k = s.spust({"--metoda", "lokalni", "--hledany-cas", cil});
+        EXPECT_EQ(k.kod, 0);
+        EXPECT_EQ(k.chyby.contains("Řešení bylo nalezeno, bohužel je větší než zadaný čas !!!"), upozorneni)
+            << k.chyby.toStdString();
+    }
+}
+
+// Bad usage and bad input: status 2, one message naming the option, the file or the record,
+// nothing written.
+TEST(Program, ChybnyVstupNeboVolby) {
+    struct Pripad {
+        const char* nazev;
+        std::function<void(const SlozkaVypoctu&)> priprav;
+        QStringList argumenty;
+        QString zprava;
+    };
+    const auto zadani = [](VstupniTabulky z) { return [z](const SlozkaVypoctu& s) { s.zapis(z); }; };
+    VstupniTabulky ciziVyrobek = dvaStroje();
+    ciziVyrobek.operace[2].IDV = 9;
+    VstupniTabulky mezera = dvaStroje();
+    mezera.operace[3].IDO_Z_IDV = 3;
+    VstupniTabulky bezOperaci = dvaStroje();
+    bezOperaci.operace.clear();
+    const auto poskod = [](const char* soubor, QByteArray bajty) {
+        return [soubor, bajty](const SlozkaVypoctu& s) {
+            s.zapis(dvaStroje());
+            QFile f(s.soubor(soubor));
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(bajty);
+        };
+    };
+
+    const Pripad pripady[] = {
+        {"number", zadani(dvaStroje()), {"--kroky", "0"},
+         "Volba --kroky: \"0\" není celé číslo od 1 do 2147483647."},
+        {"too large", zadani(dvaStroje()), {"--doba", "2147483648"},
+         "Volba --doba: \"2147483648\" není celé číslo od 1 do 2147483647."},
+        {"option", zadani(dvaStroje()), {"--metoda", "genetika"},
+         "Volba --metoda: neznámá hodnota \"genetika\" (možné: vsechno, lokalni, zihani, tabu, vse)."},
+        {"folder", zadani(dvaStroje()), {"neni"}, "Složka se zadáním „neni“ neexistuje."},
+        {"output folder", zadani(dvaStroje()), {"--vystup", "neni"}, "Výstupní složka „neni“ neexistuje."},
+        {"missing table",
+         [](const SlozkaVypoctu& s) {
+             s.zapis(dvaStroje());
+             QFile::remove(s.soubor("operace.dbf"));
+         },
+         {},
+         "operace.dbf“ neexistuje."},
+        {"damaged table", poskod("vyrobky.dbf", "toto není tabulka"), {}, "vyrobky.dbf"},
+        {"short table", poskod("mashiny.dbf", QByteArray("\x03\x7c\x01\x01", 4)), {}, "mashiny.dbf"},
+        {"missing product", zadani(ciziVyrobek), {},
+         "Operace č. 3 „Vrtání“ patří k výrobku č. 9, který v tabulce výrobků není. Výpočet nelze provést."},
+        {"order gap", zadani(mezera), {},
+         "Operace č. 4 „Frézování“ má pořadí 3, ale výrobek č. 2 nemá operaci s pořadím 2. Výpočet nelze "
+         "provést."},
+        {"no operations", zadani(bezOperaci), {}, "Neexistují žádné operace, není co počítat !!"},
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.nazev);
+        SlozkaVypoctu s;
+        p.priprav(s);
+        const KonecProgramu k = s.spust(p.argumenty);
+        EXPECT_EQ(k.kod, 2);
+        EXPECT_EQ(k.vystup, "");
+        EXPECT_TRUE(k.chyby.startsWith("koldrava-vypocet: ")) << k.chyby.toStdString();
+        EXPECT_TRUE(k.chyby.contains(p.zprava)) << k.chyby.toStdString();
+        EXPECT_EQ(k.chyby.count('\n'), 1) << k.chyby.toStdString();
+        EXPECT_FALSE(existuje(s, "vysledek.txt"));
+        EXPECT_FALSE(existuje(s, "Prubeh.txt"));
+    }
+}
+
+TEST(Program, NapovedaNaStandardniVystup) {
+    SlozkaVypoctu s;
+    const KonecProgramu k = s.spust({"--help"});
+    EXPECT_EQ(k.kod, 0);
+    EXPECT_TRUE(k.vystup.startsWith("Použití: koldrava-vypocet [volby] [SLOŽKA]\n"));
+    EXPECT_TRUE(k.vystup.contains("--metoda M"));
+    EXPECT_EQ(k.chyby, "");
+}
