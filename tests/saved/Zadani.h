@@ -10,7 +10,13 @@
 #include <QStringList>
 #include <QVariant>
 #include <gtest/gtest.h>
+#include <ostream>
 #include <vector>
+
+// Failed checks print texts as texts.
+inline void PrintTo(const QString& text, std::ostream* proud) {
+    *proud << '"' << text.toStdString() << '"';
+}
 
 void pridejZaznam(data::Tabulka& tabulka, const std::vector<QVariant>& hodnoty);
 

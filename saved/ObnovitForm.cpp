@@ -1,0 +1,67 @@
+#include "ObnovitForm.h"
+
+#include "OknaZaloh.h"
+#include "shell/Dialogy.h"
+
+#include <QPushButton>
+
+namespace {
+constexpr int poleJmeno = 1;
+}
+
+TObnovitForm::TObnovitForm(data::Uloziste& uloziste, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      adresar(uloziste.Table5),
+      sprava(uloziste, QLatin1Char('/')) {
+    setWindowTitle(QStringLiteral("Obnovení zadání"));
+    setFixedSize(382, 323);
+
+    DBGrid1 = saved::pridejMrizkuAdresare(adresar, {25, 25, 337, 200}, this);
+    Nahrat = saved::pridejTlacitko(QStringLiteral("Nahrat"), QStringLiteral("&Nahrát zadání"),
+                                   {25, 255, 100, 40}, this);
+    smazat = saved::pridejTlacitko(QStringLiteral("smazat"), QStringLiteral("&Smazat zadání"),
+                                   {145, 255, 100, 40}, this);
+    konec = saved::pridejTlacitko(QStringLiteral("konec"), QStringLiteral("&Zpět"),
+                                  {265, 255, 100, 40}, this);
+
+    setTabOrder(DBGrid1, Nahrat);
+    setTabOrder(Nahrat, smazat);
+    setTabOrder(smazat, konec);
+    DBGrid1->setFocus();
+
+    connect(Nahrat, &QPushButton::clicked, this, &TObnovitForm::NahratClick);
+    connect(smazat, &QPushButton::clicked, this, &TObnovitForm::smazatClick);
+    connect(konec, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+// A restore closes the window; so does dropping the last entry.
+void TObnovitForm::NahratClick() {
+    if (adresar.zadnyZaznam()) {
+        accept();
+        return;
+    }
+    if (!Dialogy::Zprava(QStringLiteral("Chcete zalohu ") + adresar.text(poleJmeno) +
+                             QStringLiteral(" opravdu obnovit ?"),
+                         2))
+        return;
+    const saved::Vysledek vysledek = sprava.obnov();
+    saved::ukazZpravy(vysledek);
+    if (!vysledek.zaznamOdstranen)
+        accept();
+    else
+        zavriBezZaznamu();
+}
+
+void TObnovitForm::smazatClick() {
+    if (!adresar.zadnyZaznam() &&
+        Dialogy::Zprava(QStringLiteral("Chcete zalohu ") + adresar.text(poleJmeno) +
+                            QStringLiteral(" opravdu smazat ?"),
+                        2))
+        saved::ukazZpravy(sprava.smaz());
+    zavriBezZaznamu();
+}
+
+void TObnovitForm::zavriBezZaznamu() {
+    if (adresar.zadnyZaznam())
+        accept();
+}

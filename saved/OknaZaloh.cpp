@@ -1,0 +1,33 @@
+#include "OknaZaloh.h"
+
+#include "shell/Dialogy.h"
+
+#include <QHeaderView>
+#include <QPushButton>
+
+namespace saved {
+
+data::MrizkaTabulky* pridejMrizkuAdresare(data::Tabulka& adresar, const QRect& misto,
+                                          QWidget* okno) {
+    const QString jmeno = QStringLiteral("JMENO");
+    auto* mrizka = new data::MrizkaTabulky(adresar, {{jmeno, jmeno, misto.width()}}, okno);
+    mrizka->setObjectName(QStringLiteral("DBGrid1"));
+    mrizka->setGeometry(misto);
+    mrizka->horizontalHeader()->setStretchLastSection(true);
+    return mrizka;
+}
+
+QPushButton* pridejTlacitko(const QString& jmeno, const QString& popisek, const QRect& misto,
+                            QWidget* okno) {
+    auto* tlacitko = new QPushButton(popisek, okno);
+    tlacitko->setObjectName(jmeno);
+    tlacitko->setGeometry(misto);
+    return tlacitko;
+}
+
+void ukazZpravy(const Vysledek& vysledek) {
+    for (const QString& zprava : vysledek.zpravy)
+        Dialogy::Zprava(zprava, 1);
+}
+
+}  // namespace saved

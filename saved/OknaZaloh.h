@@ -1,0 +1,25 @@
+#pragma once
+// What the saving and the restoring window have in common: the grid of the directory
+// table, their buttons, and showing a command's messages.
+#include "SpravaZaloh.h"
+
+#include "data/MrizkaTabulky.h"
+
+#include <QRect>
+
+class QPushButton;
+class QWidget;
+
+namespace saved {
+
+// A grid of the directory table: one column JMENO, titled with the field name.
+data::MrizkaTabulky* pridejMrizkuAdresare(data::Tabulka& adresar, const QRect& misto,
+                                          QWidget* okno);
+
+QPushButton* pridejTlacitko(const QString& jmeno, const QString& popisek, const QRect& misto,
+                            QWidget* okno);
+
+// Shows the messages one after the other, each with its "Budiž".
+void ukazZpravy(const Vysledek& vysledek);
+
+}  // namespace saved

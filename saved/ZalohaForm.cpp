@@ -1,0 +1,131 @@
+#include "ZalohaForm.h"
+
+#include "OknaZaloh.h"
+#include "shell/Dialogy.h"
+
+#include <QEvent>
+#include <QInputDialog>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+constexpr int poleJmeno = 1;
+
+bool jeEnter(int klavesa) {
+    return klavesa == Qt::Key_Return || klavesa == Qt::Key_Enter;
+}
+
+}  // namespace
+
+TZalohaForm::TZalohaForm(data::Uloziste& uloziste, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      adresar(uloziste.Table5),
+      sprava(uloziste, QLatin1Char('\\')) {
+    setWindowTitle(QStringLiteral("Záloha"));
+    setFixedSize(381, 323);
+
+    DBGrid1 = saved::pridejMrizkuAdresare(adresar, {25, 25, 336, 180}, this);
+    DBGrid1->installEventFilter(this);
+
+    Label1 = new QLabel(QStringLiteral("Jméno uloženého zadání :"), this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->move(24, 216);
+    Label1->adjustSize();
+
+    Edit1 = new QLineEdit(this);
+    Edit1->setObjectName(QStringLiteral("Edit1"));
+    Edit1->setGeometry(32, 233, 321, 21);
+
+    Ulozit = saved::pridejTlacitko(QStringLiteral("Ulozit"), QStringLiteral("&Uložit zadání"),
+                                   {25, 265, 100, 40}, this);
+    Smazat = saved::pridejTlacitko(QStringLiteral("Smazat"), QStringLiteral("&Smazat zadání"),
+                                   {145, 265, 100, 40}, this);
+    Konec = saved::pridejTlacitko(QStringLiteral("Konec"), QStringLiteral("&Zpět"),
+                                  {265, 265, 100, 40}, this);
+
+    setTabOrder(DBGrid1, Ulozit);
+    setTabOrder(Ulozit, Smazat);
+    setTabOrder(Smazat, Konec);
+    setTabOrder(Konec, Edit1);
+    DBGrid1->setFocus();
+
+    connect(Edit1, &QLineEdit::textChanged, this, &TZalohaForm::Edit1Change);
+    connect(Ulozit, &QPushButton::clicked, this, &TZalohaForm::UlozitClick);
+    connect(Smazat, &QPushButton::clicked, this, &TZalohaForm::SmazatClick);
+    connect(Konec, &QPushButton::clicked, this, &QDialog::accept);
+
+    FormCreate();
+}
+
+void TZalohaForm::FormCreate() {
+    EnterStisknut = true;
+    Ulozit->setEnabled(false);
+    nastavSmazat();
+}
+
+// A name of blanks only counts as a name.
+void TZalohaForm::Edit1Change() {
+    Ulozit->setEnabled(!Edit1->text().isEmpty());
+}
+
+void TZalohaForm::UlozitClick() {
+    sprava.uloz(Edit1->text());
+    Edit1->clear();
+    Ulozit->setEnabled(false);
+    nastavSmazat();
+}
+
+void TZalohaForm::SmazatClick() {
+    if (adresar.zadnyZaznam())
+        return;
+    if (!Dialogy::Zprava(QStringLiteral("Chcete zalohu ") + adresar.text(poleJmeno) +
+                             QStringLiteral(" opravdu smazat ?"),
+                         2))
+        return;
+    saved::ukazZpravy(sprava.smaz());
+    nastavSmazat();
+}
+
+void TZalohaForm::DBGrid1KeyDown(int klavesa) {
+    if (jeEnter(klavesa))
+        EnterStisknut = true;
+}
+
+void TZalohaForm::DBGrid1KeyUp(int klavesa) {
+    const bool zeptat = EnterStisknut && jeEnter(klavesa);
+    EnterStisknut = false;
+    if (!zeptat || adresar.zadnyZaznam())
+        return;
+    bool potvrzeno = false;
+    const QString jmeno = QInputDialog::getText(this, QStringLiteral("Jméno zálohy, po přepsání : "),
+                                                QString(), QLineEdit::Normal,
+                                                adresar.text(poleJmeno), &potvrzeno);
+    if (!potvrzeno)
+        return;
+    saved::ukazZpravy(sprava.prepis(jmeno));
+    nastavSmazat();
+}
+
+void TZalohaForm::nastavSmazat() {
+    Smazat->setEnabled(!adresar.zadnyZaznam());
+}
+
+// Enter in the grid belongs to the overwrite: its press must not reach the dialog, which
+// would take it for its default button.
+bool TZalohaForm::eventFilter(QObject* objekt, QEvent* udalost) {
+    if (objekt == DBGrid1 && (udalost->type() == QEvent::KeyPress ||
+                              udalost->type() == QEvent::KeyRelease)) {
+        const int klavesa = static_cast<QKeyEvent*>(udalost)->key();
+        if (udalost->type() == QEvent::KeyPress) {
+            DBGrid1KeyDown(klavesa);
+            if (jeEnter(klavesa))
+                return true;
+        } else {
+            DBGrid1KeyUp(klavesa);
+        }
+    }
+    return QDialog::eventFilter(objekt, udalost);
+}
