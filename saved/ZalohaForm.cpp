@@ -71,10 +71,10 @@ void TZalohaForm::Edit1Change() {
     Ulozit->setEnabled(!Edit1->text().isEmpty());
 }
 
+// Clearing the name disables "Uložit zadání" again.
 void TZalohaForm::UlozitClick() {
     sprava.uloz(Edit1->text());
     Edit1->clear();
-    Ulozit->setEnabled(false);
     nastavSmazat();
 }
 
