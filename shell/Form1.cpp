@@ -1,6 +1,8 @@
 #include "Form1.h"
 
 #include "UvodForm.h"
+#include "data/EditorForm.h"
+#include "data/OperaceForm.h"
 #include "engine/Chyba.h"
 
 #include <QLabel>
@@ -118,11 +120,15 @@ void TForm1::nastavObnoveni() {
 void TForm1::StrojeClick() {
     if (!vstupniTabulkyOtevreny())
         return;
+    TStrojeForm okno(Uloziste, this);
+    okno.exec();
 }
 
 void TForm1::VyrobkyClick() {
     if (!vstupniTabulkyOtevreny())
         return;
+    TVyrobkyForm okno(Uloziste, this);
+    okno.exec();
 }
 
 void TForm1::OperaceClick() {
@@ -136,6 +142,8 @@ void TForm1::OperaceClick() {
         Zprava(QStringLiteral("Neexistují žádné výrobky, nejdříve nějaké přidejte !!"), 1);
     if (zadneStroje || zadneVyrobky)
         return;
+    TOperaceForm okno(Uloziste, this);
+    okno.exec();
 }
 
 void TForm1::vypocetClick() {

@@ -199,3 +199,18 @@ TEST_F(DveKopie, BudizPoKonciPrvniKopiePokracuje) {
     ASSERT_TRUE(hlavni->uloziste().Table3.jeOtevrena());
     EXPECT_TRUE(hlavni->uloziste().Table1.zadnyZaznam());
 }
+
+// Each editor opens modally from its button and comes back to the main window; the intro
+// window is not shown again.
+TEST(HlavniOkno, EditoryOteviraTlacitkaAUvodSeNeopakuje) {
+    PracovniSlozka slozka;
+    auto hlavni = spustHlavniOkno(slozka);
+    const auto zpet = [](QWidget* okno) { klikni(okno, QStringLiteral("&Zpět")); };
+    Scenar s;
+    s.okno(QStringLiteral("Stroje"), zpet).okno(QStringLiteral("Výrobky"), zpet);
+    QTest::mouseClick(hlavni->Stroje, Qt::LeftButton);
+    QTest::mouseClick(hlavni->Vyrobky, Qt::LeftButton);
+    OVER_SCENAR(s);
+    QTest::qWait(50);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
