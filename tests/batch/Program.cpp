@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QRegularExpression>
+#include <QStringDecoder>
 #include <QStringEncoder>
 #include <gtest/gtest.h>
 
@@ -51,4 +52,13 @@ QByteArray radkyWindows1250(const QStringList& radky) {
     for (const QString& radek : radky) bajty += kodovani.encode(radek) + "\r\n";
     EXPECT_FALSE(kodovani.hasError());
     return bajty;
+}
+
+void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
+
+void PrintTo(const QByteArray& bajty, std::ostream* os) {
+    QStringDecoder kodovani("windows-1250");
+    QString text = kodovani.decode(bajty);
+    text.replace(QStringLiteral("\r"), QStringLiteral("\\r")).replace(QStringLiteral("\n"), QStringLiteral("\\n\n"));
+    *os << "\n" << text.toStdString();
 }

@@ -47,5 +47,6 @@ QByteArray obsah(const QString& cesta);
 // Lines joined with CR LF after each, in Windows-1250.
 QByteArray radkyWindows1250(const QStringList& radky);
 
-// Test failures show texts as text.
-inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
+// Test failures show texts as text, and file contents as Windows-1250 text with visible line ends.
+void PrintTo(const QString& text, std::ostream* os);
+void PrintTo(const QByteArray& bajty, std::ostream* os);

@@ -49,6 +49,23 @@ QStringList blokyNejlepsiho() {
     };
 }
 
+// The report of the best schedule after a run with the given method lines (A4, or A4 to A4b).
+QByteArray sestavaNejlepsiho(const QStringList& metoda, bool prostoje, int nejlepsi, const RadekVysledku& r,
+                             const QString& datum) {
+    QStringList radky{"",
+                      QString(42, QLatin1Char(' ')) + "Výsledek hledání " +
+                          (prostoje ? "nejmenších prostujů" : "nejkratšího výrobního času"),
+                      ""};
+    radky << metoda;
+    radky << sedm + "Datum výpočtu : " + datum << sedm + "Čas výpočtu : " + r.trvani
+          << sedm + "Počet kroků : " + QString::number(r.kroky)
+          << sedm + "Dosažený čas : " + QString::number(nejlepsi) << "";
+    radky << blokyNejlepsiho();
+    return radkyWindows1250(radky);
+}
+
+const QString metodaTabu = sedm + "Použitá metoda : Standartní Tabu Search metoda";
+
 QString dnes() { return QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat); }
 
 bool existuje(const SlozkaVypoctu& s, const char* jmeno) { return QFile::exists(s.soubor(jmeno)); }
@@ -64,7 +81,6 @@ TEST(Program, SestavaVysledkuPoKazdeMetode) {
         bool prostoje;
         int nejlepsi;
     };
-    const QString tabu = sedm + "Použitá metoda : Standartní Tabu Search metoda";
     const Pripad pripady[] = {
         {{"--metoda", "vsechno"}, {sedm + "Použitá metoda : Řešení se procházela postupně"}, false, 13},
         {{"--metoda", "lokalni"}, {sedm + "Použitá metoda : Lokální minimum nejstrmějšího spádu"}, false, 13},
@@ -73,8 +89,8 @@ TEST(Program, SestavaVysledkuPoKazdeMetode) {
         {{"--metoda", "zihani", "--teplota", "0100", "--iterace", " 5", "--seed", "7", "--kroky", "300"},
          {sedm + "Použitá metoda :  Simulované žíhání", "         Teplota : 0100", "         Počet interací :  5"},
          false, 13},
-        {{"--metoda", "tabu", "--kroky", "40", "--sousedstvi", "shift"}, {tabu}, false, 13},
-        {{"--metoda", "tabu", "--kroky", "40", "--kriterium", "prostoje"}, {tabu}, true, 0},
+        {{"--metoda", "tabu", "--kroky", "40", "--sousedstvi", "shift"}, {metodaTabu}, false, 13},
+        {{"--metoda", "tabu", "--kroky", "40", "--kriterium", "prostoje"}, {metodaTabu}, true, 0},
     };
     for (const Pripad& p : pripady) {
         SCOPED_TRACE(p.argumenty.join(' ').toStdString());
@@ -87,16 +103,7 @@ TEST(Program, SestavaVysledkuPoKazdeMetode) {
         EXPECT_EQ(r.nejlepsi, p.nejlepsi) << k.vystup.toStdString();
         EXPECT_GT(r.kroky, 0);
 
-        QStringList ocekavane{"",
-                              QString(42, QLatin1Char(' ')) + "Výsledek hledání " +
-                                  (p.prostoje ? "nejmenších prostujů" : "nejkratšího výrobního času"),
-                              ""};
-        ocekavane << p.metoda;
-        ocekavane << sedm + "Datum výpočtu : " + datum << sedm + "Čas výpočtu : " + r.trvani
-                  << sedm + "Počet kroků : " + QString::number(r.kroky)
-                  << sedm + "Dosažený čas : " + QString::number(p.nejlepsi) << "";
-        ocekavane << blokyNejlepsiho();
-        EXPECT_EQ(obsah(s.soubor("vysledek.txt")), radkyWindows1250(ocekavane));
+        EXPECT_EQ(obsah(s.soubor("vysledek.txt")), sestavaNejlepsiho(p.metoda, p.prostoje, p.nejlepsi, r, datum));
         EXPECT_EQ(obsah(s.soubor("Prubeh.txt")), QByteArray()) << "the log is emptied, not written";
     }
 }
@@ -235,5 +242,35 @@ TEST(Program, NapovedaNaStandardniVystup) {
     EXPECT_EQ(k.kod, 0);
     EXPECT_TRUE(k.vystup.startsWith("Použití: koldrava-vypocet [volby] [SLOŽKA]\n"));
     EXPECT_TRUE(k.vystup.contains("--metoda M"));
+    EXPECT_EQ(k.chyby, "");
+}
+
+// The progress log: the best value at step 1 and after every 500 steps, one record per run.
+TEST(Program, PrubehPoPetiStechKrocich) {
+    SlozkaVypoctu s;
+    s.zapis(dvaStroje());
+    const KonecProgramu k = s.spust({"--metoda", "zihani", "--seed", "7", "--kroky", "1234", "--zapisovat"});
+    EXPECT_EQ(k.kod, 0) << k.chyby.toStdString();
+    EXPECT_EQ(obsah(s.soubor("Prubeh.txt")), QByteArray("\r\n\r\n SIMUL  V 21 13 13 "));
+}
+
+// The eight runs in their fixed order, each from the table order; the report is that of the
+// last one (tabu search).
+TEST(Program, VsechnyMetodyZapisouOsmZaznamu) {
+    SlozkaVypoctu s;
+    s.zapis(dvaStroje());
+    const QString datum = dnes();
+    const KonecProgramu k = s.spust({"--metoda", "vse", "--seed", "3"});
+    EXPECT_EQ(k.kod, 0) << k.chyby.toStdString();
+    const QByteArray pet = "13 13 13 13 13 13 13 13 13 13 ";  // steps 500 to 5000
+    EXPECT_EQ(obsah(s.soubor("Prubeh.txt")),
+              "\r\n\r\n LOK_S  V 21 \r\n\r\n LOK_S  S 21 "
+              "\r\n\r\n LOK_N  V 21 " + pet + "\r\n\r\n LOK_N  S 21 " + pet +
+              "\r\n\r\n SIMUL  V 21 " + pet + "\r\n\r\n SIMUL  S 21 " + pet +
+              "\r\n\r\n TABU  V 21 " + pet + "\r\n\r\n TABU  S 21 " + pet);
+    const RadekVysledku r = prectiRadekVysledku(k.vystup);
+    EXPECT_EQ(r.kroky, 5000);
+    EXPECT_EQ(obsah(s.soubor("vysledek.txt")), sestavaNejlepsiho({metodaTabu}, false, 13, r, datum));
+    // The local minimum ends the steepest descents without its message, as in the sequence.
     EXPECT_EQ(k.chyby, "");
 }
