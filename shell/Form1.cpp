@@ -4,6 +4,8 @@
 #include "data/EditorForm.h"
 #include "data/OperaceForm.h"
 #include "engine/Chyba.h"
+#include "saved/ObnovitForm.h"
+#include "saved/ZalohaForm.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -162,12 +164,15 @@ void TForm1::zalohaClick() {
         return;
     if (!existujiOperace())
         Zprava(QStringLiteral("Neexistují žádné operace, není co zálohovat !!"), 1);
+    else
+        TZalohaForm(Uloziste, this).exec();
     nastavObnoveni();
 }
 
 void TForm1::ObnoveniClick() {
     if (!vstupniTabulkyOtevreny())
         return;
+    TObnovitForm(Uloziste, this).exec();
     nastavObnoveni();
 }
 

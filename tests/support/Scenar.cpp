@@ -124,7 +124,9 @@ void Scenar::kontroluj() {
             obslouzena.emplace_back(okno);
             if (zpravy)
                 seznamTextu << text;
-            krok.akce(okno);
+            // The action runs after this poll has returned, so that a dialog it opens is
+            // answered by the next steps.
+            QTimer::singleShot(0, okno, [akce = krok.akce, okno] { akce(okno); });
             return;
         }
         // A message that does not match is a fault; any other window (the one under
