@@ -42,7 +42,6 @@ QString zWindows1250(const QByteArray& bajty) {
 }
 
 void zapisRadky(const QString& cesta, const QStringList& radky) {
-    QFile::remove(cesta);
     QString text;
     for (const QString& radek : radky)
         text += radek + QStringLiteral("\r\n");

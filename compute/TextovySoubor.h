@@ -11,8 +11,7 @@ namespace compute {
 QByteArray doWindows1250(const QString& text);
 QString zWindows1250(const QByteArray& bajty);
 
-// Replaces the file (a failure to delete the old one is ignored) by the lines, each
-// followed by CR LF.
+// Replaces the file's content by the lines, each followed by CR LF.
 void zapisRadky(const QString& cesta, const QStringList& radky);
 
 // The lines of a file written by zapisRadky: a CR LF (or a lone LF) ends each line, and a

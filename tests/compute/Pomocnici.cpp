@@ -1,0 +1,36 @@
+#include "Pomocnici.h"
+
+#include "PrubehForm.h"
+#include "Scenar.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QPointer>
+#include <gtest/gtest.h>
+
+std::function<void(QWidget*)> spustVypocet(std::function<void(TPrubehForm&)> behem, int poMs) {
+    return [behem, poMs](QWidget* okno) {
+        QPointer<TPrubehForm> prubeh = qobject_cast<TPrubehForm*>(okno);
+        ASSERT_TRUE(prubeh);
+        if (behem)
+            QTimer::singleShot(poMs, prubeh, [prubeh, behem] { behem(*prubeh); });
+        QTimer::singleShot(0, prubeh, [prubeh] { EXPECT_TRUE(klikni(prubeh, QStringLiteral("Spusť výpočet"))); });
+    };
+}
+
+ZadnyVypocet::ZadnyVypocet() {
+    casovac.setInterval(10);
+    QObject::connect(&casovac, &QTimer::timeout, [] {
+        if (auto* prubeh = qobject_cast<TPrubehForm*>(QApplication::activeModalWidget())) {
+            ADD_FAILURE() << "a progress window came up";
+            prubeh->reject();
+        }
+    });
+    casovac.start();
+}
+
+QByteArray obsahSouboru(const QString& cesta) {
+    QFile soubor(cesta);
+    EXPECT_TRUE(soubor.open(QIODevice::ReadOnly)) << cesta.toStdString();
+    return soubor.readAll();
+}

@@ -1,0 +1,351 @@
+// The computation dialog driven as a person would: its state after opening, the enabling
+// rules, the number checks, runs through the progress window and what the dialog shows and
+// writes afterwards.
+#include "Pomocnici.h"
+#include "PrubehForm.h"
+#include "Scenar.h"
+#include "SkupinaVoleb.h"
+#include "TestoveZadani.h"
+#include "TextovySoubor.h"
+#include "VypocetForm.h"
+#include "ZadaniZTabulek.h"
+#include "engine/Chyba.h"
+#include "engine/Naplneni.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+const QString prubehOkno = QStringLiteral("Průběh výpočtu metody");
+const QString nadCilem = QStringLiteral("Řešení bylo nalezeno, bohužel je větší než zadaný čas !!!");
+const QString nenalezeno = QStringLiteral("Nepodařilo se najit žádné řešení !!!");
+const QString zauzleni = QStringLiteral("Došlo k zauzlení. Výpočet bude ukončen !!");
+const QString otazkaStop = QStringLiteral("Opravdu chcete přerušit výpočet ??");
+
+void vyber(SkupinaVoleb* skupina, int polozka) {
+    QTest::mouseClick(skupina->polozka(polozka), Qt::LeftButton);
+}
+
+class Dialog : public testing::Test {
+protected:
+    void otevri() {
+        dialog = std::make_unique<TVypocetForm>(zadani.uloziste);
+        dialog->show();
+    }
+    // Presses "Zahájit výpočet"; returns when the dialog has taken the results back.
+    void zahaj(Scenar& s) {
+        QTest::mouseClick(dialog->vypocet, Qt::LeftButton);
+        OVER_SCENAR(s);
+    }
+    QString memo() const { return dialog->Memo1->toPlainText(); }
+    QString vysledekTxt() const {
+        return compute::nactiRadky(zadani.soubor(QStringLiteral("vysledek.txt"))).join(QLatin1Char('\n'));
+    }
+
+    TestoveZadani zadani;
+    std::unique_ptr<TVypocetForm> dialog;
+};
+
+TEST_F(Dialog, PoOtevreniUkazujeZadaniAVychoziVolby) {
+    zadani.dilna();
+    otevri();
+    TVypocetForm& d = *dialog;
+    EXPECT_EQ(d.windowTitle(), QStringLiteral("Vlastní výpočet"));
+    EXPECT_EQ(d.size(), QSize(800, 581));
+    EXPECT_EQ(d.Memo1->geometry(), QRect(8, 32, 449, 529));
+    EXPECT_EQ(d.vypocet->geometry(), QRect(464, 488, 153, 33));
+    EXPECT_EQ(d.Label1->text(), QStringLiteral("Zadání :"));
+    EXPECT_EQ(d.Label8->text(), QStringLiteral("0"));
+    EXPECT_EQ(d.Label10->text(), QStringLiteral("Čas výpočtu : 00:00:00"));
+    const std::pair<QLineEdit*, const char*> texty[] = {
+        {d.Edit1, "10"}, {d.Edit2, "100"}, {d.Edit3, "1000"}, {d.Edit4, "10"}, {d.Edit5, "5000"}};
+    for (const auto& [edit, text] : texty)
+        EXPECT_EQ(edit->text(), QLatin1String(text)) << edit->objectName().toStdString();
+    for (SkupinaVoleb* skupina : {d.Metoda, d.Met_lok, d.Zapis_prubehu, d.Zpusob, d.Soused, d.Co_zapisovat})
+        EXPECT_EQ(skupina->ItemIndex(), 0) << skupina->objectName().toStdString();
+    for (QCheckBox* zaskrtnuti : {d.CheckBox1, d.CheckBox2, d.CheckBox3})
+        EXPECT_TRUE(zaskrtnuti->isChecked());
+    for (QWidget* w : std::initializer_list<QWidget*>{d.Edit1, d.Edit2, d.Label2, d.Label3, d.GroupBox2,
+                                                      d.Met_lok, d.Soused, d.Co_zapisovat, d.tisk, d.Ulozit})
+        EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
+    for (QWidget* w : std::initializer_list<QWidget*>{d.Metoda, d.Zapis_prubehu, d.Zpusob, d.Edit3, d.Edit4,
+                                                      d.Edit5, d.Label4, d.vypocet, d.Zpet})
+        EXPECT_TRUE(w->isEnabled()) << w->objectName().toStdString();
+    EXPECT_EQ(obsahSouboru(zadani.soubor(QStringLiteral("vysledek.txt"))),
+              obsahSouboru(QStringLiteral(KOLDRAVA_OCEKAVANE "/vstup.txt")));
+    EXPECT_EQ(memo(), vysledekTxt());
+}
+
+TEST_F(Dialog, MetodaPovolujeSvaOvladani) {
+    zadani.dilna();
+    otevri();
+    TVypocetForm& d = *dialog;
+    struct Pripad {
+        int metoda;
+        bool zihani, funkce, sousedstvi;
+    };
+    const Pripad pripady[] = {
+        {2, true, false, true}, {0, false, false, false}, {1, false, true, true},
+        {3, false, false, true}, {2, true, false, true}, {0, false, false, false},
+    };
+    for (const Pripad& p : pripady) {
+        vyber(d.Metoda, p.metoda);
+        for (QWidget* w : std::initializer_list<QWidget*>{d.Edit1, d.Edit2, d.Label2, d.Label3, d.GroupBox2})
+            EXPECT_EQ(w->isEnabled(), p.zihani) << p.metoda << " " << w->objectName().toStdString();
+        EXPECT_EQ(d.Met_lok->isEnabled(), p.funkce) << p.metoda;
+        EXPECT_EQ(d.Soused->isEnabled(), p.sousedstvi) << p.metoda;
+    }
+}
+
+// The local minimum enables the target and time edits even when their rules are off; their
+// labels and check boxes stay as they are.
+TEST_F(Dialog, LokalniMinimumPovoliMezeIBezPravidel) {
+    zadani.dilna();
+    otevri();
+    TVypocetForm& d = *dialog;
+    QTest::mouseClick(d.CheckBox1, Qt::LeftButton);
+    EXPECT_FALSE(d.Edit3->isEnabled());
+    EXPECT_FALSE(d.Label4->isEnabled());
+    vyber(d.Metoda, 1);
+    EXPECT_TRUE(d.Edit3->isEnabled());
+    EXPECT_FALSE(d.Label4->isEnabled());
+    EXPECT_FALSE(d.CheckBox1->isChecked());
+    QTest::mouseClick(d.CheckBox3, Qt::LeftButton);
+    EXPECT_FALSE(d.Edit5->isEnabled());
+    EXPECT_FALSE(d.Label9->isEnabled());
+    QTest::mouseClick(d.CheckBox3, Qt::LeftButton);
+    EXPECT_TRUE(d.Edit5->isEnabled());
+    EXPECT_TRUE(d.Label9->isEnabled());
+}
+
+TEST_F(Dialog, HlasiJenPrvniSpatneCisloAVypocetNezacne) {
+    zadani.dilna();
+    otevri();
+    TVypocetForm& d = *dialog;
+    struct Pripad {
+        int metoda;
+        std::array<const char*, 5> texty;  // Edit1 to Edit5
+        QString zprava;
+    };
+    const Pripad pripady[] = {
+        {0, {"0", "100", "1000", "10", "abc"}, QStringLiteral("Špatně zadaný počet interací")},
+        {3, {"10", "", "1000", "10", "5000"}, QStringLiteral("Špatně zadaná teplota")},
+        {1, {"10", "100", "12x", "0", "5000"}, QStringLiteral("Špatně zadaný hledaný čas")},
+        {0, {"10", "100", "1000", "-2", "5000"}, QStringLiteral("Špatně zadaná doba hledání")},
+        {0, {"10", "100", "1000", "10", "99999999999"}, QStringLiteral("Špatně zadaný počet kroků")},
+    };
+    ZadnyVypocet zadnyVypocet;
+    for (const Pripad& p : pripady) {
+        vyber(d.Metoda, p.metoda);
+        QLineEdit* edity[] = {d.Edit1, d.Edit2, d.Edit3, d.Edit4, d.Edit5};
+        for (std::size_t i = 0; i < 5; ++i)
+            edity[i]->setText(QLatin1String(p.texty[i]));
+        d.Label8->setText(QStringLiteral("7"));
+        Scenar s;
+        s.zprava(p.zprava);
+        zahaj(s);
+        EXPECT_EQ(s.texty(), QStringList{p.zprava});
+        EXPECT_EQ(d.Label1->text(), QStringLiteral("Nejlepší výsledek : "));
+        EXPECT_EQ(d.Label8->text(), QStringLiteral("0"));
+        EXPECT_EQ(memo(), vysledekTxt());
+    }
+}
+
+TEST_F(Dialog, ZapisPrubehuAVsechnyMetody) {
+    zadani.dilna();
+    otevri();
+    TVypocetForm& d = *dialog;
+    Scenar s;
+    s.zprava(QStringLiteral(" Pruběh vypočtu se uloží po 500 krocích do souboru prubeh.txt. Při příštím "
+                            "výpočtu se smaže !!!"))
+        .zprava(QStringLiteral(" Při vypočtu se vyzkouší všechny metody, výpočet bude trvat delší chvíli !!  "
+                               "Pokračovat ?"),
+                QStringLiteral("Zrušit"))
+        .zprava(QStringLiteral(" Při vypočtu se vyzkouší všechny metody, výpočet bude trvat delší chvíli !!  "
+                               "Pokračovat ?"));
+    vyber(d.Zapis_prubehu, 1);
+    EXPECT_TRUE(d.Co_zapisovat->isEnabled());
+    vyber(d.Co_zapisovat, 1);
+    EXPECT_EQ(d.Co_zapisovat->ItemIndex(), 0);
+    vyber(d.Co_zapisovat, 1);
+    EXPECT_EQ(d.Co_zapisovat->ItemIndex(), 1);
+    OVER_SCENAR(s);
+    vyber(d.Zapis_prubehu, 0);
+    EXPECT_FALSE(d.Co_zapisovat->isEnabled());
+    EXPECT_EQ(d.Co_zapisovat->ItemIndex(), 1);
+}
+
+// Tabu search with a step limit of 50 on the workshop: the best schedule found exchanges
+// the two operations of machine 3 (118 s, against 162 s in table order), above the target.
+TEST_F(Dialog, VypocetSpustenyAUkoncenyTlacitkem) {
+    zadani.dilna();
+    otevri();
+    TVypocetForm& d = *dialog;
+    vyber(d.Metoda, 3);
+    d.Edit3->setText(QStringLiteral("1"));
+    d.Edit5->setText(QStringLiteral("50"));
+    QString startTlacitka, popisekPriZavreni;
+    Scenar s;
+    s.okno(prubehOkno, [&](QWidget* okno) {
+        auto* prubeh = qobject_cast<TPrubehForm*>(okno);
+        QObject::connect(prubeh, &QDialog::finished, [&, prubeh] {
+            startTlacitka = prubeh->Stavove_tlacitko->text();
+            popisekPriZavreni = prubeh->Label6->text();
+        });
+        spustVypocet()(okno);
+    });
+    s.zprava(nadCilem);
+    zahaj(s);
+    EXPECT_EQ(startTlacitka, QStringLiteral("Zastavit výpočet"));
+    EXPECT_EQ(popisekPriZavreni, QStringLiteral("50"));
+    EXPECT_EQ(d.Label8->text(), QStringLiteral("50"));
+    EXPECT_TRUE(d.Label10->text().startsWith(QStringLiteral("Čas výpočtu : 00:00:0")));
+    EXPECT_EQ(d.Label5->text(), QStringLiteral("Nalezený čas : 118 s"));
+    EXPECT_EQ(d.Label1->text(), QStringLiteral("Nejlepší výsledek : "));
+    EXPECT_TRUE(d.tisk->isEnabled());
+    EXPECT_TRUE(d.Ulozit->isEnabled());
+    ASSERT_EQ(d.vysledek().size(), 3u);
+    EXPECT_EQ(d.vysledek()[1].front().IDO, 3);
+    const QStringList radky = compute::nactiRadky(zadani.soubor(QStringLiteral("vysledek.txt")));
+    EXPECT_EQ(radky.value(1).trimmed(), QStringLiteral("Výsledek hledání nejkratšího výrobního času"));
+    EXPECT_EQ(radky.value(3), QStringLiteral("       Použitá metoda : Standartní Tabu Search metoda"));
+    EXPECT_EQ(radky.value(5), QStringLiteral("       ") + d.Label10->text());
+    EXPECT_EQ(radky.value(6), QStringLiteral("       Počet kroků : 50"));
+    EXPECT_EQ(radky.value(7), QStringLiteral("       Dosažený čas : 118"));
+    EXPECT_TRUE(radky.contains(QStringLiteral("            Výrobek č.2 : Příruba   -   Operace č.3 : Čelní "
+                                              "frézování   -   čas : 19  -  začne 0s a skončí 19s")));
+    EXPECT_EQ(memo(), radky.join(QLatin1Char('\n')));
+}
+
+TEST_F(Dialog, VysledekRovnyCiliNehlasiNic) {
+    zadani.dilna();
+    otevri();
+    vyber(dialog->Metoda, 3);
+    dialog->Edit3->setText(QStringLiteral("118"));
+    Scenar s;
+    s.okno(prubehOkno, spustVypocet());
+    zahaj(s);
+    EXPECT_EQ(dialog->Label5->text(), QStringLiteral("Nalezený čas : 118 s"));
+    EXPECT_EQ(s.texty(), QStringList());
+}
+
+TEST_F(Dialog, NicNenalezenoKdyzVseUvazne) {
+    zadani.zablokovane();
+    otevri();
+    vyber(dialog->Metoda, 3);
+    const QByteArray vstup = obsahSouboru(zadani.soubor(QStringLiteral("vysledek.txt")));
+    Scenar s;
+    s.okno(prubehOkno, spustVypocet()).zprava(zauzleni).zprava(nenalezeno);
+    zahaj(s);
+    EXPECT_EQ(dialog->Label5->text(), QStringLiteral("Nalezený čas : NENALEZEN"));
+    EXPECT_FALSE(dialog->tisk->isEnabled());
+    EXPECT_FALSE(dialog->Ulozit->isEnabled());
+    EXPECT_TRUE(memo().isEmpty());
+    EXPECT_EQ(obsahSouboru(zadani.soubor(QStringLiteral("vysledek.txt"))), vstup);
+}
+
+// A machine without idle time is the best schedule there is: a best value of 0 is a solution.
+TEST_F(Dialog, NulovyProstojJeReseni) {
+    zadani.stroj(1, QStringLiteral("Lis"), 0);
+    zadani.vyrobek(1, QStringLiteral("Plech"), 1);
+    zadani.operace(1, 1, 1, 5, QStringLiteral("Střih"), 1);
+    otevri();
+    vyber(dialog->Metoda, 1);
+    vyber(dialog->Zpusob, 1);
+    Scenar s;
+    s.okno(prubehOkno, spustVypocet());
+    zahaj(s);
+    EXPECT_EQ(s.texty(), QStringList());
+    EXPECT_EQ(dialog->Label5->text(), QStringLiteral("Nalezený prostoj : 0 s"));
+    EXPECT_TRUE(dialog->Ulozit->isEnabled());
+    const QStringList radky = compute::nactiRadky(zadani.soubor(QStringLiteral("vysledek.txt")));
+    EXPECT_EQ(radky.value(1).trimmed(), QStringLiteral("Výsledek hledání nejmenších prostujů"));
+    EXPECT_EQ(radky.value(7), QStringLiteral("       Dosažený čas : 0"));
+}
+
+class Zastaveni : public Dialog {
+protected:
+    // Tabu search on 10 machines and 10 products with only the step limit on.
+    void priprav(const char* maxKroku) {
+        zadani.ctverec(10, 7);
+        otevri();
+        vyber(dialog->Metoda, 3);
+        QTest::mouseClick(dialog->CheckBox1, Qt::LeftButton);
+        QTest::mouseClick(dialog->CheckBox2, Qt::LeftButton);
+        dialog->Edit5->setText(QLatin1String(maxKroku));
+    }
+    // Asks to stop while the search runs, answers the question with `tlacitko`, and notes
+    // what the window shows at the question and when it closes.
+    void zastav(const QString& tlacitko) {
+        Scenar s(20000);
+        s.okno(prubehOkno, spustVypocet([this](TPrubehForm& prubeh) {
+            prubehOkna = &prubeh;
+            QObject::connect(&prubeh, &QDialog::finished, [this] {
+                tlacitkoPovoleno = prubehOkna->Stavove_tlacitko->isEnabled();
+                kroky = prubehOkna->Label6->text();
+            });
+            EXPECT_TRUE(klikni(&prubeh, QStringLiteral("Zastavit výpočet")));
+        }));
+        s.okno(QStringLiteral("Informace"), [this, tlacitko](QWidget* otazka) {
+            EXPECT_EQ(otazka->findChild<QLabel*>(QStringLiteral("Label1"))->text(), otazkaStop);
+            krokyPriOtazce = prubehOkna->Beh.PocetKroku;
+            QTest::qWait(60);
+            EXPECT_EQ(prubehOkna->Beh.PocetKroku, krokyPriOtazce) << "the search went on during the question";
+            EXPECT_TRUE(klikni(otazka, tlacitko));
+        });
+        zahaj(s);
+    }
+    TPrubehForm* prubehOkna = nullptr;
+    bool tlacitkoPovoleno = true;
+    QString kroky;
+    int krokyPriOtazce = -1;
+};
+
+TEST_F(Zastaveni, PotvrzenaZastaviVypocetPriDalsimTestu) {
+    priprav("2000000000");
+    zastav(QStringLiteral("Budiž"));
+    EXPECT_FALSE(tlacitkoPovoleno);
+    EXPECT_GT(krokyPriOtazce, 0);
+    EXPECT_EQ(kroky, QString::number(krokyPriOtazce));
+    EXPECT_EQ(dialog->Label8->text(), kroky);
+    EXPECT_TRUE(dialog->Ulozit->isEnabled());
+}
+
+TEST_F(Zastaveni, OdmitnutaNechaVypocetBezet) {
+    priprav("30000");
+    zastav(QStringLiteral("Zrušit"));
+    EXPECT_TRUE(tlacitkoPovoleno);
+    EXPECT_LT(krokyPriOtazce, 30000);
+    EXPECT_EQ(kroky, QStringLiteral("30000"));
+    EXPECT_EQ(dialog->Label8->text(), QStringLiteral("30000"));
+}
+
+TEST_F(Dialog, OdmitnuteZadaniHlasiAVypocetNezacne) {
+    zadani.stroj(1, QStringLiteral("Lis"), 0);
+    zadani.vyrobek(1, QStringLiteral("Plech"), 1);
+    zadani.operace(1, 2, 1, 5, QStringLiteral("Střih"), 1);
+    QString duvod;
+    try {
+        Naplneni_Zaklad(compute::nactiVstup(zadani.uloziste));
+    } catch (const Chyba& chyba) {
+        duvod = QString::fromUtf8(chyba.what());
+    }
+    ASSERT_FALSE(duvod.isEmpty());
+    ZadnyVypocet zadnyVypocet;
+    Scenar s;
+    s.zprava(duvod).zprava(duvod);
+    otevri();
+    zahaj(s);
+    EXPECT_EQ(memo(), QString());
+}
+
+}  // namespace
