@@ -1,0 +1,343 @@
+#include "Diagram.h"
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+#include <set>
+
+namespace gantt {
+
+namespace {
+
+constexpr double okraj = 10;          // free border around the chart
+constexpr double mezeraPodTitulkem = 6;
+constexpr double strana = 12;          // side of a legend swatch
+constexpr double mezeraLegendy = 18;   // between two legend entries
+constexpr double delkaZnacky = 5;      // a tick's length below the axis
+constexpr double odsazeniJmena = 6;    // machine names from the row's edges
+constexpr double nejvyssiPruh = 40;
+constexpr double podilJmen = 0.35;     // the name column takes at most this share of the width
+
+const QColor barvaKonce(0xB0, 0x00, 0x00);
+const QColor barvaMrizky(0xDD, 0xDD, 0xDD);
+const QColor barvaSudehoRadku(0xF3, 0xF3, 0xF3);
+
+QFont pismoDiagramu() {
+    QFont pismo(QStringLiteral("Liberation Sans"));
+    pismo.setPixelSize(12);
+    return pismo;
+}
+
+QFont pismoTitulku() {
+    QFont pismo = pismoDiagramu();
+    pismo.setPixelSize(15);
+    pismo.setBold(true);
+    return pismo;
+}
+
+// Colours that tell neighbouring products apart at a glance; beyond them hues are spread
+// by the golden angle, starting away from the palette's red, in two shades.
+QColor barvaVyrobku(std::size_t poradi) {
+    static const QRgb paleta[] = {0x4E79A7, 0xF28E2B, 0x59A14F, 0xE15759, 0x76B7B2, 0xEDC948,
+                                  0xB07AA1, 0xFF9DA7, 0x9C755F, 0xBAB0AC, 0x86BCB6, 0xD4A6C8};
+    constexpr std::size_t pocet = sizeof(paleta) / sizeof(paleta[0]);
+    if (poradi < pocet)
+        return QColor(paleta[poradi]);
+    const std::size_t i = poradi - pocet;
+    const double odstin = std::fmod(0.15 + static_cast<double>(i) * 0.618033988749895, 1.0);
+    const bool svetly = i % 2 == 0;
+    return QColor::fromHsvF(static_cast<float>(odstin), svetly ? 0.4f : 0.7f, svetly ? 0.95f : 0.75f);
+}
+
+// Black text on light colours, white on dark ones.
+QColor barvaTextuNa(const QColor& pozadi) {
+    const double jas = 0.299 * pozadi.redF() + 0.587 * pozadi.greenF() + 0.114 * pozadi.blueF();
+    return jas < 0.55 ? Qt::white : Qt::black;
+}
+
+QString jmenoStroje(const ObsahDiagramu& obsah, std::size_t stroj) {
+    if (stroj < obsah.jmena.stroje.size())
+        return obsah.jmena.stroje[stroj];
+    return QStringLiteral("Stroj %1").arg(stroj + 1);
+}
+
+QString jmenoOperace(const ObsahDiagramu& obsah, std::int32_t ido) {
+    const auto nalezena = obsah.jmena.operace.find(ido);
+    return nalezena != obsah.jmena.operace.end() ? nalezena->second
+                                                  : QStringLiteral("Operace č. %1").arg(ido);
+}
+
+QString jmenoVyrobku(const ObsahDiagramu& obsah, std::int32_t idv) {
+    for (const VyrobekDiagramu& v : obsah.jmena.vyrobky)
+        if (v.IDV == idv)
+            return v.jmeno;
+    return QStringLiteral("Výrobek č. %1").arg(idv);
+}
+
+// The products that have bars: first those named, in table order, then any unnamed ones by
+// number. Each gets its colour here, so legend and bars always agree.
+std::vector<PolozkaLegendy> vyrobkyVRozvrhu(const ObsahDiagramu& obsah) {
+    std::set<std::int32_t> vRozvrhu;
+    for (const FrontaStroje& fronta : obsah.rozvrh)
+        for (const TZaznamOperace& z : fronta)
+            vRozvrhu.insert(z.IDV);
+    std::vector<PolozkaLegendy> polozky;
+    for (const VyrobekDiagramu& v : obsah.jmena.vyrobky)
+        if (vRozvrhu.erase(v.IDV) > 0)
+            polozky.push_back({v.IDV, v.jmeno, {}, {}, {}});
+    for (std::int32_t idv : vRozvrhu)
+        polozky.push_back({idv, jmenoVyrobku(obsah, idv), {}, {}, {}});
+    for (std::size_t i = 0; i < polozky.size(); ++i)
+        polozky[i].barva = barvaVyrobku(i);
+    return polozky;
+}
+
+// Flows the legend entries into lines under the title; returns the y below the legend.
+double umistiLegendu(std::vector<PolozkaLegendy>& legenda, double sirka, double y) {
+    const QFontMetricsF metriky(pismoDiagramu());
+    const double vyskaRadku = std::max(metriky.height(), strana) + 4;
+    double x = okraj;
+    for (PolozkaLegendy& polozka : legenda) {
+        const double sirkaTextu = metriky.horizontalAdvance(polozka.jmeno);
+        const double sirkaPolozky = strana + 4 + sirkaTextu;
+        if (x > okraj && x + sirkaPolozky > sirka - okraj) {
+            x = okraj;
+            y += vyskaRadku;
+        }
+        polozka.vzorek = QRectF(x, y + std::floor((vyskaRadku - strana) / 2), strana, strana);
+        polozka.text = QRectF(x + strana + 4, y, sirkaTextu + 1, vyskaRadku);
+        x += sirkaPolozky + mezeraLegendy;
+    }
+    return legenda.empty() ? y : y + vyskaRadku;
+}
+
+// Title and legend: the placement's upper part, and the y at which the rows begin.
+double umistiZahlavi(const ObsahDiagramu& obsah, RozlozeniDiagramu& r) {
+    const QFontMetricsF metrikyTitulku(pismoTitulku());
+    r.titulek = titulekDiagramu(obsah.kriterium, obsah.hodnota);
+    r.oblastTitulku = QRectF(okraj, okraj, r.velikost.width() - 2 * okraj, metrikyTitulku.height());
+    r.legenda = vyrobkyVRozvrhu(obsah);
+    const double y = umistiLegendu(r.legenda, r.velikost.width(),
+                                   r.oblastTitulku.bottom() + mezeraPodTitulkem);
+    return std::ceil(y + mezeraPodTitulkem);
+}
+
+double nejmensiVyskaRadku() { return std::ceil(QFontMetricsF(pismoDiagramu()).height()) + 12; }
+
+double vyskaOsy() {
+    return delkaZnacky + 2 + std::ceil(QFontMetricsF(pismoDiagramu()).height()) + okraj;
+}
+
+std::int32_t konecRozvrhu(const Rozvrh& rozvrh) {
+    std::int32_t konec = 0;
+    for (const FrontaStroje& fronta : rozvrh)
+        for (const TZaznamOperace& z : fronta)
+            konec = std::max(konec, z.KonecOp);
+    return konec;
+}
+
+// Ticks at a round step (1, 2 or 5 times a power of ten) wide enough for their labels.
+std::vector<std::int32_t> znackyOsy(std::int32_t konec, double sirkaPlochy) {
+    const QFontMetricsF metriky(pismoDiagramu());
+    const double nejmensiRozestup = metriky.horizontalAdvance(QString::number(konec)) + 30;
+    const double meritko = std::max(konec, 1);
+    const double nejmensiKrok = nejmensiRozestup * meritko / std::max(sirkaPlochy, 1.0);
+    std::int64_t krok = 1;
+    for (std::int64_t rad = 1;; rad *= 10) {
+        const std::int64_t kandidati[] = {rad, 2 * rad, 5 * rad};
+        const auto vhodny = std::find_if(std::begin(kandidati), std::end(kandidati),
+                                         [&](std::int64_t k) { return static_cast<double>(k) >= nejmensiKrok; });
+        if (vhodny != std::end(kandidati)) {
+            krok = *vhodny;
+            break;
+        }
+    }
+    std::vector<std::int32_t> znacky;
+    for (std::int64_t s = 0; s <= konec; s += krok)
+        znacky.push_back(static_cast<std::int32_t>(s));
+    return znacky;
+}
+
+void umistiPruhy(const ObsahDiagramu& obsah, RozlozeniDiagramu& r) {
+    const QFontMetricsF metriky(pismoDiagramu());
+    std::map<std::int32_t, QColor> barvy;
+    for (const PolozkaLegendy& polozka : r.legenda)
+        barvy[polozka.IDV] = polozka.barva;
+    for (std::size_t m = 0; m < obsah.rozvrh.size(); ++m) {
+        const QRectF& radek = r.radky[m];
+        const double vyska = std::clamp(radek.height() - 8, 8.0, nejvyssiPruh);
+        const double horni = std::round(radek.top() + (radek.height() - vyska) / 2);
+        for (std::size_t p = 0; p < obsah.rozvrh[m].size(); ++p) {
+            const TZaznamOperace& z = obsah.rozvrh[m][p];
+            const double levy = std::round(r.x(z.ZacatekOp));
+            const double sirka = std::max(1.0, std::round(r.x(z.KonecOp)) - levy);
+            const bool vejdeSe = metriky.horizontalAdvance(jmenoOperace(obsah, z.IDO)) + 6 <= sirka &&
+                                 metriky.height() <= vyska;
+            r.pruhy.push_back({m, p, QRectF(levy, horni, sirka, vyska), barvy[z.IDV], vejdeSe});
+        }
+    }
+}
+
+void kresliLegendu(QPainter& malir, const RozlozeniDiagramu& r) {
+    for (const PolozkaLegendy& polozka : r.legenda) {
+        malir.fillRect(polozka.vzorek, polozka.barva);
+        malir.setPen(polozka.barva.darker(160));
+        malir.drawRect(polozka.vzorek.adjusted(0, 0, -1, -1));
+        malir.setPen(Qt::black);
+        malir.drawText(polozka.text, Qt::AlignLeft | Qt::AlignVCenter, polozka.jmeno);
+    }
+}
+
+void kresliRadky(QPainter& malir, const ObsahDiagramu& obsah, const RozlozeniDiagramu& r) {
+    const QFontMetricsF metriky(pismoDiagramu());
+    for (std::size_t m = 0; m < r.radky.size(); ++m) {
+        const QRectF& radek = r.radky[m];
+        if (m % 2 == 1)
+            malir.fillRect(radek, barvaSudehoRadku);
+        const QRectF poleJmena(radek.left() + odsazeniJmena, radek.top(),
+                               r.sirkaJmen - 2 * odsazeniJmena, radek.height());
+        malir.setPen(Qt::black);
+        malir.drawText(poleJmena, Qt::AlignLeft | Qt::AlignVCenter,
+                       metriky.elidedText(jmenoStroje(obsah, m), Qt::ElideRight, poleJmena.width()));
+    }
+    malir.setPen(barvaMrizky);
+    for (std::int32_t s : r.znacky)
+        malir.drawLine(QPointF(std::round(r.x(s)), r.oblastRadku.top()), QPointF(std::round(r.x(s)), r.osaY - 1));
+}
+
+void kresliPruhy(QPainter& malir, const ObsahDiagramu& obsah, const RozlozeniDiagramu& r) {
+    for (const PruhDiagramu& pruh : r.pruhy) {
+        malir.fillRect(pruh.obdelnik, pruh.barva);
+        malir.setPen(pruh.barva.darker(160));
+        malir.drawRect(pruh.obdelnik.adjusted(0, 0, -1, -1));
+        if (pruh.popsan) {
+            malir.setPen(barvaTextuNa(pruh.barva));
+            malir.drawText(pruh.obdelnik, Qt::AlignCenter,
+                           jmenoOperace(obsah, obsah.rozvrh[pruh.stroj][pruh.pozice].IDO));
+        }
+    }
+    // The end line stands just right of the last bar's last pixel column.
+    if (!r.radky.empty())
+        malir.fillRect(QRectF(std::round(r.x(r.konec)), r.oblastRadku.top(), 2, r.oblastRadku.height()), barvaKonce);
+}
+
+void kresliOsu(QPainter& malir, const RozlozeniDiagramu& r) {
+    const QFontMetricsF metriky(pismoDiagramu());
+    malir.setPen(Qt::black);
+    malir.drawLine(QPointF(r.plocha.left(), r.osaY), QPointF(r.plocha.right() + 1, r.osaY));
+    const double yTextu = r.osaY + delkaZnacky + 2;
+    for (std::int32_t s : r.znacky) {
+        const double x = std::round(r.x(s));
+        malir.drawLine(QPointF(x, r.osaY), QPointF(x, r.osaY + delkaZnacky));
+        const QString text = QString::number(s);
+        const double sirka = metriky.horizontalAdvance(text);
+        const double levy = std::min(x - sirka / 2, r.velikost.width() - sirka);
+        malir.drawText(QRectF(levy, yTextu, sirka + 1, metriky.height()), Qt::AlignCenter, text);
+    }
+    malir.drawText(QRectF(okraj + odsazeniJmena, yTextu, r.sirkaJmen - 2 * odsazeniJmena, metriky.height()),
+                   Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Čas (s)"));
+}
+
+}  // namespace
+
+double RozlozeniDiagramu::x(std::int32_t sekunda) const {
+    return plocha.left() + static_cast<double>(sekunda) * plocha.width() / std::max(konec, 1);
+}
+
+const PruhDiagramu* RozlozeniDiagramu::pruhNa(QPointF bod) const {
+    if (!oblastRadku.contains(bod))
+        return nullptr;
+    for (const PruhDiagramu& pruh : pruhy)
+        if (pruh.obdelnik.contains(bod))
+            return &pruh;
+    return nullptr;
+}
+
+QString titulekDiagramu(std::int32_t kriterium, std::int32_t hodnota) {
+    const QString co = kriterium == 1 ? QStringLiteral("Celkový čas výroby") : QStringLiteral("Celkový čas prostojů");
+    return QStringLiteral("%1 : %2 s").arg(co).arg(hodnota);
+}
+
+RozlozeniDiagramu rozlozeni(const ObsahDiagramu& obsah, QSizeF velikost, double posun) {
+    RozlozeniDiagramu r;
+    r.velikost = velikost;
+    const double horni = umistiZahlavi(obsah, r);
+
+    const QFontMetricsF metriky(pismoDiagramu());
+    double nejsirsiJmeno = metriky.horizontalAdvance(QStringLiteral("Čas (s)"));
+    for (std::size_t m = 0; m < obsah.rozvrh.size(); ++m)
+        nejsirsiJmeno = std::max(nejsirsiJmeno, metriky.horizontalAdvance(jmenoStroje(obsah, m)));
+    r.sirkaJmen = std::ceil(std::min(nejsirsiJmeno + 2 * odsazeniJmena, podilJmen * velikost.width()));
+
+    r.konec = konecRozvrhu(obsah.rozvrh);
+    // Room on the right for half the widest tick label.
+    const double pravy = okraj + std::ceil(metriky.horizontalAdvance(QString::number(r.konec)) / 2);
+    const double levy = okraj + r.sirkaJmen;
+    const double sirkaPlochy = std::max(1.0, std::floor(velikost.width() - pravy - levy));
+
+    const std::size_t pocet = obsah.rozvrh.size();
+    const double volno = std::max(0.0, velikost.height() - horni - vyskaOsy());
+    const double vyskaRadku =
+        pocet == 0 ? 0 : std::max(nejmensiVyskaRadku(), std::floor(volno / static_cast<double>(pocet)));
+    const double vyskaVsech = vyskaRadku * static_cast<double>(pocet);
+    r.presah = std::max(0.0, vyskaVsech - volno);
+    const double vyskaOblasti = std::min(vyskaVsech, volno);
+    posun = std::clamp(posun, 0.0, r.presah);
+
+    r.plocha = QRectF(levy, horni - posun, sirkaPlochy, vyskaVsech);
+    // The end line, two pixels right of the time area, is seen with the rows.
+    r.oblastRadku = QRectF(okraj, horni, r.plocha.right() + 2 - okraj, vyskaOblasti);
+    r.osaY = r.oblastRadku.bottom();
+    for (std::size_t m = 0; m < pocet; ++m)
+        r.radky.emplace_back(okraj, r.plocha.top() + vyskaRadku * static_cast<double>(m), r.plocha.right() - okraj,
+                             vyskaRadku);
+    r.znacky = znackyOsy(r.konec, sirkaPlochy);
+    umistiPruhy(obsah, r);
+    return r;
+}
+
+int vyskaProSirku(const ObsahDiagramu& obsah, int sirka) {
+    RozlozeniDiagramu r;
+    r.velikost = QSizeF(sirka, 0);
+    const double horni = umistiZahlavi(obsah, r);
+    return static_cast<int>(
+        std::ceil(horni + nejmensiVyskaRadku() * static_cast<double>(obsah.rozvrh.size()) + vyskaOsy()));
+}
+
+void nakresli(QPainter& malir, const ObsahDiagramu& obsah, const RozlozeniDiagramu& r) {
+    malir.save();
+    // Whole-pixel edges: a bar's pixels are exactly its seconds on the axis.
+    malir.setRenderHint(QPainter::Antialiasing, false);
+    malir.fillRect(QRectF(QPointF(0, 0), r.velikost), Qt::white);
+    malir.setFont(pismoTitulku());
+    malir.setPen(Qt::black);
+    malir.drawText(r.oblastTitulku, Qt::AlignHCenter | Qt::AlignVCenter, r.titulek);
+    malir.setFont(pismoDiagramu());
+    kresliLegendu(malir, r);
+    malir.save();
+    malir.setClipRect(r.oblastRadku);
+    kresliRadky(malir, obsah, r);
+    kresliPruhy(malir, obsah, r);
+    malir.restore();
+    kresliOsu(malir, r);
+    malir.restore();
+}
+
+RozlozeniDiagramu nakresli(QPainter& malir, const ObsahDiagramu& obsah, QSizeF velikost) {
+    RozlozeniDiagramu r = rozlozeni(obsah, velikost);
+    nakresli(malir, obsah, r);
+    return r;
+}
+
+QString popisPruhu(const ObsahDiagramu& obsah, const PruhDiagramu& pruh) {
+    const TZaznamOperace& z = obsah.rozvrh[pruh.stroj][pruh.pozice];
+    return QStringLiteral("Výrobek: %1\nOperace: %2\nZačátek: %3 s\nKonec: %4 s\nDoba zpracování: %5 s")
+        .arg(jmenoVyrobku(obsah, z.IDV), jmenoOperace(obsah, z.IDO))
+        .arg(z.ZacatekOp)
+        .arg(z.KonecOp)
+        .arg(z.Trvani);
+}
+
+}  // namespace gantt

@@ -1,0 +1,109 @@
+#pragma once
+// The Gantt chart of an evaluated schedule: one row per machine in queue order, one bar per
+// operation from its start to its end second, coloured by product, a legend of the products,
+// a time axis in seconds and a line at the schedule's end.
+//
+//   title "Celkový čas výroby : N s"
+//   legend  [■ product] [■ product] ...
+//   machine | [bar][bar]   [bar]       |   <- rows; idle stretches stay empty
+//   machine |    [bar]  [bar]          |
+//           +----+----+----+----+------+   <- axis, ticks in seconds
+//
+// Everything is computed from plain values, so that the window, the PNG file, the batch
+// program and the tests all draw with the same code: rozlozeni() places every element for
+// a given size (and a scroll offset of the rows, for a window too low for all of them),
+// nakresli() paints that placement with any QPainter.
+#include "engine/Model.h"
+
+#include <QColor>
+#include <QPointF>
+#include <QRectF>
+#include <QSize>
+#include <QString>
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <vector>
+
+class QPainter;
+
+namespace gantt {
+
+struct VyrobekDiagramu {
+    std::int32_t IDV = 0;
+    QString jmeno;
+};
+
+// The names the chart shows, as the tables hold them.
+struct JmenaDiagramu {
+    std::vector<QString> stroje;              // the machine of each queue, in queue order
+    std::vector<VyrobekDiagramu> vyrobky;     // products in table order (the legend's order)
+    std::map<std::int32_t, QString> operace;  // operation names by IDO
+};
+
+struct ObsahDiagramu {
+    Rozvrh rozvrh;             // evaluated: ZacatekOp and KonecOp of every record are set
+    JmenaDiagramu jmena;
+    std::int32_t kriterium = 1;  // 1 total production time, 2 total idle time
+    std::int32_t hodnota = 0;    // the schedule's value of that objective
+};
+
+struct PruhDiagramu {
+    std::size_t stroj = 0;   // queue index
+    std::size_t pozice = 0;  // index of the record in its queue
+    QRectF obdelnik;         // the bar, in whole pixels
+    QColor barva;
+    bool popsan = false;     // the operation's name fits inside and is written there
+};
+
+struct PolozkaLegendy {
+    std::int32_t IDV = 0;
+    QString jmeno;
+    QColor barva;
+    QRectF vzorek;  // the colour swatch
+    QRectF text;
+};
+
+struct RozlozeniDiagramu {
+    QSizeF velikost;
+    QString titulek;
+    QRectF oblastTitulku;
+    std::vector<PolozkaLegendy> legenda;  // products that have bars, in table order
+    // The rows' time area, all rows: left edge second 0, right edge `konec`. When the rows
+    // do not fit, it reaches beyond oblastRadku and is shifted up by the scroll offset.
+    QRectF plocha;
+    QRectF oblastRadku;                   // where rows and the end line are seen, above the axis
+    double presah = 0;                    // how far the rows reach beyond oblastRadku
+    std::vector<QRectF> radky;            // per machine, the whole row including its name
+    double sirkaJmen = 0;                 // width of the machine name column
+    std::vector<PruhDiagramu> pruhy;
+    std::int32_t konec = 0;               // the schedule's end: the latest end second
+    std::vector<std::int32_t> znacky;     // seconds with a tick on the axis
+    double osaY = 0;                      // the axis line
+
+    // The x coordinate of a second on the time area.
+    double x(std::int32_t sekunda) const;
+    // The bar seen under a point, or null.
+    const PruhDiagramu* pruhNa(QPointF bod) const;
+};
+
+// The title row's text: "Celkový čas výroby : N s" or "Celkový čas prostojů : N s".
+QString titulekDiagramu(std::int32_t kriterium, std::int32_t hodnota);
+
+// Places every element of the chart on a surface of the given size. Title, legend and axis
+// keep their places; the rows share the height between them, but never get less than their
+// least height. Rows that do not fit then scroll: `posun` (0 to presah) is how many pixels
+// of them are scrolled up out of view.
+RozlozeniDiagramu rozlozeni(const ObsahDiagramu& obsah, QSizeF velikost, double posun = 0);
+
+// The least height at which every row of the chart is seen at this width.
+int vyskaProSirku(const ObsahDiagramu& obsah, int sirka);
+
+// Paints the chart as placed, on a white background, and returns the placement.
+void nakresli(QPainter& malir, const ObsahDiagramu& obsah, const RozlozeniDiagramu& rozlozeni);
+RozlozeniDiagramu nakresli(QPainter& malir, const ObsahDiagramu& obsah, QSizeF velikost);
+
+// A bar's tooltip: product, operation, start, end and processing time.
+QString popisPruhu(const ObsahDiagramu& obsah, const PruhDiagramu& pruh);
+
+}  // namespace gantt

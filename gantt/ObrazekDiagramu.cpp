@@ -1,0 +1,31 @@
+#include "ObrazekDiagramu.h"
+
+#include "engine/Chyba.h"
+
+#include <QGuiApplication>
+#include <QPainter>
+#include <algorithm>
+
+namespace gantt {
+
+QSize vychoziVelikost(const ObsahDiagramu& obsah) {
+    constexpr int sirka = 1200;
+    return QSize(sirka, std::max(600, vyskaProSirku(obsah, sirka)));
+}
+
+QImage obrazekDiagramu(const ObsahDiagramu& obsah, QSize velikost) {
+    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr)
+        throw Chyba("Diagram nelze nakreslit: program nemá grafické prostředí.");
+    QImage obrazek(velikost, QImage::Format_RGB32);
+    QPainter malir(&obrazek);
+    nakresli(malir, obsah, QSizeF(velikost));
+    return obrazek;
+}
+
+void ulozPng(const ObsahDiagramu& obsah, const QString& cesta, QSize velikost) {
+    const QImage obrazek = obrazekDiagramu(obsah, velikost.isValid() ? velikost : vychoziVelikost(obsah));
+    if (!obrazek.save(cesta, "PNG"))
+        throw Chyba(QStringLiteral("Obrázek se nepodařilo uložit do souboru „%1“.").arg(cesta).toStdString());
+}
+
+}  // namespace gantt

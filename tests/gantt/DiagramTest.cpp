@@ -1,0 +1,325 @@
+// The chart drawn into an image: bars on their seconds, rows, legend, title, end line,
+// axis, scaling and scrolling heights, labels and tooltips, and its PNG file.
+#include "Priklady.h"
+#include "engine/Chyba.h"
+#include "gantt/Diagram.h"
+#include "gantt/ObrazekDiagramu.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace {
+
+using gantt::RozlozeniDiagramu;
+
+// Bars are coloured; everything else on the rows (background, stripes, grid, names) is grey.
+bool jeBarevny(QRgb bod) {
+    const int r = qRed(bod), g = qGreen(bod), b = qBlue(bod);
+    return std::max({r, g, b}) - std::min({r, g, b}) > 40;
+}
+
+bool jeTmavy(QRgb bod) { return qGray(bod) < 128; }
+
+struct Usek {
+    int od;  // first pixel column
+    int po;  // one past the last
+};
+
+// The runs of coloured pixels on line y between two columns.
+std::vector<Usek> barevneUseky(const QImage& obrazek, int y, int od, int po) {
+    std::vector<Usek> useky;
+    for (int x = od; x < po; ++x) {
+        if (!jeBarevny(obrazek.pixel(x, y)))
+            continue;
+        if (!useky.empty() && useky.back().po == x)
+            ++useky.back().po;
+        else
+            useky.push_back({x, x + 1});
+    }
+    return useky;
+}
+
+bool obsahujeTmave(const QImage& obrazek, const QRect& oblast) {
+    for (int y = oblast.top(); y <= oblast.bottom(); ++y)
+        for (int x = oblast.left(); x <= oblast.right(); ++x)
+            if (jeTmavy(obrazek.pixel(x, y)))
+                return true;
+    return false;
+}
+
+struct Kresba {
+    gantt::ObsahDiagramu obsah;
+    RozlozeniDiagramu r;
+    QImage obrazek;
+};
+
+Kresba nakresli(gantt::ObsahDiagramu obsah, QSize velikost) {
+    RozlozeniDiagramu r = gantt::rozlozeni(obsah, QSizeF(velikost));
+    QImage obrazek = gantt::obrazekDiagramu(obsah, velikost);
+    return {std::move(obsah), std::move(r), std::move(obrazek)};
+}
+
+// The known schedule's seconds per machine, as the chart must show them.
+const std::vector<std::vector<std::pair<int, int>>> ocekavaneCasy = {
+    {{0, 12}}, {{0, 10}, {12, 17}}, {{0, 5}, {12, 15}}, {}};
+constexpr int konecZnameho = 17;
+
+// A line through the bars of row m, above any label in them.
+int radekPruhu(const RozlozeniDiagramu& r, std::size_t m) {
+    for (const gantt::PruhDiagramu& pruh : r.pruhy)
+        if (pruh.stroj == m)
+            return static_cast<int>(pruh.obdelnik.top()) + 2;
+    return static_cast<int>(r.radky[m].center().y());
+}
+
+}  // namespace
+
+class PruhyNaSekundach : public testing::TestWithParam<QSize> {};
+
+TEST_P(PruhyNaSekundach, KazdyStrojMaSvujRadekSPruhyOdZacatkuDoKonce) {
+    const Kresba k = nakresli(znamyRozvrh(), GetParam());
+    const RozlozeniDiagramu& r = k.r;
+    ASSERT_EQ(r.konec, konecZnameho);
+    ASSERT_EQ(r.radky.size(), 4u);
+    const double naSekundu = r.plocha.width() / konecZnameho;
+    auto x = [&](int sekunda) { return r.plocha.left() + sekunda * naSekundu; };
+    // The end line stands right of x(17); scanning stops before it.
+    const int levy = static_cast<int>(r.plocha.left()) - 3;
+    const int pravy = static_cast<int>(std::round(x(konecZnameho)));
+    for (std::size_t m = 0; m < r.radky.size(); ++m) {
+        if (m > 0) {
+            EXPECT_GE(r.radky[m].top(), r.radky[m - 1].bottom()) << "rows overlap";
+        }
+        const int y = radekPruhu(r, m);
+        ASSERT_TRUE(r.radky[m].contains(QPointF(r.plocha.left(), y)));
+        const std::vector<Usek> useky = barevneUseky(k.obrazek, y, levy, pravy);
+        ASSERT_EQ(useky.size(), ocekavaneCasy[m].size()) << "row " << m;
+        for (std::size_t i = 0; i < useky.size(); ++i) {
+            EXPECT_NEAR(useky[i].od, x(ocekavaneCasy[m][i].first), 1.0) << "row " << m << " bar " << i;
+            EXPECT_NEAR(useky[i].po, x(ocekavaneCasy[m][i].second), 1.0) << "row " << m << " bar " << i;
+        }
+        // Every row, the empty machine's too, carries its machine's name.
+        const QRect jmeno(QPoint(static_cast<int>(r.radky[m].left()), static_cast<int>(r.radky[m].top())),
+                          QPoint(static_cast<int>(r.plocha.left()) - 1, static_cast<int>(r.radky[m].bottom()) - 1));
+        EXPECT_TRUE(obsahujeTmave(k.obrazek, jmeno)) << "row " << m << " has no name";
+    }
+    // Bars stay inside their rows, above the axis.
+    for (const gantt::PruhDiagramu& pruh : r.pruhy) {
+        EXPECT_TRUE(r.radky[pruh.stroj].contains(pruh.obdelnik));
+        EXPECT_LE(pruh.obdelnik.bottom(), r.osaY);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Velikosti, PruhyNaSekundach,
+                         testing::Values(QSize(900, 500), QSize(640, 360), QSize(1500, 700)));
+
+TEST(Diagram, LegendaJmenujeVyrobkyVBarvachJejichPruhu) {
+    const Kresba k = nakresli(znamyRozvrh(), QSize(900, 500));
+    std::vector<QString> jmena;
+    std::vector<QRgb> barvy;
+    for (const gantt::PolozkaLegendy& polozka : k.r.legenda) {
+        jmena.push_back(polozka.jmeno);
+        const QRgb vzorek = k.obrazek.pixel(polozka.vzorek.center().toPoint());
+        EXPECT_TRUE(jeBarevny(vzorek)) << polozka.jmeno.toStdString();
+        EXPECT_TRUE(obsahujeTmave(k.obrazek, polozka.text.toAlignedRect())) << polozka.jmeno.toStdString();
+        EXPECT_LE(polozka.text.bottom(), k.r.oblastRadku.top());
+        // Every bar of the product has the swatch's colour.
+        for (const gantt::PruhDiagramu& pruh : k.r.pruhy) {
+            if (k.obsah.rozvrh[pruh.stroj][pruh.pozice].IDV == polozka.IDV) {
+                EXPECT_EQ(k.obrazek.pixel(static_cast<int>(pruh.obdelnik.left()) + 3,
+                                          static_cast<int>(pruh.obdelnik.top()) + 3),
+                          vzorek)
+                    << polozka.jmeno.toStdString();
+            }
+        }
+        barvy.push_back(vzorek);
+    }
+    // Products in table order, only those with operations.
+    EXPECT_EQ(jmena, (std::vector<QString>{QStringLiteral("Šroub M8"), QStringLiteral("Převodovka"),
+                                           QStringLiteral("Žací lišta")}));
+    std::sort(barvy.begin(), barvy.end());
+    EXPECT_EQ(std::unique(barvy.begin(), barvy.end()), barvy.end()) << "two products share a colour";
+}
+
+TEST(Diagram, LegendaMnohaVyrobkuSeZalamujeANicNezakryva) {
+    const Kresba k = nakresli(dilna(5, 10), QSize(700, 500));
+    ASSERT_EQ(k.r.legenda.size(), 10u);
+    for (std::size_t i = 0; i < k.r.legenda.size(); ++i) {
+        const QRectF& a = k.r.legenda[i].text;
+        EXPECT_LE(a.right(), 700) << a.right();
+        EXPECT_LE(a.bottom(), k.r.oblastRadku.top());
+        EXPECT_GE(a.top(), k.r.oblastTitulku.bottom());
+        for (std::size_t j = i + 1; j < k.r.legenda.size(); ++j)
+            EXPECT_FALSE(a.intersects(k.r.legenda[j].text) || a.intersects(k.r.legenda[j].vzorek))
+                << i << " overlaps " << j;
+    }
+    EXPECT_GT(k.r.legenda.back().text.top(), k.r.legenda.front().text.top()) << "the legend did not wrap";
+}
+
+TEST(Diagram, TitulekNeseHodnotuZvolenehoKriteria) {
+    struct Pripad {
+        std::int32_t kriterium, hodnota;
+        const char* text;
+    };
+    for (const Pripad& p : {Pripad{1, 17, "Celkový čas výroby : 17 s"}, Pripad{2, 9, "Celkový čas prostojů : 9 s"},
+                            Pripad{2, 0, "Celkový čas prostojů : 0 s"}}) {
+        gantt::ObsahDiagramu obsah = znamyRozvrh();
+        obsah.kriterium = p.kriterium;
+        obsah.hodnota = p.hodnota;
+        const Kresba k = nakresli(obsah, QSize(900, 500));
+        EXPECT_EQ(k.r.titulek, QString::fromUtf8(p.text));
+        EXPECT_TRUE(obsahujeTmave(k.obrazek, k.r.oblastTitulku.toAlignedRect()));
+    }
+}
+
+TEST(Diagram, CaraKonceRozvrhuProchaziVsemiRadky) {
+    const Kresba k = nakresli(znamyRozvrh(), QSize(900, 500));
+    const int x = static_cast<int>(std::round(k.r.plocha.right()));
+    for (std::size_t m = 0; m < k.r.radky.size(); ++m) {
+        const QRgb bod = k.obrazek.pixel(x, static_cast<int>(k.r.radky[m].center().y()));
+        EXPECT_TRUE(qRed(bod) > 150 && qGreen(bod) < 60 && qBlue(bod) < 60) << "row " << m;
+    }
+    // Nothing of it below the axis.
+    EXPECT_FALSE(jeBarevny(k.obrazek.pixel(x, static_cast<int>(k.r.osaY) + 2)));
+}
+
+TEST(Diagram, ZnackyOsyMajiKulatyKrokAVejdouSe) {
+    struct Pripad {
+        std::int32_t konec;
+        int sirka;
+    };
+    for (const Pripad& p : {Pripad{17, 900}, Pripad{1, 400}, Pripad{12345, 900}, Pripad{999999, 1200},
+                            Pripad{60, 2000}}) {
+        gantt::ObsahDiagramu obsah = znamyRozvrh();
+        obsah.rozvrh = {{{1, 2, p.konec, 1, 0, p.konec, p.konec, 0}}};
+        const Kresba k = nakresli(obsah, QSize(p.sirka, 300));
+        const std::vector<std::int32_t>& z = k.r.znacky;
+        ASSERT_GE(z.size(), 2u) << p.konec;
+        EXPECT_EQ(z.front(), 0);
+        const std::int32_t krok = z[1] - z[0];
+        std::int32_t rad = 1;
+        while (rad * 10 <= krok)
+            rad *= 10;
+        EXPECT_TRUE(krok == rad || krok == 2 * rad || krok == 5 * rad) << "step " << krok;
+        for (std::size_t i = 1; i < z.size(); ++i)
+            EXPECT_EQ(z[i] - z[i - 1], krok);
+        EXPECT_LE(z.back(), p.konec);
+        EXPECT_GT(z.back() + krok, p.konec);
+        // Labels of neighbouring ticks have room: no label is wider than 40 px here.
+        EXPECT_GE(k.r.x(krok) - k.r.x(0), 40.0) << p.konec;
+        // Every tick has its label under the axis.
+        for (std::int32_t s : z) {
+            const int x = static_cast<int>(std::round(k.r.x(s)));
+            const QRect popisek(x - 3, static_cast<int>(k.r.osaY) + 6, 7, 14);
+            EXPECT_TRUE(obsahujeTmave(k.obrazek, popisek)) << p.konec << " tick " << s;
+        }
+    }
+}
+
+TEST(Diagram, RadkySdileziVyskuAlePodNejmensiNeklesnou) {
+    const gantt::ObsahDiagramu male = znamyRozvrh();
+    const RozlozeniDiagramu nizke = gantt::rozlozeni(male, QSizeF(900, 500));
+    const RozlozeniDiagramu vysoke = gantt::rozlozeni(male, QSizeF(900, 800));
+    EXPECT_GT(vysoke.radky[0].height(), nizke.radky[0].height()) << "rows do not grow with the surface";
+    EXPECT_EQ(nizke.presah, 0);
+    EXPECT_LT(gantt::vyskaProSirku(male, 900), 500);
+
+    const gantt::ObsahDiagramu velke = dilna(30, 10);
+    const int potreba = gantt::vyskaProSirku(velke, 900);
+    EXPECT_GT(potreba, 500);
+    const RozlozeniDiagramu stisnene = gantt::rozlozeni(velke, QSizeF(900, 500));
+    const RozlozeniDiagramu presne = gantt::rozlozeni(velke, QSizeF(900, potreba));
+    ASSERT_EQ(stisnene.radky.size(), 30u);
+    EXPECT_EQ(stisnene.radky[0].height(), presne.radky[0].height()) << "rows shrank below their least height";
+    EXPECT_GE(stisnene.radky[0].height(), 20);
+    EXPECT_EQ(presne.presah, 0);
+    EXPECT_GT(stisnene.presah, 0);
+    // The axis keeps its place on the surface, its labels included.
+    for (const RozlozeniDiagramu* r : {&stisnene, &presne})
+        EXPECT_LE(r->osaY + 20, r->velikost.height());
+}
+
+TEST(Diagram, PosunutyRadkyNezakryjiZahlaviAniOsu) {
+    const gantt::ObsahDiagramu obsah = dilna(30, 10);
+    const QSize velikost(900, 500);
+    const RozlozeniDiagramu nahore = gantt::rozlozeni(obsah, QSizeF(velikost));
+    const RozlozeniDiagramu dole = gantt::rozlozeni(obsah, QSizeF(velikost), nahore.presah);
+    // Scrolled to the end, the last row ends on the axis and the first is out of view.
+    EXPECT_NEAR(dole.radky.back().bottom(), dole.osaY, 0.5);
+    EXPECT_LT(dole.radky.front().bottom(), dole.oblastRadku.top());
+    EXPECT_EQ(gantt::rozlozeni(obsah, QSizeF(velikost), 1e6).radky.back().bottom(), dole.radky.back().bottom());
+    EXPECT_EQ(dole.pruhNa(dole.pruhy.front().obdelnik.center()), nullptr) << "a bar out of view answers";
+
+    auto kresba = [&](const RozlozeniDiagramu& r) {
+        QImage obrazek(velikost, QImage::Format_RGB32);
+        QPainter malir(&obrazek);
+        gantt::nakresli(malir, obsah, r);
+        return obrazek;
+    };
+    const QImage a = kresba(nahore);
+    const QImage b = kresba(gantt::rozlozeni(obsah, QSizeF(velikost), nahore.presah / 2));
+    const int horni = static_cast<int>(nahore.oblastRadku.top());
+    const int osa = static_cast<int>(nahore.osaY);
+    EXPECT_EQ(a.copy(0, 0, velikost.width(), horni), b.copy(0, 0, velikost.width(), horni)) << "rows over the legend";
+    EXPECT_EQ(a.copy(0, osa, velikost.width(), velikost.height() - osa),
+              b.copy(0, osa, velikost.width(), velikost.height() - osa))
+        << "rows over the axis";
+    EXPECT_NE(a.copy(0, horni, velikost.width(), osa - horni), b.copy(0, horni, velikost.width(), osa - horni))
+        << "the rows did not move";
+}
+
+TEST(Diagram, NazevOperaceJenVPruhuKamSeVejde) {
+    for (const QSize velikost : {QSize(900, 500), QSize(250, 300)}) {
+        const Kresba k = nakresli(znamyRozvrh(), velikost);
+        for (const gantt::PruhDiagramu& pruh : k.r.pruhy) {
+            // The bar's inside, without its outline: text shows as pixels unlike the fill.
+            const QRect vnitrek = pruh.obdelnik.toAlignedRect().adjusted(2, 2, -2, -2);
+            const QRgb vypln = k.obrazek.pixel(vnitrek.topLeft());
+            bool jenVypln = true;
+            for (int y = vnitrek.top(); y <= vnitrek.bottom(); ++y)
+                for (int x = vnitrek.left(); x <= vnitrek.right(); ++x)
+                    jenVypln = jenVypln && k.obrazek.pixel(x, y) == vypln;
+            EXPECT_EQ(!jenVypln, pruh.popsan) << velikost.width() << " bar " << pruh.stroj << "/" << pruh.pozice;
+        }
+        const bool siroky = velikost.width() == 900;
+        EXPECT_EQ(std::all_of(k.r.pruhy.begin(), k.r.pruhy.end(), [](const auto& p) { return p.popsan; }), siroky);
+    }
+}
+
+TEST(Diagram, PopisPruhuPodUkazatelem) {
+    const gantt::ObsahDiagramu obsah = znamyRozvrh();
+    const RozlozeniDiagramu r = gantt::rozlozeni(obsah, QSizeF(900, 500));
+    const QRectF brouseni = r.pruhy[2].obdelnik;  // Automat, second operation
+    const gantt::PruhDiagramu* pruh = r.pruhNa(brouseni.center());
+    ASSERT_NE(pruh, nullptr);
+    EXPECT_EQ(gantt::popisPruhu(obsah, *pruh),
+              QStringLiteral("Výrobek: Šroub M8\nOperace: Broušení\nZačátek: 12 s\nKonec: 17 s\nDoba zpracování: 5 s"));
+    // In the idle stretch between the two bars there is none.
+    EXPECT_EQ(r.pruhNa(QPointF(r.x(11), brouseni.center().y())), nullptr);
+}
+
+TEST(Obrazek, PngMaObsahDiagramuIBezPriponyAChybaJmenujeSoubor) {
+    QTemporaryDir slozka;
+    const gantt::ObsahDiagramu obsah = dilna(30, 10);
+    const QString cesta = slozka.filePath(QStringLiteral("rozvrh"));
+    gantt::ulozPng(obsah, cesta);
+    QImage precteny;
+    ASSERT_TRUE(precteny.load(cesta, "PNG"));
+    const QSize velikost = gantt::vychoziVelikost(obsah);
+    EXPECT_EQ(velikost.width(), 1200);
+    EXPECT_EQ(velikost.height(), gantt::vyskaProSirku(obsah, 1200));
+    EXPECT_EQ(precteny.convertToFormat(QImage::Format_RGB32), gantt::obrazekDiagramu(obsah, velikost));
+
+    const QString spatna = slozka.filePath(QStringLiteral("neni/rozvrh.png"));
+    try {
+        gantt::ulozPng(obsah, spatna, QSize(300, 200));
+        ADD_FAILURE() << "no Chyba";
+    } catch (const Chyba& chyba) {
+        EXPECT_TRUE(QString::fromStdString(chyba.what()).contains(spatna)) << chyba.what();
+    }
+}

@@ -1,0 +1,178 @@
+// The window "Ganttův diagram": its controls, scaling and scrolling, tooltips, saving the
+// picture with the overwrite question, and closing.
+#include "Priklady.h"
+#include "Scenar.h"
+#include "gantt/GanttForm.h"
+#include "gantt/ObrazRozvrhu.h"
+#include "gantt/ObrazekDiagramu.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QHelpEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolTip>
+#include <QWheelEvent>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString otazkaPrepsani = QStringLiteral("Soubor tohoto jména již existuje. Přepsat soubor ?");
+
+void ukaz(TGanttForm& okno) {
+    okno.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&okno));
+}
+
+QWidget* dalsiTabulatorem(QWidget* odkud) {
+    QWidget* dalsi = odkud->nextInFocusChain();
+    while (dalsi != odkud && !(dalsi->focusPolicy() & Qt::TabFocus))
+        dalsi = dalsi->nextInFocusChain();
+    return dalsi;
+}
+
+QByteArray obsah(const QString& cesta) {
+    QFile soubor(cesta);
+    return soubor.open(QIODevice::ReadOnly) ? soubor.readAll() : QByteArray();
+}
+
+// Answers the file dialog with `jmeno` in the folder it proposes, after checking its proposal.
+std::function<void(QWidget*)> zvolSoubor(const QString& slozka, const QString& jmeno) {
+    return [slozka, jmeno](QWidget* okno) {
+        auto* dialog = qobject_cast<QFileDialog*>(okno);
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->acceptMode(), QFileDialog::AcceptSave);
+        EXPECT_EQ(dialog->selectedFiles().value(0), slozka + QStringLiteral("/rozvrh.png"));
+        // Typed into the name field as a person does: selectFile() can be overridden by the
+        // proposal when the folder's listing arrives later.
+        auto* pole = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(pole, nullptr);
+        pole->setText(jmeno);
+        static_cast<QDialog*>(dialog)->accept();  // the file dialog checks the name and closes
+    };
+}
+
+}  // namespace
+
+TEST(GanttForm, OknoTitulekTlacitkaAPoradi) {
+    TGanttForm okno(znamyRozvrh(), QStringLiteral("/tmp"));
+    ukaz(okno);
+    EXPECT_EQ(okno.windowTitle(), QStringLiteral("Ganttův diagram"));
+    EXPECT_EQ(okno.size(), QSize(900, 500));
+    EXPECT_LT(okno.minimumWidth(), okno.maximumWidth()) << "the window cannot be resized";
+    EXPECT_EQ(okno.Ulozit->text(), QStringLiteral("&Uložit obrázek"));
+    EXPECT_EQ(okno.Zpet->text(), QStringLiteral("&Zpět"));
+    EXPECT_EQ(dalsiTabulatorem(okno.Ulozit), okno.Zpet);
+    // Buttons below the chart, not over it.
+    EXPECT_GE(okno.Ulozit->geometry().top(), okno.Obraz->geometry().bottom());
+    EXPECT_LE(okno.Zpet->geometry().right(), okno.width());
+}
+
+TEST(GanttForm, ObrazSeRoztahujeSOknemAMnohoStrojuSeRoluje) {
+    TGanttForm male(znamyRozvrh(), QStringLiteral("/tmp"));
+    ukaz(male);
+    EXPECT_EQ(male.Obraz->verticalScrollBar()->maximum(), 0);
+    EXPECT_EQ(male.Obraz->rozlozeni().velikost, QSizeF(male.Obraz->viewport()->size()));
+    const double sirkaPred = male.Obraz->rozlozeni().plocha.width();
+    const double radekPred = male.Obraz->rozlozeni().radky[0].height();
+    male.resize(1200, 700);
+    QCoreApplication::processEvents();
+    EXPECT_GT(male.Obraz->rozlozeni().plocha.width(), sirkaPred + 200) << "the chart did not scale";
+    EXPECT_GT(male.Obraz->rozlozeni().radky[0].height(), radekPred);
+
+    TGanttForm velke(dilna(30, 10), QStringLiteral("/tmp"));
+    ukaz(velke);
+    QScrollBar* posuvnik = velke.Obraz->verticalScrollBar();
+    ASSERT_TRUE(posuvnik->isVisible());
+    ASSERT_GT(posuvnik->maximum(), 0) << "30 machines do not scroll";
+    // The wheel scrolls the rows; at the end the last row stands on the axis.
+    const QPoint stred = velke.Obraz->viewport()->rect().center();
+    QWheelEvent kolecko(stred, velke.Obraz->viewport()->mapToGlobal(stred), QPoint(), QPoint(0, -120),
+                        Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(velke.Obraz->viewport(), &kolecko);
+    EXPECT_GT(posuvnik->value(), 0);
+    EXPECT_LT(velke.Obraz->rozlozeni().radky[0].top(), velke.Obraz->rozlozeni().oblastRadku.top());
+    posuvnik->setValue(posuvnik->maximum());
+    const gantt::RozlozeniDiagramu& r = velke.Obraz->rozlozeni();
+    EXPECT_NEAR(r.radky.back().bottom(), r.osaY, 1.0) << "the last row cannot be scrolled into view";
+}
+
+TEST(GanttForm, TipNadPruhemUkazeJehoUdaje) {
+    TGanttForm okno(znamyRozvrh(), QStringLiteral("/tmp"));
+    ukaz(okno);
+    const gantt::RozlozeniDiagramu& r = okno.Obraz->rozlozeni();
+    const gantt::PruhDiagramu& brouseni = r.pruhy[2];
+    const QPoint bod = brouseni.obdelnik.center().toPoint();
+    QHelpEvent nadPruhem(QEvent::ToolTip, bod, okno.Obraz->viewport()->mapToGlobal(bod));
+    QCoreApplication::sendEvent(okno.Obraz->viewport(), &nadPruhem);
+    EXPECT_TRUE(QToolTip::isVisible());
+    EXPECT_EQ(QToolTip::text(), gantt::popisPruhu(okno.obsah(), brouseni));
+
+    const QPoint mezera(static_cast<int>(r.x(11)), bod.y());
+    QHelpEvent vMezere(QEvent::ToolTip, mezera, okno.Obraz->viewport()->mapToGlobal(mezera));
+    QCoreApplication::sendEvent(okno.Obraz->viewport(), &vMezere);
+    EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 1000)) << "a tip over an idle stretch";
+}
+
+TEST(GanttForm, UlozeniObrazkuSNabidnutymJmenemSeVsemiRadky) {
+    QTemporaryDir slozka;
+    TGanttForm okno(dilna(30, 10), slozka.path());
+    ukaz(okno);
+    Scenar s;
+    s.okno(QStringLiteral("Uložit obrázek"), zvolSoubor(slozka.path(), QStringLiteral("rozvrh.png")));
+    QTest::mouseClick(okno.Ulozit, Qt::LeftButton);
+    OVER_SCENAR(s);
+    QImage ulozeny;
+    ASSERT_TRUE(ulozeny.load(slozka.filePath(QStringLiteral("rozvrh.png")), "PNG"));
+    const int sirka = okno.Obraz->viewport()->width();
+    EXPECT_EQ(ulozeny.size(), QSize(sirka, gantt::vyskaProSirku(okno.obsah(), sirka)));
+    EXPECT_EQ(ulozeny.convertToFormat(QImage::Format_RGB32), gantt::obrazekDiagramu(okno.obsah(), ulozeny.size()));
+}
+
+TEST(GanttForm, ExistujiciSouborSePrepiseJenPoPotvrzeni) {
+    struct Pripad {
+        const char* odpoved;
+        bool prepsan;
+    };
+    for (const Pripad& p : {Pripad{"Zrušit", false}, Pripad{"Budiž", true}}) {
+        QTemporaryDir slozka;
+        const QString cesta = slozka.filePath(QStringLiteral("plan"));
+        {
+            QFile stary(cesta);
+            ASSERT_TRUE(stary.open(QIODevice::WriteOnly));
+            stary.write("stary obsah");
+        }
+        TGanttForm okno(znamyRozvrh(), slozka.path());
+        ukaz(okno);
+        Scenar s;
+        s.okno(QStringLiteral("Uložit obrázek"), zvolSoubor(slozka.path(), QStringLiteral("plan")))
+            .zprava(otazkaPrepsani, QString::fromUtf8(p.odpoved));
+        QTest::mouseClick(okno.Ulozit, Qt::LeftButton);
+        OVER_SCENAR(s);
+        EXPECT_EQ(obsah(cesta) != "stary obsah", p.prepsan) << p.odpoved;
+        EXPECT_EQ(QImage(cesta, "PNG").isNull(), !p.prepsan) << p.odpoved;
+    }
+}
+
+TEST(GanttForm, ZruseniVyberuNicNeulozi) {
+    QTemporaryDir slozka;
+    TGanttForm okno(znamyRozvrh(), slozka.path());
+    ukaz(okno);
+    Scenar s;
+    s.okno(QStringLiteral("Uložit obrázek"), [](QWidget* w) { qobject_cast<QDialog*>(w)->reject(); });
+    QTest::mouseClick(okno.Ulozit, Qt::LeftButton);
+    OVER_SCENAR(s);
+    EXPECT_TRUE(QDir(slozka.path()).isEmpty());
+}
+
+TEST(GanttForm, ZpetZavre) {
+    TGanttForm okno(znamyRozvrh(), QStringLiteral("/tmp"));
+    ukaz(okno);
+    QTest::mouseClick(okno.Zpet, Qt::LeftButton);
+    EXPECT_FALSE(okno.isVisible());
+    EXPECT_EQ(okno.result(), QDialog::Accepted);
+}
