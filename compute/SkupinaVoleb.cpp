@@ -4,8 +4,6 @@
 #include <QRadioButton>
 
 namespace {
-constexpr int okrajNahore = 16;  // below the title
-constexpr int okrajDole = 4;
 constexpr int okrajVlevo = 8;
 }  // namespace
 
@@ -34,13 +32,14 @@ QRadioButton* SkupinaVoleb::polozka(int index) const {
     return polozky_.at(static_cast<std::size_t>(index));
 }
 
-// The items share the group's height evenly, as a radio group spreads them.
+// The items share the height inside the frame evenly, as a radio group spreads them.
 void SkupinaVoleb::resizeEvent(QResizeEvent* udalost) {
     QGroupBox::resizeEvent(udalost);
     if (polozky_.empty())
         return;
+    const QRect vnitrek = contentsRect();
     const int n = static_cast<int>(polozky_.size());
-    const int vyska = (height() - okrajNahore - okrajDole) / n;
+    const int vyska = vnitrek.height() / n;
     for (int i = 0; i < n; ++i)
-        polozky_[std::size_t(i)]->setGeometry(okrajVlevo, okrajNahore + i * vyska, width() - 2 * okrajVlevo, vyska);
+        polozky_[std::size_t(i)]->setGeometry(okrajVlevo, vnitrek.top() + i * vyska, width() - 2 * okrajVlevo, vyska);
 }

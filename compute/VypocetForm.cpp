@@ -73,6 +73,12 @@ TVypocetForm::TVypocetForm(data::Uloziste& uloziste, QWidget* parent)
     setWindowTitle(QStringLiteral("Vlastní výpočet"));
     move(-4, -4);
     setFixedSize(800, 581);
+    // Group captions stand on the frame line, so that the controls placed inside a group
+    // sit below it as the window's layout expects.
+    setStyleSheet(QStringLiteral(
+        "QGroupBox { border: 1px solid palette(mid); border-radius: 2px; margin-top: 6px; }"
+        "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left; left: 7px;"
+        " padding: 0px 2px; }"));
     vytvorOvladace();
     FormCreate();
 }

@@ -1,0 +1,56 @@
+// Screenshots of the computation dialog before and after a run and of the progress window
+// with its chart, for checking by eye that the windows look finished:
+//   xvfb-run -a -s "-screen 0 1024x768x24" koldrava_compute_snimky <folder>
+#include "PrubehForm.h"
+#include "SkupinaVoleb.h"
+#include "TestoveZadani.h"
+#include "VypocetForm.h"
+#include "shell/Dialogy.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+
+#include <cstdio>
+
+namespace {
+
+void uloz(QWidget& okno, const QString& cesta) {
+    if (!okno.grab().save(cesta))
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(cesta));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication aplikace(argc, argv);
+    nastavVzhled(aplikace);
+    const QDir cil(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath());
+
+    TestoveZadani zadani;
+    zadani.ctverec(10, 5);
+    TVypocetForm dialog(zadani.uloziste);
+    dialog.show();
+    dialog.Metoda->polozka(3)->click();
+    dialog.CheckBox1->click();
+    dialog.Edit5->setText(QStringLiteral("2400"));
+    QApplication::processEvents();
+    uloz(dialog, cil.filePath(QStringLiteral("vypocet_pred.png")));
+
+    // The progress window is shot as its run ends, with the chart of the whole run on it.
+    QTimer::singleShot(200, [&] {
+        auto* prubeh = qobject_cast<TPrubehForm*>(QApplication::activeModalWidget());
+        if (!prubeh)
+            return;
+        QObject::connect(prubeh, &QDialog::finished, [&, prubeh] { uloz(*prubeh, cil.filePath(QStringLiteral("prubeh.png"))); });
+        prubeh->Stavove_tlacitko->click();
+    });
+    dialog.vypocet->click();
+    QApplication::processEvents();
+    uloz(dialog, cil.filePath(QStringLiteral("vypocet_po.png")));
+    return 0;
+}
