@@ -8,14 +8,25 @@
 
 namespace gantt {
 
+namespace {
+
+// Fonts, and so every measuring and drawing of text, need a QGuiApplication; without one Qt
+// aborts the program.
+void vyzadujGrafiku() {
+    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr)
+        throw Chyba("Diagram nelze nakreslit: program nemá grafické prostředí.");
+}
+
+}  // namespace
+
 QSize vychoziVelikost(const ObsahDiagramu& obsah) {
+    vyzadujGrafiku();
     constexpr int sirka = 1200;
     return QSize(sirka, std::max(600, vyskaProSirku(obsah, sirka)));
 }
 
 QImage obrazekDiagramu(const ObsahDiagramu& obsah, QSize velikost) {
-    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr)
-        throw Chyba("Diagram nelze nakreslit: program nemá grafické prostředí.");
+    vyzadujGrafiku();
     QImage obrazek(velikost, QImage::Format_RGB32);
     QPainter malir(&obrazek);
     nakresli(malir, obsah, QSizeF(velikost));

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <vector>
 
 namespace {
@@ -116,7 +117,10 @@ TEST_P(PruhyNaSekundach, KazdyStrojMaSvujRadekSPruhyOdZacatkuDoKonce) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Velikosti, PruhyNaSekundach,
-                         testing::Values(QSize(900, 500), QSize(640, 360), QSize(1500, 700)));
+                         testing::Values(QSize(900, 500), QSize(640, 360), QSize(1500, 700)),
+                         [](const testing::TestParamInfo<QSize>& v) {
+                             return std::to_string(v.param.width()) + "x" + std::to_string(v.param.height());
+                         });
 
 TEST(Diagram, LegendaJmenujeVyrobkyVBarvachJejichPruhu) {
     const Kresba k = nakresli(znamyRozvrh(), QSize(900, 500));
