@@ -1,0 +1,108 @@
+// A tabu run of 200,000 steps on 20 machines x 20 products: the engine alone, and the same
+// run in the real progress window (offscreen platform) with the chart off and on, measured
+// in one run of this program and given as ratios to the engine alone.
+#include "PrubehForm.h"
+#include "engine/BehVypoctu.h"
+#include "podpora/Ulohy.h"
+#include "shell/Dialogy.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+constexpr int kroku = 200000;
+
+void nastav(BehVypoctu& beh) {
+    static const Rozvrh uloha = Ctvercova_uloha(20, 20, 1);
+    beh.Zadani = uloha;
+    beh.Kontrolni = Naplneni_Kontrolni(uloha);
+    beh.Kriterium = 1;
+    beh.ZvolenaMetoda = 3;
+    beh.PocetIteraci = 10;
+    beh.Teplota = 100;
+    beh.HledanyCas = 1000;
+    beh.PouzitMaxKroku = true;
+    beh.MaxKroku = kroku;
+    beh.nastavSemeno(1);
+}
+
+double sekund(std::chrono::steady_clock::time_point od) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - od).count();
+}
+
+double behJadra() {
+    TichyPozorovatel pozorovatel;
+    BehVypoctu beh(pozorovatel);
+    nastav(beh);
+    const auto od = std::chrono::steady_clock::now();
+    beh.spust();
+    const double cas = sekund(od);
+    if (beh.PocetKroku != kroku)
+        std::fprintf(stderr, "the engine's run made %d steps\n", beh.PocetKroku);
+    return cas;
+}
+
+double behOkna(bool graf) {
+    static QTemporaryDir slozka;
+    TPrubehForm okno(slozka.filePath(QStringLiteral("Prubeh.txt")));
+    nastav(okno.Beh);
+    okno.Stav_graf->setChecked(graf);
+    okno.show();
+    QCoreApplication::processEvents();
+    const auto od = std::chrono::steady_clock::now();
+    okno.Stavove_tlacitko->click();
+    const double cas = sekund(od);
+    if (okno.Label6->text() != QString::number(kroku))
+        std::fprintf(stderr, "the window's run made %s steps\n", qPrintable(okno.Label6->text()));
+    return cas;
+}
+
+double median(std::vector<double> casy) {
+    std::sort(casy.begin(), casy.end());
+    return casy[casy.size() / 2];
+}
+
+// The three runs one after another in every iteration, so that a change of the machine's
+// load falls on all of them; the ratios compare the medians, and the fastest runs.
+void BM_OknoProtiJadru(benchmark::State& state) {
+    std::vector<double> jadro, bezGrafu, sGrafem;
+    for (auto _ : state) {
+        jadro.push_back(behJadra());
+        bezGrafu.push_back(behOkna(false));
+        sGrafem.push_back(behOkna(true));
+    }
+    const double j = median(jadro);
+    state.counters["jadro_ms"] = j * 1000;
+    state.counters["bez_grafu_ms"] = median(bezGrafu) * 1000;
+    state.counters["s_grafem_ms"] = median(sGrafem) * 1000;
+    state.counters["pomer_bez_grafu"] = median(bezGrafu) / j;
+    state.counters["pomer_s_grafem"] = median(sGrafem) / j;
+    const double nejrychlejsi = *std::min_element(jadro.begin(), jadro.end());
+    state.counters["pomer_bez_grafu_min"] = *std::min_element(bezGrafu.begin(), bezGrafu.end()) / nejrychlejsi;
+    state.counters["pomer_s_grafem_min"] = *std::min_element(sGrafem.begin(), sGrafem.end()) / nejrychlejsi;
+}
+
+BENCHMARK(BM_OknoProtiJadru)->Unit(benchmark::kMillisecond)->Iterations(7);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication aplikace(argc, argv);
+    nastavVzhled(aplikace);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
