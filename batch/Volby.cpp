@@ -164,7 +164,7 @@ const std::string& textNapovedy() {
         "Čísla jsou celá, od 1 do 2147483647. Hodnotu lze zadat i jako --volba=hodnota.\n"
         "Na standardní výstup se vypíše řádek  nejlepsi=V kroky=S trvani=HH:MM:SS\n"
         "(V = -1, když se žádné přípustné řešení nenašlo). Ctrl-C výpočet ukončí jako\n"
-        "tlačítko Zastavit a soubory se zapíší.\n"
+        "tlačítko Zastavit a soubory se zapíší; druhé Ctrl-C program ukončí hned.\n"
         "\n"
         "Návratový kód: 0 řešení nalezeno, 1 nenalezeno, 2 chybné volby nebo vstup.\n";
     return text;

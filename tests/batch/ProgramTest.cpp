@@ -1,6 +1,9 @@
 // The real program on table files written by the tests: the report and log bytes, the exit
-// statuses, the messages about bad input, and the end of a run by a signal.
+// statuses, the messages about bad input.
 #include "Program.h"
+
+#include "compute/ZadaniZTabulek.h"
+#include "podpora/Ulohy.h"
 
 #include <QDate>
 #include <QDir>
@@ -8,7 +11,9 @@
 #include <QLocale>
 #include <gtest/gtest.h>
 
-#include <csignal>
+#include <functional>
+#include <map>
+#include <tuple>
 
 namespace {
 
@@ -273,4 +278,26 @@ TEST(Program, VsechnyMetodyZapisouOsmZaznamu) {
     EXPECT_EQ(obsah(s.soubor("vysledek.txt")), sestavaNejlepsiho({metodaTabu}, false, 13, r, datum));
     // The local minimum ends the steepest descents without its message, as in the sequence.
     EXPECT_EQ(k.chyby, "");
+}
+
+// The measurements compare the program with the engine benchmark on the same work: the square
+// problem written as tables must come back from them as exactly the benchmark's problem.
+TEST(Program, CtvercoveZadaniJeUlohaBenchmarku) {
+    SlozkaVypoctu s;
+    s.zapis(ctvercoveZadani(20, 20, 42));
+    data::Uloziste uloziste;
+    uloziste.PracovniAdresar = s.cesta();
+    for (data::Tabulka* t : {&uloziste.Table1, &uloziste.Table2, &uloziste.Table3})
+        t->otevri(uloziste.cestaSouboru(*t), data::Rezim::JenCteni);
+    const Rozvrh zTabulek = Naplneni_Zaklad(compute::nactiVstup(uloziste));
+    const Rozvrh uloha = Ctvercova_uloha(20, 20, 42);
+    ASSERT_EQ(zTabulek.size(), uloha.size());
+    for (std::size_t q = 0; q < uloha.size(); ++q) {
+        ASSERT_EQ(zTabulek[q].size(), uloha[q].size()) << "machine " << q;
+        for (std::size_t i = 0; i < uloha[q].size(); ++i) {
+            const TZaznamOperace &a = zTabulek[q][i], &b = uloha[q][i];
+            EXPECT_EQ(std::tie(a.IDO, a.IDV, a.Trvani, a.Poradi), std::tie(b.IDO, b.IDV, b.Trvani, b.Poradi))
+                << "machine " << q << ", position " << i;
+        }
+    }
 }

@@ -93,3 +93,20 @@ TEST(Signal, RadekPrubehuJenNaTerminalu) {
     EXPECT_EQ(ticho.kod, 0);
     EXPECT_EQ(ticho.chyby, "");
 }
+
+// A log that cannot be appended to (here removed during the run) is reported; the run still
+// ends normally and writes its report, and the status says that something failed.
+TEST(Signal, ZaznamPrubehuNelzeZapsat) {
+    SlozkaVypoctu s;
+    s.zapis(ctvercoveZadani(20, 20, 42));
+    QProcess proces;
+    s.spustNaPozadi(proces, {"--metoda", "tabu", "--kroky", bezKonce, "--zapisovat"});
+    pockejNaBeh(s);
+    ASSERT_TRUE(QFile::remove(s.soubor("Prubeh.txt")));
+    ::kill(pid_t(proces.processId()), SIGINT);
+    const KonecProgramu k = konec(proces);
+    EXPECT_EQ(k.kod, 2);
+    EXPECT_EQ(k.chyby, "koldrava-vypocet: Soubor „Prubeh.txt“ nelze otevřít pro připsání.\n");
+    EXPECT_GT(prectiRadekVysledku(k.vystup).kroky, 0) << k.vystup.toStdString();
+    EXPECT_TRUE(obsah(s.soubor("vysledek.txt")).contains("Tabu Search"));
+}
