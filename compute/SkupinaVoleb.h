@@ -16,6 +16,7 @@ public:
 
     int ItemIndex() const;  // -1 while nothing is selected
     void setItemIndex(int index);
+    int pocet() const { return static_cast<int>(polozky_.size()); }
     QRadioButton* polozka(int index) const;
 
 signals:

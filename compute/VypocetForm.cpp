@@ -24,6 +24,7 @@
 #include <QPlainTextEdit>
 #include <QPrintDialog>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTime>
 
 namespace {
@@ -95,6 +96,7 @@ void TVypocetForm::vytvorOvladace() {
     Memo1->setObjectName(QStringLiteral("Memo1"));
     Memo1->setGeometry(8, 32, 449, 529);
     Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
+    Memo1->setTabChangesFocus(true);
 
     Metoda = novaSkupina(QStringLiteral("Metoda"), QStringLiteral("Metoda"),
                          {QStringLiteral("Zpracovat všechno"), QStringLiteral("Lokální minimum"),
@@ -161,10 +163,18 @@ void TVypocetForm::vytvorOvladace() {
     Edit2->raise();
     Edit1->raise();
 
-    QWidget* const poradi[] = {Memo1,     Metoda, Met_lok,   Edit2, Edit1,     Zapis_prubehu, CheckBox1,
-                               Edit3,     CheckBox2, Edit4,  CheckBox3, Edit5, Zpusob,    Soused,
-                               Co_zapisovat, vypocet, tisk,  Ulozit,    Zpet};
-    for (std::size_t i = 0; i + 1 < std::size(poradi); ++i)
+    // Tab order; a radio group takes part through its items.
+    std::vector<QWidget*> poradi;
+    for (QWidget* w : std::initializer_list<QWidget*>{Memo1, Metoda, Met_lok, Edit2, Edit1, Zapis_prubehu, CheckBox1, Edit3,
+                                                      CheckBox2, Edit4, CheckBox3, Edit5, Zpusob, Soused, Co_zapisovat,
+                                                      vypocet, tisk, Ulozit, Zpet}) {
+        if (auto* skupina = qobject_cast<SkupinaVoleb*>(w))
+            for (int i = 0; i < skupina->pocet(); ++i)
+                poradi.push_back(skupina->polozka(i));
+        else
+            poradi.push_back(w);
+    }
+    for (std::size_t i = 0; i + 1 < poradi.size(); ++i)
         setTabOrder(poradi[i], poradi[i + 1]);
 
     connect(Metoda, &SkupinaVoleb::zmenena, this, &TVypocetForm::MetodaClick);
@@ -203,7 +213,12 @@ void TVypocetForm::FormCreate() {
         zamitnuti_ = QString::fromUtf8(chyba.what());
         Dialogy::Zprava(zamitnuti_, 1);
     }
-    Zobraz(Zadani);
+    // A report that cannot be written is said; the dialog opens all the same.
+    try {
+        Zobraz(Zadani);
+    } catch (const Chyba& chyba) {
+        Dialogy::Zprava(QString::fromUtf8(chyba.what()), 1);
+    }
 }
 
 void TVypocetForm::MetodaClick() {

@@ -13,9 +13,9 @@ const QColor cervena(255, 0, 0);
 const QColor namornicka(0, 0, 128);
 const QColor olivova(128, 128, 0);
 
-class Graf : public testing::Test {
+class GrafOkna : public testing::Test {
 protected:
-    Graf() : pismo(QApplication::font()), pozadi(QApplication::palette().color(QPalette::Button)),
+    GrafOkna() : pismo(QApplication::font()), pozadi(QApplication::palette().color(QPalette::Button)),
              graf(QSize(589, 290), pismo, pozadi) {
         graf.HledanyCas = 1000;
         graf.novyBeh();
@@ -59,7 +59,7 @@ protected:
     GrafPrubehu graf;
 };
 
-TEST_F(Graf, PrvniSnimekBehu) {
+TEST_F(GrafOkna, PrvniSnimekBehu) {
     kroky(1, 1, -1);
     EXPECT_EQ(graf.Meritko(), 25);
     const char* kroku[] = {"0", "500", "1000", "1500", "2000", "2500"};
@@ -86,7 +86,7 @@ TEST_F(Graf, PrvniSnimekBehu) {
 
 // Points are drawn every 100 steps: the first from the "Nenalezeno" level, then the best
 // (red) and the lowest value of the stretch (navy).
-TEST_F(Graf, UseckyPoStoKrocich) {
+TEST_F(GrafOkna, UseckyPoStoKrocich) {
     kroky(1, 99, -1);
     EXPECT_EQ(barva(30, 66), pozadi);
     kroky(100, 100, 3000);
@@ -101,7 +101,7 @@ TEST_F(Graf, UseckyPoStoKrocich) {
     EXPECT_EQ(barva(60, 90), namornicka);  // the lowest of steps 101 to 200 is 3500
 }
 
-TEST_F(Graf, VetsiHodnotaZmeniMeritkoAPrekresliBody) {
+TEST_F(GrafOkna, VetsiHodnotaZmeniMeritkoAPrekresliBody) {
     kroky(1, 100, 5024);
     EXPECT_EQ(graf.Meritko(), 25);
     EXPECT_EQ(barva(40, 30), namornicka);
@@ -117,7 +117,7 @@ TEST_F(Graf, VetsiHodnotaZmeniMeritkoAPrekresliBody) {
     EXPECT_EQ(barva(300, 230 - 1000 / 30), olivova);
 }
 
-TEST_F(Graf, PoDvacetiPetiBodechNovaStrana) {
+TEST_F(GrafOkna, PoDvacetiPetiBodechNovaStrana) {
     kroky(1, 2500, 3000);
     EXPECT_EQ(barva(520, 110), namornicka);
     kroky(2501, 2501, 3000);
@@ -132,7 +132,7 @@ TEST_F(Graf, PoDvacetiPetiBodechNovaStrana) {
     EXPECT_EQ(barva(40, 230 - 2000 / 20), namornicka);
 }
 
-TEST_F(Graf, VypnutiAZapnutiZacneStranuOdAktualnihoKroku) {
+TEST_F(GrafOkna, VypnutiAZapnutiZacneStranuOdAktualnihoKroku) {
     kroky(1, 3400, 3000);
     graf.vypnut();
     graf.zapnut(3456);
@@ -147,7 +147,7 @@ TEST_F(Graf, VypnutiAZapnutiZacneStranuOdAktualnihoKroku) {
     EXPECT_EQ(barva(40, 230 - 2500 / 25), namornicka);
 }
 
-TEST_F(Graf, CilNadRozsahemKresliNadRamecek) {
+TEST_F(GrafOkna, CilNadRozsahemKresliNadRamecek) {
     graf.HledanyCas = 5500;
     kroky(1, 1, 100);
     EXPECT_EQ(barva(300, 230 - 5500 / 25), olivova);

@@ -18,7 +18,7 @@
 
 namespace {
 
-class Prubeh : public testing::Test {
+class OknoPrubehu : public testing::Test {
 protected:
     QString log() const { return slozka.soubor(QStringLiteral("Prubeh.txt")); }
 
@@ -42,7 +42,7 @@ protected:
     PracovniSlozka slozka;
 };
 
-TEST_F(Prubeh, RozvrzeniPoVytvoreni) {
+TEST_F(OknoPrubehu, RozvrzeniPoVytvoreni) {
     TPrubehForm okno(log());
     EXPECT_EQ(okno.windowTitle(), QStringLiteral("Průběh výpočtu metody"));
     EXPECT_EQ(okno.size(), QSize(589, 443));
@@ -63,7 +63,7 @@ TEST_F(Prubeh, RozvrzeniPoVytvoreni) {
     EXPECT_FALSE(okno.VypocetBezi());
 }
 
-TEST_F(Prubeh, VytvoreniVyprazdniProtokolIBezZapisu) {
+TEST_F(OknoPrubehu, VytvoreniVyprazdniProtokolIBezZapisu) {
     compute::zapisRadky(log(), {QStringLiteral("starý záznam")});
     {
         TPrubehForm okno(log());
@@ -76,7 +76,7 @@ TEST_F(Prubeh, VytvoreniVyprazdniProtokolIBezZapisu) {
 }
 
 // Eight records in the fixed order, each after two line ends, the file ending without one.
-TEST_F(Prubeh, VsechnyMetodyZapisouOsmZaznamu) {
+TEST_F(OknoPrubehu, VsechnyMetodyZapisouOsmZaznamu) {
     TPrubehForm okno(log());
     tabu(okno, 1200);
     okno.Beh.ZvolenaMetoda = 0;
@@ -102,7 +102,7 @@ TEST_F(Prubeh, VsechnyMetodyZapisouOsmZaznamu) {
 
 // A log that cannot be created or appended to is reported; the window opens idle and
 // closes at the end of its run as usual.
-TEST_F(Prubeh, ChybaProtokoluSeHlasiAVypocetDobehne) {
+TEST_F(OknoPrubehu, ChybaProtokoluSeHlasiAVypocetDobehne) {
     ASSERT_TRUE(QDir(slozka.cesta()).mkdir(QStringLiteral("Prubeh.txt")));
     Scenar s;
     s.zprava(QStringLiteral("Soubor „Prubeh.txt“ nelze vytvořit."));
@@ -121,7 +121,7 @@ TEST_F(Prubeh, ChybaProtokoluSeHlasiAVypocetDobehne) {
 
 // The window paints the chart's image: with the chart on the frame shows after a run, with
 // it off nothing is drawn.
-TEST_F(Prubeh, OknoKresliGrafJenKdyzJeZapnuty) {
+TEST_F(OknoPrubehu, OknoKresliGrafJenKdyzJeZapnuty) {
     for (bool zapnuto : {true, false}) {
         TPrubehForm okno(log());
         tabu(okno, 500);
@@ -133,7 +133,7 @@ TEST_F(Prubeh, OknoKresliGrafJenKdyzJeZapnuty) {
     }
 }
 
-TEST_F(Prubeh, ZavreniPredStartemVypocetNespusti) {
+TEST_F(OknoPrubehu, ZavreniPredStartemVypocetNespusti) {
     TPrubehForm okno(log());
     tabu(okno, 500);
     okno.show();

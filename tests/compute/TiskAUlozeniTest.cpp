@@ -7,6 +7,7 @@
 #include "VypocetForm.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -108,7 +109,18 @@ TEST_F(TiskAUlozeni, ZrusenyTiskNetiskne) {
 
 TEST_F(TiskAUlozeni, UlozeniSNavrzenymJmenemAPrepsaniSOtazkou) {
     const QString vys1 = zadani.soubor(QStringLiteral("vys_1.txt"));
-    uloz(QString());
+    Scenar s;
+    s.okno(ulozitJako, [this](QWidget* okno) {
+        auto* dialogSouboru = qobject_cast<QFileDialog*>(okno);
+        EXPECT_EQ(dialogSouboru->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->text(),
+                  QStringLiteral("vys_1.txt"));
+        EXPECT_EQ(dialogSouboru->nameFilters(), (QStringList{QStringLiteral("Textové soubory *.txt (*.txt)"),
+                                                             QStringLiteral("Všechny soubory *.* (*)")}));
+        EXPECT_EQ(QDir(dialogSouboru->directory()), QDir(zadani.slozka.cesta()));
+        static_cast<QDialog*>(okno)->accept();
+    });
+    QTest::mouseClick(dialog->Ulozit, Qt::LeftButton);
+    OVER_SCENAR(s);
     EXPECT_EQ(obsahSouboru(vys1), obsahSouboru(vysledekTxt()));
 
     dialog->Memo1->appendPlainText(poznamka);

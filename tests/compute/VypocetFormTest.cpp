@@ -12,7 +12,9 @@
 #include "engine/Chyba.h"
 #include "engine/Naplneni.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -35,7 +37,7 @@ void vyber(SkupinaVoleb* skupina, int polozka) {
     QTest::mouseClick(skupina->polozka(polozka), Qt::LeftButton);
 }
 
-class Dialog : public testing::Test {
+class VypocetniDialog : public testing::Test {
 protected:
     void otevri() {
         dialog = std::make_unique<TVypocetForm>(zadani.uloziste);
@@ -55,7 +57,7 @@ protected:
     std::unique_ptr<TVypocetForm> dialog;
 };
 
-TEST_F(Dialog, PoOtevreniUkazujeZadaniAVychoziVolby) {
+TEST_F(VypocetniDialog, PoOtevreniUkazujeZadaniAVychoziVolby) {
     zadani.dilna();
     otevri();
     TVypocetForm& d = *dialog;
@@ -83,9 +85,29 @@ TEST_F(Dialog, PoOtevreniUkazujeZadaniAVychoziVolby) {
     EXPECT_EQ(obsahSouboru(zadani.soubor(QStringLiteral("vysledek.txt"))),
               obsahSouboru(QStringLiteral(KOLDRAVA_OCEKAVANE "/vstup.txt")));
     EXPECT_EQ(memo(), vysledekTxt());
+    const std::pair<QPushButton*, const char*> tlacitka[] = {
+        {d.vypocet, "Zahájit &výpočet"}, {d.tisk, "Vy&tištění výsledků"}, {d.Ulozit, "&Uložit"}, {d.Zpet, "&Zpět"}};
+    for (const auto& [tlacitko, popisek] : tlacitka)
+        EXPECT_EQ(tlacitko->text(), QString::fromUtf8(popisek));
 }
 
-TEST_F(Dialog, MetodaPovolujeSvaOvladani) {
+// Tab goes through the enabled controls, a radio group by its selected item.
+TEST_F(VypocetniDialog, TabulatorProchaziOvladaceVPoradi) {
+    zadani.dilna();
+    otevri();
+    TVypocetForm& d = *dialog;
+    QApplication::setActiveWindow(&d);
+    d.Memo1->setFocus();
+    const std::vector<QWidget*> poradi = {
+        d.Metoda->polozka(0), d.Zapis_prubehu->polozka(0), d.CheckBox1, d.Edit3, d.CheckBox2, d.Edit4,
+        d.CheckBox3,          d.Edit5,                     d.Zpusob->polozka(0), d.vypocet, d.Zpet, d.Memo1};
+    for (QWidget* dalsi : poradi) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), dalsi) << dalsi->objectName().toStdString();
+    }
+}
+
+TEST_F(VypocetniDialog, MetodaPovolujeSvaOvladani) {
     zadani.dilna();
     otevri();
     TVypocetForm& d = *dialog;
@@ -108,7 +130,7 @@ TEST_F(Dialog, MetodaPovolujeSvaOvladani) {
 
 // The local minimum enables the target and time edits even when their rules are off; their
 // labels and check boxes stay as they are.
-TEST_F(Dialog, LokalniMinimumPovoliMezeIBezPravidel) {
+TEST_F(VypocetniDialog, LokalniMinimumPovoliMezeIBezPravidel) {
     zadani.dilna();
     otevri();
     TVypocetForm& d = *dialog;
@@ -127,7 +149,7 @@ TEST_F(Dialog, LokalniMinimumPovoliMezeIBezPravidel) {
     EXPECT_TRUE(d.Label9->isEnabled());
 }
 
-TEST_F(Dialog, HlasiJenPrvniSpatneCisloAVypocetNezacne) {
+TEST_F(VypocetniDialog, HlasiJenPrvniSpatneCisloAVypocetNezacne) {
     zadani.dilna();
     otevri();
     TVypocetForm& d = *dialog;
@@ -160,7 +182,7 @@ TEST_F(Dialog, HlasiJenPrvniSpatneCisloAVypocetNezacne) {
     }
 }
 
-TEST_F(Dialog, ZapisPrubehuAVsechnyMetody) {
+TEST_F(VypocetniDialog, ZapisPrubehuAVsechnyMetody) {
     zadani.dilna();
     otevri();
     TVypocetForm& d = *dialog;
@@ -186,7 +208,7 @@ TEST_F(Dialog, ZapisPrubehuAVsechnyMetody) {
 
 // Tabu search with a step limit of 50 on the workshop: the best schedule found exchanges
 // the two operations of machine 3 (118 s, against 162 s in table order), above the target.
-TEST_F(Dialog, VypocetSpustenyAUkoncenyTlacitkem) {
+TEST_F(VypocetniDialog, VypocetSpustenyAUkoncenyTlacitkem) {
     zadani.dilna();
     otevri();
     TVypocetForm& d = *dialog;
@@ -226,7 +248,7 @@ TEST_F(Dialog, VypocetSpustenyAUkoncenyTlacitkem) {
     EXPECT_EQ(memo(), radky.join(QLatin1Char('\n')));
 }
 
-TEST_F(Dialog, VysledekRovnyCiliNehlasiNic) {
+TEST_F(VypocetniDialog, VysledekRovnyCiliNehlasiNic) {
     zadani.dilna();
     otevri();
     vyber(dialog->Metoda, 3);
@@ -238,7 +260,7 @@ TEST_F(Dialog, VysledekRovnyCiliNehlasiNic) {
     EXPECT_EQ(s.texty(), QStringList());
 }
 
-TEST_F(Dialog, NicNenalezenoKdyzVseUvazne) {
+TEST_F(VypocetniDialog, NicNenalezenoKdyzVseUvazne) {
     zadani.zablokovane();
     otevri();
     vyber(dialog->Metoda, 3);
@@ -254,7 +276,7 @@ TEST_F(Dialog, NicNenalezenoKdyzVseUvazne) {
 }
 
 // A machine without idle time is the best schedule there is: a best value of 0 is a solution.
-TEST_F(Dialog, NulovyProstojJeReseni) {
+TEST_F(VypocetniDialog, NulovyProstojJeReseni) {
     zadani.stroj(1, QStringLiteral("Lis"), 0);
     zadani.vyrobek(1, QStringLiteral("Plech"), 1);
     zadani.operace(1, 1, 1, 5, QStringLiteral("Střih"), 1);
@@ -272,7 +294,7 @@ TEST_F(Dialog, NulovyProstojJeReseni) {
     EXPECT_EQ(radky.value(7), QStringLiteral("       Dosažený čas : 0"));
 }
 
-class Zastaveni : public Dialog {
+class ZastaveniVypoctu : public VypocetniDialog {
 protected:
     // Tabu search on 10 machines and 10 products with only the step limit on.
     void priprav(const char* maxKroku) {
@@ -310,7 +332,7 @@ protected:
     int krokyPriOtazce = -1;
 };
 
-TEST_F(Zastaveni, PotvrzenaZastaviVypocetPriDalsimTestu) {
+TEST_F(ZastaveniVypoctu, PotvrzenaZastaviVypocetPriDalsimTestu) {
     priprav("2000000000");
     zastav(QStringLiteral("Budiž"));
     EXPECT_FALSE(tlacitkoPovoleno);
@@ -320,7 +342,7 @@ TEST_F(Zastaveni, PotvrzenaZastaviVypocetPriDalsimTestu) {
     EXPECT_TRUE(dialog->Ulozit->isEnabled());
 }
 
-TEST_F(Zastaveni, OdmitnutaNechaVypocetBezet) {
+TEST_F(ZastaveniVypoctu, OdmitnutaNechaVypocetBezet) {
     priprav("30000");
     zastav(QStringLiteral("Zrušit"));
     EXPECT_TRUE(tlacitkoPovoleno);
@@ -329,7 +351,7 @@ TEST_F(Zastaveni, OdmitnutaNechaVypocetBezet) {
     EXPECT_EQ(dialog->Label8->text(), QStringLiteral("30000"));
 }
 
-TEST_F(Dialog, OdmitnuteZadaniHlasiAVypocetNezacne) {
+TEST_F(VypocetniDialog, OdmitnuteZadaniHlasiAVypocetNezacne) {
     zadani.stroj(1, QStringLiteral("Lis"), 0);
     zadani.vyrobek(1, QStringLiteral("Plech"), 1);
     zadani.operace(1, 2, 1, 5, QStringLiteral("Střih"), 1);
@@ -346,6 +368,17 @@ TEST_F(Dialog, OdmitnuteZadaniHlasiAVypocetNezacne) {
     otevri();
     zahaj(s);
     EXPECT_EQ(memo(), QString());
+}
+
+TEST_F(VypocetniDialog, SestavuKterouNelzeZapsatHlasiAOtevreSe) {
+    zadani.dilna();
+    ASSERT_TRUE(QDir(zadani.slozka.cesta()).mkdir(QStringLiteral("vysledek.txt")));
+    Scenar s;
+    s.zprava(QStringLiteral("Soubor „vysledek.txt“ nelze vytvořit."));
+    otevri();
+    OVER_SCENAR(s);
+    EXPECT_TRUE(memo().isEmpty());
+    EXPECT_TRUE(dialog->vypocet->isEnabled());
 }
 
 }  // namespace
