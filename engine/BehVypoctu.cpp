@@ -28,7 +28,7 @@ void BehVypoctu::Zacatek() {
     nahoda_.seed(semeno_ ? *semeno_ : static_cast<std::uint32_t>(hodiny_.ted().count()));
     startMetody_ = hodiny_.ted();
     NejlepsiHodnota = Cas(Aktualni, Kriterium);
-    textNejlepsi_ = "0";
+    textNejlepsi_ = std::to_string(0);
     pozorovatel_.ukazNejlepsi(textNejlepsi_);
     PocetKroku = 0;
     pozorovatel_.ukazPocetKroku(PocetKroku);

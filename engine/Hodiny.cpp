@@ -5,7 +5,9 @@
 namespace {
 
 std::string dvemiCislicemi(long long hodnota) {
-    return (hodnota < 10 ? "0" : "") + std::to_string(hodnota);
+    std::string text = std::to_string(hodnota);
+    if (hodnota < 10) text.insert(text.begin(), '0');
+    return text;
 }
 
 class SystemoveHodiny final : public Hodiny {

@@ -10,14 +10,15 @@ std::uint64_t klic(std::int32_t idv, std::int32_t poradi) {
     return (std::uint64_t(std::uint32_t(idv)) << 32) | std::uint32_t(poradi);
 }
 
-std::uint64_t rozptyl(std::uint64_t k) { return k * 0x9E3779B97F4A7C15ull; }
+// Multiplicative hashing: the high bits of the product mix every bit of the key.
+std::uint64_t rozptyl(std::uint64_t k, int posun) { return (k * 0x9E3779B97F4A7C15ull) >> posun; }
 
 }  // namespace
 
 std::int32_t Hodnotitel::najdiSkupinu(std::int32_t idv, std::int32_t poradi) const {
     if (skupinaKlice_.empty()) return -1;
     const std::uint64_t k = klic(idv, poradi);
-    for (std::uint64_t i = rozptyl(k) & maska_;; i = (i + 1) & maska_) {
+    for (std::uint64_t i = rozptyl(k, posun_);; i = (i + 1) & maska_) {
         if (skupinaKlice_[i] < 0) return -1;
         if (klice_[i] == k) return skupinaKlice_[i];
     }
@@ -32,11 +33,12 @@ void Hodnotitel::sestavSkupiny(const Rozvrh& rozvrh) {
     klice_.assign(kapacita, 0);
     skupinaKlice_.assign(kapacita, -1);
     maska_ = kapacita - 1;
+    posun_ = 64 - std::countr_zero(kapacita);
     pocetSkupin_ = 0;
     for (const FrontaStroje& fronta : rozvrh) {
         for (const TZaznamOperace& z : fronta) {
             const std::uint64_t k = klic(z.IDV, z.Poradi);
-            std::uint64_t i = rozptyl(k) & maska_;
+            std::uint64_t i = rozptyl(k, posun_);
             while (skupinaKlice_[i] >= 0 && klice_[i] != k) i = (i + 1) & maska_;
             if (skupinaKlice_[i] < 0) {
                 klice_[i] = k;
@@ -54,92 +56,116 @@ void Hodnotitel::sestavSkupiny(const Rozvrh& rozvrh) {
     }
 }
 
-// Clears the machine totals, lays out the flat arrays and gives every record its group;
-// false when a record's group is unknown.
-bool Hodnotitel::priradSkupiny(const Rozvrh& rozvrh) {
+// Clears the machine totals on every record, lays out the machines and gives every record
+// its groups; false when a record's group is unknown.
+bool Hodnotitel::priradSkupiny(Rozvrh& rozvrh) {
     std::size_t index = 0;
     for (std::size_t m = 0; m < rozvrh.size(); ++m) {
-        const FrontaStroje& fronta = rozvrh[m];
-        stavy_[m] = {0, 0, 0, static_cast<std::int32_t>(index)};
-        std::int32_t soucet = 0;
-        soucetDob_[index + m] = 0;
-        for (const TZaznamOperace& z : fronta) {
+        FrontaStroje& fronta = rozvrh[m];
+        stavy_[m] = {0, 0, 0, static_cast<std::int32_t>(index), static_cast<std::int32_t>(fronta.size()), 0, 0, 0};
+        for (TZaznamOperace& z : fronta) {
+            z.CasStroje = z.ProstojStroje = 0;
+            Operace& o = operace_[index++];
+            o.Trvani = z.Trvani;
+            const std::uint64_t k = klic(z.IDV, z.Poradi);
+            if (o.klic == k && o.skupina >= 0) continue;
             const std::int32_t g = najdiSkupinu(z.IDV, z.Poradi);
             if (g < 0) return false;
-            skupina_[index] = g;
-            soucet += z.Trvani;
-            ++index;
-            soucetDob_[index + m] = soucet;
+            const std::int32_t pred = predchudce_[std::size_t(g)];
+            o = {k, g, z.Poradi == 1 ? skupinaBezPredchudce() : pred >= 0 ? pred : skupinaBezZaznamu(), z.Trvani};
         }
     }
     return true;
 }
 
-// Tries to place the next operation of machine m; false when its predecessor is not placed.
-bool Hodnotitel::umistiDalsi(Rozvrh& rozvrh, std::size_t m) {
+// Machine m has placed its previous operation (or none yet) and takes up its next one: it is
+// visited in `pruchod` when that operation's predecessor is placed, else it waits for the
+// predecessor's group.
+void Hodnotitel::pripravDalsi(std::size_t m, std::uint64_t* pruchod) {
     StavStroje& s = stavy_[m];
-    TZaznamOperace& x = rozvrh[m][std::size_t(s.umisteno)];
-    const std::size_t index = std::size_t(s.zacatek + s.umisteno);
+    const Operace& o = operace_[std::size_t(s.zacatek + s.umisteno)];
+    s.skupina = o.skupina;
+    s.skupinaPred = o.skupinaPred;
+    s.Trvani = o.Trvani;
+    const std::uint64_t bit = std::uint64_t(1) << (m % 64);
+    const std::uint64_t umistena = std::uint64_t(0) - std::uint64_t(skupiny_[std::size_t(o.skupinaPred)].stroj >= 0);
+    pruchod[m / 64] |= bit & umistena;
+    cekajici_[std::size_t(o.skupinaPred) * slov_ + m / 64] |= bit & ~umistena;
+}
+
+// Places machine m's next operation; its predecessor, where it needs one, is placed. A
+// machine's VolnyOd is the sum of its placed times and its idle time, so the release second
+// is the predecessor machine's idle time now plus its placed times up to the predecessor.
+void Hodnotitel::umisti(Rozvrh& rozvrh, std::size_t m) {
+    StavStroje& s = stavy_[m];
     std::int32_t uvolneni = s.VolnyOd;
-    if (x.Poradi != 1) {
-        const std::int32_t skupinaPredchudce = predchudce_[std::size_t(skupina_[index])];
-        if (skupinaPredchudce < 0) return false;
-        const Umisteni predchudce = umisteni_[std::size_t(skupinaPredchudce)];
-        if (predchudce.stroj < 0) return false;
-        const StavStroje& k = stavy_[std::size_t(predchudce.stroj)];
-        const std::size_t soucty = std::size_t(k.zacatek + predchudce.stroj);
-        const std::int32_t dobaPo = soucetDob_[soucty + std::size_t(k.umisteno)] -
-                                    soucetDob_[soucty + std::size_t(predchudce.pozice) + 1];
-        uvolneni = k.VolnyOd - dobaPo;
+    if (s.skupinaPred != skupinaBezPredchudce()) {
+        const StavSkupiny& pred = skupiny_[std::size_t(s.skupinaPred)];
+        uvolneni = stavy_[std::size_t(pred.stroj)].Prostoj + pred.soucetDo;
     }
-    std::int32_t start = s.VolnyOd;
-    if (s.VolnyOd <= uvolneni) {
-        s.Prostoj += uvolneni - s.VolnyOd;
-        start = uvolneni;
-    }
-    s.VolnyOd = start + x.Trvani;
+    // The machine waits for the release when it is free before it.
+    const std::int32_t start = std::max(s.VolnyOd, uvolneni);
+    s.Prostoj += start - s.VolnyOd;
+    s.VolnyOd = start + s.Trvani;
+    TZaznamOperace& x = rozvrh[m][std::size_t(s.umisteno)];
     x.ZacatekOp = start;
     x.KonecOp = s.VolnyOd;
 
-    Umisteni& skupina = umisteni_[std::size_t(skupina_[index])];
+    // The group's first placed record wakes its waiting machines, those after m in this
+    // pass; later records find nobody waiting. The record successors take is the one on
+    // the first machine, and on it the last placed.
+    std::uint64_t* cekajici = &cekajici_[std::size_t(s.skupina) * slov_];
+    for (std::size_t i = 0; i < slov_; ++i) {
+        const std::uint64_t poM = i < m / 64 ? 0 : i > m / 64 ? ~std::uint64_t(0) : ~((std::uint64_t(2) << (m % 64)) - 1);
+        tentoPruchod_[i] |= cekajici[i] & poM;
+        dalsiPruchod_[i] |= cekajici[i] & ~poM;
+        cekajici[i] = 0;
+    }
+    StavSkupiny& skupina = skupiny_[std::size_t(s.skupina)];
     const auto stroj = static_cast<std::int32_t>(m);
-    if (skupina.stroj < 0 || stroj <= skupina.stroj) skupina = {stroj, s.umisteno};
-    ++s.umisteno;
-    return true;
+    if (std::uint32_t(stroj) <= std::uint32_t(skupina.stroj)) {  // -1 counts as above every machine
+        skupina.stroj = stroj;
+        skupina.soucetDo = s.VolnyOd - s.Prostoj;
+    }
+    ++umisteno_;
+    if (++s.umisteno < s.delka) pripravDalsi(m, dalsiPruchod_.data());
 }
 
 std::int32_t Hodnotitel::Cas(Rozvrh& rozvrh, std::int32_t kriterium) {
+    const std::size_t stroju = rozvrh.size();
     std::size_t zaznamu = 0;
-    for (FrontaStroje& fronta : rozvrh) {
-        zaznamu += fronta.size();
-        for (TZaznamOperace& z : fronta) z.CasStroje = z.ProstojStroje = 0;
-    }
-    stavy_.resize(rozvrh.size());
-    skupina_.resize(zaznamu);
-    soucetDob_.resize(zaznamu + rozvrh.size());
+    for (const FrontaStroje& fronta : rozvrh) zaznamu += fronta.size();
+    stavy_.resize(stroju);
+    operace_.resize(zaznamu, {0, -1, -1, 0});
     if (!priradSkupiny(rozvrh)) {
         sestavSkupiny(rozvrh);
+        for (Operace& o : operace_) o.skupina = -1;
         priradSkupiny(rozvrh);
     }
-    umisteni_.assign(std::size_t(pocetSkupin_), {-1, 0});
-
-    aktivni_.clear();
-    for (std::size_t m = 0; m < rozvrh.size(); ++m)
-        if (!rozvrh[m].empty()) aktivni_.push_back(static_cast<std::uint32_t>(m));
-    for (bool umisteno = true; umisteno && !aktivni_.empty();) {
-        umisteno = false;
-        std::size_t zustava = 0;
-        for (std::size_t i = 0; i < aktivni_.size(); ++i) {
-            const std::size_t m = aktivni_[i];
-            if (umistiDalsi(rozvrh, m)) umisteno = true;
-            if (std::size_t(stavy_[m].umisteno) < rozvrh[m].size()) aktivni_[zustava++] = aktivni_[i];
+    skupiny_.assign(std::size_t(pocetSkupin_) + 2, {-1, 0});
+    skupiny_[std::size_t(skupinaBezPredchudce())].stroj = 0;
+    slov_ = (stroju + 63) / 64;
+    cekajici_.assign(skupiny_.size() * slov_, 0);
+    tentoPruchod_.assign(slov_, 0);
+    dalsiPruchod_.assign(slov_, 0);
+    for (std::size_t m = 0; m < stroju; ++m)
+        if (!rozvrh[m].empty()) pripravDalsi(m, tentoPruchod_.data());
+    umisteno_ = 0;
+    for (bool dalsi = slov_ > 0; dalsi;) {
+        for (std::size_t i = 0; i < slov_; ++i) {
+            while (tentoPruchod_[i] != 0) {
+                const auto bit = static_cast<std::size_t>(std::countr_zero(tentoPruchod_[i]));
+                tentoPruchod_[i] &= tentoPruchod_[i] - 1;
+                umisti(rozvrh, 64 * i + bit);
+            }
         }
-        aktivni_.resize(zustava);
+        tentoPruchod_.swap(dalsiPruchod_);
+        dalsi = std::any_of(tentoPruchod_.begin(), tentoPruchod_.end(), [](std::uint64_t w) { return w != 0; });
     }
-    if (!aktivni_.empty()) return -1;
+    if (umisteno_ != zaznamu) return -1;
 
     std::int32_t vysledek = 0;
-    for (std::size_t m = 0; m < rozvrh.size(); ++m) {
+    for (std::size_t m = 0; m < stroju; ++m) {
         const StavStroje& s = stavy_[m];
         if (!rozvrh[m].empty()) {
             rozvrh[m].front().CasStroje = s.VolnyOd;

@@ -12,8 +12,14 @@
 // or the sum of idle times (any other kriterium), or -1 when the schedule deadlocks.
 //
 // The evaluator keeps its working arrays between calls, so that evaluating schedules of one
-// size allocates nothing. It finds a predecessor through a per-call table of the placed
-// records by (IDV, Poradi) instead of searching the placed operations of every machine.
+// size allocates nothing. Records are grouped by (IDV, Poradi); each group remembers the
+// placed record a successor takes as its predecessor, so R is found without searching. A
+// pass visits only the machines whose next operation can be placed in it: a machine whose
+// next operation lacks its predecessor waits on the predecessor's group and is woken by the
+// group's first placed record, in the same pass when it comes after the placing machine,
+// else in the next one. The visits left out are exactly those that would place nothing, so
+// the placements come in the same order and with the same times as in full passes. Sets of
+// machines are bit masks, which keeps the unpredictable decisions free of branches.
 #include "Model.h"
 
 #include <cstdint>
@@ -27,31 +33,56 @@ private:
     struct StavStroje {
         std::int32_t VolnyOd;
         std::int32_t Prostoj;
-        std::int32_t umisteno;  // operations placed so far, always the first ones of the queue
-        std::int32_t zacatek;   // index of the queue's first record in the flat arrays
+        std::int32_t umisteno;   // operations placed so far, always the first ones of the queue
+        std::int32_t zacatek;    // index of the queue's first record in operace_
+        std::int32_t delka;
+        // The next operation to place, copied from operace_ when the previous one was placed.
+        std::int32_t skupina;
+        std::int32_t skupinaPred;
+        std::int32_t Trvani;
     };
-    // The placed record of a (IDV, Poradi) group that a successor takes as its predecessor.
-    struct Umisteni {
-        std::int32_t stroj;   // -1 while no record of the group is placed
-        std::int32_t pozice;
+    // What a pass needs of a record, laid out flat, queue after queue.
+    struct Operace {
+        std::uint64_t klic;          // (IDV, Poradi) the groups below were found for
+        std::int32_t skupina;
+        std::int32_t skupinaPred;    // the predecessor's group, or one of the two below
+        std::int32_t Trvani;
+    };
+    // Two groups beyond the real ones: one counts as placed for good and stands for the
+    // predecessor of a product's first operation; one is never placed and stands for a
+    // predecessor that no record of the schedule can be.
+    std::int32_t skupinaBezPredchudce() const { return pocetSkupin_; }
+    std::int32_t skupinaBezZaznamu() const { return pocetSkupin_ + 1; }
+
+    struct StavSkupiny {
+        std::int32_t stroj;          // machine of the record successors take; -1 while none is placed
+        std::int32_t soucetDo;       // the sum of that machine's placed times up to and including it
     };
 
-    bool priradSkupiny(const Rozvrh& rozvrh);
+    bool priradSkupiny(Rozvrh& rozvrh);
     void sestavSkupiny(const Rozvrh& rozvrh);
     std::int32_t najdiSkupinu(std::int32_t idv, std::int32_t poradi) const;
-    bool umistiDalsi(Rozvrh& rozvrh, std::size_t m);
+    void pripravDalsi(std::size_t m, std::uint64_t* pruchod);
+    void umisti(Rozvrh& rozvrh, std::size_t m);
 
-    // Groups of records with equal (IDV, Poradi), in an open-addressing table keyed by both.
+    // Groups in an open-addressing table keyed by (IDV, Poradi).
     std::vector<std::uint64_t> klice_;
     std::vector<std::int32_t> skupinaKlice_;  // -1 marks a free slot
     std::vector<std::int32_t> predchudce_;    // per group: the group one order number lower, or -1
     std::uint64_t maska_ = 0;
+    int posun_ = 64;
     std::int32_t pocetSkupin_ = 0;
 
-    // Per call, indexed like the records flattened queue after queue.
-    std::vector<std::int32_t> skupina_;     // group of each record
-    std::vector<std::int32_t> soucetDob_;   // per queue: prefix sums of Trvani (length + 1 each)
-    std::vector<Umisteni> umisteni_;        // per group
+    // Per call. A record's groups are looked up again only when its position now holds
+    // another (IDV, Poradi) than in the last call, which in a search is seldom.
+    std::vector<Operace> operace_;
+    std::vector<StavSkupiny> skupiny_;
     std::vector<StavStroje> stavy_;
-    std::vector<std::uint32_t> aktivni_;    // machines with operations left, in queue order
+    // Machine sets, `slov_` words each: per group the machines waiting for it, and the
+    // machines to visit in this pass and in the next.
+    std::size_t slov_ = 0;
+    std::vector<std::uint64_t> cekajici_;
+    std::vector<std::uint64_t> tentoPruchod_;
+    std::vector<std::uint64_t> dalsiPruchod_;
+    std::size_t umisteno_ = 0;
 };

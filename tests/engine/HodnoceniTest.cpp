@@ -109,10 +109,11 @@ TEST(Hodnoceni, DuplicateOrderNumberTakesFirstMachineAndLastPlaced) {
 }
 
 // Random problems: products with order numbers 1..k, sometimes with a gap, a repeated number
-// or a number below 1, spread over machines that may stay empty, queues in random order.
+// or a number below 1, spread over machines that may stay empty (now and then more than 64
+// of them), queues in random order.
 Rozvrh nahodnyRozvrh(std::mt19937& g) {
     auto nahodne = [&g](int od, int po) { return std::uniform_int_distribution<int>(od, po)(g); };
-    Rozvrh r(std::size_t(nahodne(0, 6)));
+    Rozvrh r(std::size_t(nahodne(0, 30) == 0 ? nahodne(60, 140) : nahodne(0, 6)));
     if (r.empty()) return r;
     std::int32_t ido = 0;
     const int vyrobku = nahodne(1, 5);

@@ -1,6 +1,6 @@
 #include "Ulohy.h"
 
-#include "CasDoslovne.h"
+#include "engine/Hodnoceni.h"
 
 #include <algorithm>
 #include <numeric>
@@ -26,19 +26,20 @@ Rozvrh Ctvercova_uloha(int stroju, int vyrobku, std::uint32_t semeno) {
     return uloha;
 }
 
-std::vector<Rozvrh> Proveditelne_rozvrhy(const Rozvrh& uloha, int pocet, std::uint32_t semeno) {
+std::vector<Rozvrh> Proveditelne_rozvrhy(const Rozvrh& uloha, int pocet, int rozestup, std::uint32_t semeno) {
     std::mt19937 nahoda(semeno);
+    Hodnotitel hodnotitel;
     std::vector<Rozvrh> rozvrhy{uloha};
     Rozvrh r = uloha;
-    while (static_cast<int>(rozvrhy.size()) < pocet) {
+    for (int krok = 1; static_cast<int>(rozvrhy.size()) < pocet;) {
         FrontaStroje& fronta = r[std::uniform_int_distribution<std::size_t>(0, r.size() - 1)(nahoda)];
         if (fronta.size() < 2) continue;
         std::uniform_int_distribution<std::size_t> pozice(0, fronta.size() - 1);
         const std::size_t a = pozice(nahoda), b = pozice(nahoda);
         std::swap(fronta[a], fronta[b]);
-        if (CasDoslovne(r, 1) == -1)
+        if (hodnotitel.Cas(r, 1) == -1)
             std::swap(fronta[a], fronta[b]);
-        else
+        else if (krok++ % rozestup == 0)
             rozvrhy.push_back(r);
     }
     return rozvrhy;

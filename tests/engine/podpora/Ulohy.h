@@ -10,6 +10,7 @@
 // deadlocks.
 Rozvrh Ctvercova_uloha(int stroju, int vyrobku, std::uint32_t semeno);
 
-// Feasible schedules of a problem, reached from its table order by random exchanges that keep
-// it feasible; the first is the table order itself.
-std::vector<Rozvrh> Proveditelne_rozvrhy(const Rozvrh& uloha, int pocet, std::uint32_t semeno);
+// Feasible schedules of a problem met on a random walk from its table order by exchanges
+// that keep it feasible: every `rozestup`-th schedule of the walk, the first being the table
+// order itself.
+std::vector<Rozvrh> Proveditelne_rozvrhy(const Rozvrh& uloha, int pocet, int rozestup, std::uint32_t semeno);

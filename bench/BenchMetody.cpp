@@ -1,0 +1,142 @@
+// Search steps at 20x20: how much of a step is spent outside its evaluations, measured as
+// the run's time against the evaluation time of schedules sampled from the same run; and
+// memory over a run of one million steps.
+#include "engine/BehVypoctu.h"
+#include "podpora/Ulohy.h"
+
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <fstream>
+
+namespace {
+
+struct Metoda {
+    std::int32_t zvolena, funkce;
+    Rozvrh BehVypoctu::*hodnoceny;  // where a step's evaluated schedule stands
+};
+
+const Metoda tabu{3, 0, &BehVypoctu::Aktualni};
+const Metoda zihani{2, 0, &BehVypoctu::Kandidat};
+const Metoda spad{1, 0, &BehVypoctu::Kandidat};
+const Metoda nahodnySpad{1, 1, &BehVypoctu::Kandidat};
+const Metoda vycet{0, 0, &BehVypoctu::Kandidat};
+
+void nastav(BehVypoctu& beh, const Rozvrh& uloha, const Metoda& m, int kroku) {
+    beh.Zadani = uloha;
+    beh.Kontrolni = Naplneni_Kontrolni(uloha);
+    beh.Kriterium = 1;
+    beh.ZvolenaMetoda = m.zvolena;
+    beh.LokalniFunkce = m.funkce;
+    beh.PocetIteraci = 10;
+    beh.Teplota = 100;
+    beh.PouzitMaxKroku = true;
+    beh.MaxKroku = kroku;
+    beh.nastavSemeno(1);
+}
+
+struct PocitajiciPozorovatel : TichyPozorovatel {
+    long long hodnoceni = 0;
+    void zpracujUdalosti() override { ++hodnoceni; }
+};
+
+// Keeps every tenth schedule the run evaluates as a step.
+struct VzorkujiciPozorovatel : TichyPozorovatel {
+    const Rozvrh* sledovany = nullptr;
+    long long kroku = 0;
+    std::vector<Rozvrh> vzorky;
+    void Graf_ukaz(int, int) override {
+        if (++kroku % 10 == 0) vzorky.push_back(*sledovany);
+    }
+};
+
+double sekundNaHodnoceni(const Rozvrh& uloha, const Metoda& m, int kroku) {
+    VzorkujiciPozorovatel pozorovatel;
+    BehVypoctu beh(pozorovatel);
+    nastav(beh, uloha, m, kroku);
+    pozorovatel.sledovany = &(beh.*m.hodnoceny);
+    beh.spust();
+    Hodnotitel hodnotitel;
+    std::int64_t soucet = 0;
+    const auto start = std::chrono::steady_clock::now();
+    constexpr int opakovani = 5;
+    for (int i = 0; i < opakovani; ++i)
+        for (Rozvrh& r : pozorovatel.vzorky) soucet += hodnotitel.Cas(r, 1);
+    benchmark::DoNotOptimize(soucet);
+    const std::chrono::duration<double> doba = std::chrono::steady_clock::now() - start;
+    return doba.count() / double(opakovani * pozorovatel.vzorky.size());
+}
+
+void krokyMetody(benchmark::State& state, const Metoda& m, int kroku) {
+    const Rozvrh uloha = Ctvercova_uloha(20, 20, 42);
+    double sekund = 0;
+    long long hodnoceni = 0;
+    for (auto _ : state) {
+        PocitajiciPozorovatel pozorovatel;
+        BehVypoctu beh(pozorovatel);
+        nastav(beh, uloha, m, kroku);
+        const auto start = std::chrono::steady_clock::now();
+        beh.spust();
+        sekund += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        hodnoceni += pozorovatel.hodnoceni;
+    }
+    const double naHodnoceni = sekundNaHodnoceni(uloha, m, kroku);
+    const double iteraci = double(state.iterations());
+    state.counters["us_na_krok"] = 1e6 * sekund / (iteraci * kroku);
+    state.counters["hodnoceni_na_krok"] = double(hodnoceni) / (iteraci * kroku);
+    state.counters["us_na_hodnoceni"] = 1e6 * naHodnoceni;
+    state.counters["podil_mimo_hodnoceni"] = 1.0 - double(hodnoceni) * naHodnoceni / sekund;
+}
+
+// The tabu walks of 20 machines with 20 operations each: 3800 neighbours per walk.
+void BM_TabuKrok(benchmark::State& state) { krokyMetody(state, tabu, 19000); }
+void BM_ZihaniPokus(benchmark::State& state) { krokyMetody(state, zihani, 20000); }
+void BM_SpadKrok(benchmark::State& state) { krokyMetody(state, spad, 19000); }
+
+long rssKB() {
+    long stranek = 0, rezidentnich = 0;
+    std::ifstream("/proc/self/statm") >> stranek >> rezidentnich;
+    return rezidentnich * sysconf(_SC_PAGESIZE) / 1024;
+}
+
+long maxRssKB() {
+    rusage vyuziti{};
+    getrusage(RUSAGE_SELF, &vyuziti);
+    return vyuziti.ru_maxrss;
+}
+
+// One engine runs 100 000 steps to settle, then one million: the resident memory and its peak
+// must not grow with the steps.
+void pametBehu(benchmark::State& state, const Metoda& m) {
+    const Rozvrh uloha = Ctvercova_uloha(10, 10, 42);
+    for (auto _ : state) {
+        TichyPozorovatel pozorovatel;
+        BehVypoctu beh(pozorovatel);
+        nastav(beh, uloha, m, 100'000);
+        beh.spust();
+        const long rssPred = rssKB(), maxPred = maxRssKB();
+        beh.MaxKroku = 1'000'000;
+        beh.spust();
+        state.counters["kroku"] = beh.PocetKroku;
+        state.counters["rss_pred_kB"] = double(rssPred);
+        state.counters["rss_prirustek_kB"] = double(rssKB() - rssPred);
+        state.counters["maxrss_prirustek_kB"] = double(maxRssKB() - maxPred);
+    }
+}
+
+void BM_PametTabu(benchmark::State& state) { pametBehu(state, tabu); }
+void BM_PametZihani(benchmark::State& state) { pametBehu(state, zihani); }
+void BM_PametNahodnySpad(benchmark::State& state) { pametBehu(state, nahodnySpad); }
+void BM_PametVycet(benchmark::State& state) { pametBehu(state, vycet); }
+
+}  // namespace
+
+BENCHMARK(BM_TabuKrok)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ZihaniPokus)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SpadKrok)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PametTabu)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_PametZihani)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_PametNahodnySpad)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_PametVycet)->Unit(benchmark::kMillisecond)->Iterations(1);
