@@ -1,5 +1,8 @@
 #include "VypocetForm.h"
 
+#include "gantt/GanttForm.h"
+#include "gantt/JmenaDiagramu.h"
+
 #include "PrubehForm.h"
 #include "Sestava.h"
 #include "SkupinaVoleb.h"
@@ -7,6 +10,8 @@
 #include "TiskTextu.h"
 #include "ZadaniZTabulek.h"
 #include "engine/Chyba.h"
+#include "gantt/GanttForm.h"
+#include "gantt/JmenaDiagramu.h"
 #include "engine/Naplneni.h"
 #include "shell/Dialogy.h"
 
@@ -114,6 +119,7 @@ void TVypocetForm::vytvorOvladace() {
     Zapis_prubehu = novaSkupina(QStringLiteral("Zapis_prubehu"), QStringLiteral("Zápis pruběhu : "),
                                 {QStringLiteral("Nezapisovat"), QStringLiteral("Zapisovat")}, this,
                                 {464, 304, 145, 89});
+    Gantt = noveTlacitko(QStringLiteral("Gantt"), QStringLiteral("&Ganttův diagram"), this, 464, 440, 153);
     vypocet = noveTlacitko(QStringLiteral("vypocet"), QStringLiteral("Zahájit &výpočet"), this, 464, 488, 153);
     tisk = noveTlacitko(QStringLiteral("tisk"), QStringLiteral("Vy&tištění výsledků"), this, 464, 528, 153);
 
@@ -167,7 +173,7 @@ void TVypocetForm::vytvorOvladace() {
     std::vector<QWidget*> poradi;
     for (QWidget* w : std::initializer_list<QWidget*>{Memo1, Metoda, Met_lok, Edit2, Edit1, Zapis_prubehu, CheckBox1, Edit3,
                                                       CheckBox2, Edit4, CheckBox3, Edit5, Zpusob, Soused, Co_zapisovat,
-                                                      vypocet, tisk, Ulozit, Zpet}) {
+                                                      Gantt, vypocet, tisk, Ulozit, Zpet}) {
         if (auto* skupina = qobject_cast<SkupinaVoleb*>(w))
             for (int i = 0; i < skupina->pocet(); ++i)
                 poradi.push_back(skupina->polozka(i));
@@ -186,12 +192,13 @@ void TVypocetForm::vytvorOvladace() {
     connect(vypocet, &QPushButton::clicked, this, &TVypocetForm::vypocetClick);
     connect(tisk, &QPushButton::clicked, this, &TVypocetForm::tiskClick);
     connect(Ulozit, &QPushButton::clicked, this, &TVypocetForm::UlozitClick);
+    connect(Gantt, &QPushButton::clicked, this, &TVypocetForm::GanttClick);
     connect(Zpet, &QPushButton::clicked, this, &QDialog::accept);
 }
 
 void TVypocetForm::FormCreate() {
     Memo1->clear();
-    povol({tisk, Ulozit}, false);
+    povol({tisk, Ulozit, Gantt}, false);
     Label8->setText(QStringLiteral("0"));
     Edit1->setText(QStringLiteral("10"));
     Edit2->setText(QStringLiteral("100"));
@@ -272,6 +279,7 @@ void TVypocetForm::vypocetClick() {
         prubeh.exec();
         prevezmiVysledky(prubeh);
     }
+    KriteriumVysledku = Kriterium;
     Label8->setText(QString::number(PocetKroku));
     Label10->setText(QStringLiteral("Čas výpočtu : ") + DobaVypoctu);
     const QString popis = Kriterium == 1 ? QStringLiteral("Nalezený čas : ") : QStringLiteral("Nalezený prostoj : ");
@@ -279,13 +287,13 @@ void TVypocetForm::vypocetClick() {
     if (DosazenyCas < 0) {
         Label5->setText(popis + QStringLiteral("NENALEZEN"));
         Label5->adjustSize();
-        povol({tisk, Ulozit}, false);
+        povol({tisk, Ulozit, Gantt}, false);
         Dialogy::Zprava(nenalezen, 1);
         return;
     }
     Label5->setText(popis + QString::number(DosazenyCas) + QStringLiteral(" s"));
     Label5->adjustSize();
-    povol({tisk, Ulozit}, true);
+    povol({tisk, Ulozit, Gantt}, true);
     Zobraz(Vysledek);
     if (CheckBox1->isChecked() && DosazenyCas > Cisla.HledanyCas)
         Dialogy::Zprava(QStringLiteral("Řešení bylo nalezeno, bohužel je větší než zadaný čas !!!"), 1);
@@ -378,4 +386,10 @@ void TVypocetForm::keyPressEvent(QKeyEvent* udalost) {
         return;
     }
     QDialog::keyPressEvent(udalost);
+}
+
+void TVypocetForm::GanttClick() {
+    TGanttForm okno({Vysledek, gantt::jmenaZUloziste(uloziste_), KriteriumVysledku, DosazenyCas},
+                    uloziste_.PracovniAdresar, this);
+    okno.exec();
 }

@@ -43,6 +43,7 @@ public:
     QLineEdit* Edit2;
     QLineEdit* Edit1;
     SkupinaVoleb* Zapis_prubehu;
+    QPushButton* Gantt;
     QPushButton* vypocet;
     QPushButton* tisk;
     QGroupBox* GroupBox1;
@@ -83,6 +84,7 @@ private:
     void vypocetClick();
     void tiskClick();
     void UlozitClick();
+    void GanttClick();
 
     void predejBeh(TPrubehForm& prubeh) const;
     void prevezmiVysledky(const TPrubehForm& prubeh);
@@ -98,6 +100,7 @@ private:
     std::int32_t PocetKroku = 0;
     std::int32_t DosazenyCas = 0;
     std::int32_t Kriterium = 1;
+    std::int32_t KriteriumVysledku = 1;  // the objective the results in Vysledek were found for
     compute::CislaVypoctu Cisla;
     QString CasStartu;
     QString DobaVypoctu;

@@ -1,6 +1,7 @@
 #include "Form1.h"
 
 #include "UvodForm.h"
+#include "compute/VypocetForm.h"
 #include "data/EditorForm.h"
 #include "data/OperaceForm.h"
 #include "engine/Chyba.h"
@@ -156,6 +157,8 @@ void TForm1::vypocetClick() {
         return;
     }
     Uloziste.SledovatVyrobek = false;
+    TVypocetForm okno(Uloziste, this);
+    okno.exec();
     Uloziste.SledovatVyrobek = true;
 }
 

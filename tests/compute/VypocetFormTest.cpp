@@ -22,6 +22,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include "gantt/GanttForm.h"
+#include "gantt/ObrazRozvrhu.h"
+
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -65,6 +68,7 @@ TEST_F(VypocetniDialog, PoOtevreniUkazujeZadaniAVychoziVolby) {
     EXPECT_EQ(d.size(), QSize(800, 581));
     EXPECT_EQ(d.Memo1->geometry(), QRect(8, 32, 449, 529));
     EXPECT_EQ(d.vypocet->geometry(), QRect(464, 488, 153, 33));
+    EXPECT_EQ(d.Gantt->geometry(), QRect(464, 440, 153, 33));
     EXPECT_EQ(d.Label1->text(), QStringLiteral("Zadání :"));
     EXPECT_EQ(d.Label8->text(), QStringLiteral("0"));
     EXPECT_EQ(d.Label10->text(), QStringLiteral("Čas výpočtu : 00:00:00"));
@@ -77,7 +81,8 @@ TEST_F(VypocetniDialog, PoOtevreniUkazujeZadaniAVychoziVolby) {
     for (QCheckBox* zaskrtnuti : {d.CheckBox1, d.CheckBox2, d.CheckBox3})
         EXPECT_TRUE(zaskrtnuti->isChecked());
     for (QWidget* w : std::initializer_list<QWidget*>{d.Edit1, d.Edit2, d.Label2, d.Label3, d.GroupBox2,
-                                                      d.Met_lok, d.Soused, d.Co_zapisovat, d.tisk, d.Ulozit})
+                                                      d.Met_lok, d.Soused, d.Co_zapisovat, d.tisk, d.Ulozit,
+                                                      d.Gantt})
         EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
     for (QWidget* w : std::initializer_list<QWidget*>{d.Metoda, d.Zapis_prubehu, d.Zpusob, d.Edit3, d.Edit4,
                                                       d.Edit5, d.Label4, d.vypocet, d.Zpet})
@@ -86,7 +91,8 @@ TEST_F(VypocetniDialog, PoOtevreniUkazujeZadaniAVychoziVolby) {
               obsahSouboru(QStringLiteral(KOLDRAVA_OCEKAVANE "/vstup.txt")));
     EXPECT_EQ(memo(), vysledekTxt());
     const std::pair<QPushButton*, const char*> tlacitka[] = {
-        {d.vypocet, "Zahájit &výpočet"}, {d.tisk, "Vy&tištění výsledků"}, {d.Ulozit, "&Uložit"}, {d.Zpet, "&Zpět"}};
+        {d.vypocet, "Zahájit &výpočet"}, {d.tisk, "Vy&tištění výsledků"}, {d.Ulozit, "&Uložit"}, {d.Zpet, "&Zpět"},
+        {d.Gantt, "&Ganttův diagram"}};
     for (const auto& [tlacitko, popisek] : tlacitka)
         EXPECT_EQ(tlacitko->text(), QString::fromUtf8(popisek));
 }
@@ -235,6 +241,7 @@ TEST_F(VypocetniDialog, VypocetSpustenyAUkoncenyTlacitkem) {
     EXPECT_EQ(d.Label1->text(), QStringLiteral("Nejlepší výsledek : "));
     EXPECT_TRUE(d.tisk->isEnabled());
     EXPECT_TRUE(d.Ulozit->isEnabled());
+    EXPECT_TRUE(d.Gantt->isEnabled());
     ASSERT_EQ(d.vysledek().size(), 3u);
     EXPECT_EQ(d.vysledek()[1].front().IDO, 3);
     const QStringList radky = compute::nactiRadky(zadani.soubor(QStringLiteral("vysledek.txt")));
@@ -271,6 +278,7 @@ TEST_F(VypocetniDialog, NicNenalezenoKdyzVseUvazne) {
     EXPECT_EQ(dialog->Label5->text(), QStringLiteral("Nalezený čas : NENALEZEN"));
     EXPECT_FALSE(dialog->tisk->isEnabled());
     EXPECT_FALSE(dialog->Ulozit->isEnabled());
+    EXPECT_FALSE(dialog->Gantt->isEnabled());
     EXPECT_TRUE(memo().isEmpty());
     EXPECT_EQ(obsahSouboru(zadani.soubor(QStringLiteral("vysledek.txt"))), vstup);
 }
@@ -382,3 +390,40 @@ TEST_F(VypocetniDialog, SestavuKterouNelzeZapsatHlasiAOtevreSe) {
 }
 
 }  // namespace
+
+// The Gantt chart shows the last run's schedule under the objective it was found for, also
+// after a later request was refused for a wrong number with the other objective chosen.
+TEST_F(VypocetniDialog, GanttovDiagramUkazujePosledniVysledek) {
+    zadani.dilna();
+    otevri();
+    TVypocetForm& d = *dialog;
+    vyber(d.Metoda, 3);
+    d.Edit3->setText(QStringLiteral("1"));
+    d.Edit5->setText(QStringLiteral("50"));
+    Scenar s;
+    s.okno(prubehOkno, spustVypocet());
+    s.zprava(nadCilem);
+    zahaj(s);
+    ASSERT_TRUE(d.Gantt->isEnabled());
+
+    vyber(d.Zpusob, 1);
+    d.Edit1->setText(QStringLiteral("0"));
+    Scenar chyba;
+    chyba.zprava(QStringLiteral("Špatně zadaný počet interací"));
+    QTest::mouseClick(d.vypocet, Qt::LeftButton);
+    OVER_SCENAR(chyba);
+
+    QString titulek;
+    std::size_t radku = 0;
+    Scenar gantt;
+    gantt.okno(QStringLiteral("Ganttův diagram"), [&](QWidget* okno) {
+        const auto& rozlozeni = qobject_cast<TGanttForm*>(okno)->Obraz->rozlozeni();
+        titulek = rozlozeni.titulek;
+        radku = rozlozeni.radky.size();
+        klikni(okno, QStringLiteral("&Zpět"));
+    });
+    QTest::mouseClick(d.Gantt, Qt::LeftButton);
+    OVER_SCENAR(gantt);
+    EXPECT_EQ(titulek, QStringLiteral("Celkový čas výroby : 118 s"));
+    EXPECT_EQ(radku, d.vysledek().size());
+}

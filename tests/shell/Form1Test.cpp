@@ -214,3 +214,37 @@ TEST(HlavniOkno, EditoryOteviraTlacitkaAUvodSeNeopakuje) {
     QTest::qWait(50);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
+
+// "Vý&počet" opens the computation dialog when an operation exists, even one of another
+// product than the current; the operations view stops following the product meanwhile.
+TEST(HlavniOkno, VypocetOteviraDialogASledovaniVyrobkuVypne) {
+    PracovniSlozka slozka;
+    auto hlavni = spustHlavniOkno(slozka);
+    data::Uloziste& u = hlavni->uloziste();
+    const auto pridej = [](data::Tabulka& t, const std::vector<QVariant>& hodnoty) {
+        t.pridej();
+        for (int k = 1; k <= static_cast<int>(hodnoty.size()); ++k) {
+            if (hodnoty[k - 1].typeId() == QMetaType::Int)
+                t.nastav(k, hodnoty[k - 1].toInt());
+            else
+                t.nastav(k, hodnoty[k - 1].toString());
+        }
+        t.uloz();
+    };
+    pridej(u.Table1, {1, QStringLiteral("Fréza"), 30});
+    pridej(u.Table2, {1, QStringLiteral("Hřídel"), 10});
+    pridej(u.Table3, {1, 1, 1, 5, QStringLiteral("Frézování"), 1});
+    pridej(u.Table2, {2, QStringLiteral("Příruba"), 4});
+    ASSERT_EQ(u.Table3.filtr(), QStringLiteral("idv=2"));
+
+    bool sledovaniBehemDialogu = true;
+    Scenar s;
+    s.okno(QStringLiteral("Vlastní výpočet"), [&](QWidget* okno) {
+        sledovaniBehemDialogu = u.SledovatVyrobek;
+        klikni(okno, QStringLiteral("&Zpět"));
+    });
+    QTest::mouseClick(hlavni->vypocet, Qt::LeftButton);
+    OVER_SCENAR(s);
+    EXPECT_FALSE(sledovaniBehemDialogu);
+    EXPECT_TRUE(u.SledovatVyrobek);
+}
