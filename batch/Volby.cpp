@@ -49,7 +49,7 @@ struct VolbaSHodnotou {
 };
 
 // The options that take a value, each with what it sets.
-constexpr std::array<VolbaSHodnotou, 11> VolbySHodnotou{{
+constexpr std::array<VolbaSHodnotou, 12> VolbySHodnotou{{
     {"--metoda",
      [](VolbyVypoctu& v, const std::string& volba, const std::string& hodnota) {
          const std::int32_t metoda = zeSeznamu(volba, hodnota, Metody);
@@ -89,6 +89,10 @@ constexpr std::array<VolbaSHodnotou, 11> VolbySHodnotou{{
     {"--vystup", [](VolbyVypoctu& v, const std::string& volba, const std::string& hodnota) {
          if (hodnota.empty()) throw Chyba("Volba " + volba + ": prázdný název složky.");
          v.vystup = hodnota;
+     }},
+    {"--gantt", [](VolbyVypoctu& v, const std::string& volba, const std::string& hodnota) {
+         if (hodnota.empty()) throw Chyba("Volba " + volba + ": prázdný název souboru.");
+         v.gantt = hodnota;
      }},
 }};
 
@@ -159,6 +163,8 @@ const std::string& textNapovedy() {
         "  --seed N          semeno náhodného generátoru pro opakovatelný náhodný spád\n"
         "                    a žíhání (výchozí: z hodin)\n"
         "  --vystup DIR      složka pro vysledek.txt a Prubeh.txt (výchozí: aktuální složka)\n"
+        "  --gantt FILE.png  po nalezení řešení uloží Ganttův diagram nejlepšího rozvrhu\n"
+        "                    jako obrázek PNG\n"
         "  --help            vypíše tuto nápovědu\n"
         "\n"
         "Čísla jsou celá, od 1 do 2147483647. Hodnotu lze zadat i jako --volba=hodnota.\n"

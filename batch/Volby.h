@@ -3,7 +3,7 @@
 //
 //   koldrava-vypocet [--metoda M] [--spad S] [--sousedstvi N] [--kriterium K] [--teplota N]
 //                    [--iterace N] [--hledany-cas N] [--doba N] [--kroky N] [--zapisovat]
-//                    [--seed N] [--vystup DIR] [FOLDER]
+//                    [--seed N] [--vystup DIR] [--gantt FILE.png] [FOLDER]
 //
 // Reading is a pure function of the arguments, so that tests check it without a process.
 #include "engine/BehVypoctu.h"
@@ -40,6 +40,7 @@ struct VolbyVypoctu {
 
     bool zapisovat = false;                   // write the progress log
     std::optional<std::uint32_t> semeno;      // none: the engine seeds from the clock
+    std::optional<std::string> gantt;         // where to write the best schedule's Gantt chart
 };
 
 // Reads the arguments after the program name. Throws Chyba naming the option or the value

@@ -8,6 +8,8 @@
 #include "engine/BehVypoctu.h"
 #include "engine/Chyba.h"
 #include "engine/Naplneni.h"
+#include "gantt/JmenaDiagramu.h"
+#include "gantt/ObrazekDiagramu.h"
 
 #include <QDate>
 #include <QDir>
@@ -87,8 +89,12 @@ VysledekDavky vypocitej(const VolbyVypoctu& volby, PozorovatelBehu& pozorovatel)
     v.DosazenyCas = compute::hodnotaNejlepsiho(zUtf8(beh.textNejlepsi()));
     v.PocetKroku = beh.PocetKroku;
     v.DobaVypoctu = beh.textTrvani();
-    if (v.nalezeno())
+    if (v.nalezeno()) {
         compute::zapisRadky(sestava, compute::radkySestavy(beh.Nejlepsi, vysledekSestavy(volby, v), jmena));
+        if (volby.gantt)
+            gantt::ulozPng({beh.Nejlepsi, gantt::jmenaZTabulek(vstup), volby.kriterium, v.DosazenyCas},
+                           zUtf8(*volby.gantt));
+    }
     return v;
 }
 

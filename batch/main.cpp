@@ -7,8 +7,10 @@
 
 #include "engine/Chyba.h"
 
+#include <QGuiApplication>
 #include <csignal>
 #include <cstdio>
+#include <optional>
 #include <unistd.h>
 
 namespace {
@@ -45,6 +47,15 @@ int main(int argc, char** argv) {
     if (volby.napoveda) {
         std::fputs(davka::textNapovedy().c_str(), stdout);
         return 0;
+    }
+
+    // Drawing the Gantt chart measures text, which needs a graphical application; it draws
+    // off screen, so no display is needed.
+    std::optional<QGuiApplication> kresleni;
+    if (volby.gantt) {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        kresleni.emplace(argc, argv);
     }
 
     zachytavejSignaly();

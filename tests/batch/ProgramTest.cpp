@@ -8,6 +8,7 @@
 #include <QDate>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QLocale>
 #include <gtest/gtest.h>
 
@@ -300,4 +301,30 @@ TEST(Program, CtvercoveZadaniJeUlohaBenchmarku) {
                 << "machine " << q << ", position " << i;
         }
     }
+}
+
+// --gantt writes the chart of the best schedule as a PNG of the chart's default size, only
+// when a solution was found; a file that cannot be written is named.
+TEST(Program, GanttovDiagramDoPng) {
+    SlozkaVypoctu s;
+    s.zapis(dvaStroje());
+    const KonecProgramu k = s.spust({"--metoda", "tabu", "--kroky", "40", "--gantt", "rozvrh.png"});
+    ASSERT_EQ(k.kod, 0) << k.chyby.toStdString();
+    QImage obrazek(s.soubor("rozvrh.png"), "PNG");
+    ASSERT_FALSE(obrazek.isNull());
+    EXPECT_EQ(obrazek.width(), 1200);
+    EXPECT_GE(obrazek.height(), 600);
+
+    const KonecProgramu spatne = s.spust({"--gantt", s.soubor("neni/rozvrh.png")});
+    EXPECT_EQ(spatne.kod, 2);
+    EXPECT_TRUE(spatne.chyby.contains("neni/rozvrh.png")) << spatne.chyby.toStdString();
+
+    VstupniTabulky uvazne;
+    uvazne.stroje = {{1, "Lis", 5}};
+    uvazne.vyrobky = {{1, "Víko", 3}};
+    uvazne.operace = {{1, 1, 1, 2, "Lisování", 2}, {2, 1, 1, 4, "Stříhání", 1}};
+    SlozkaVypoctu bezReseni;
+    bezReseni.zapis(uvazne);
+    EXPECT_EQ(bezReseni.spust({"--metoda", "tabu", "--kroky", "10", "--gantt", "rozvrh.png"}).kod, 1);
+    EXPECT_FALSE(QFile::exists(bezReseni.soubor("rozvrh.png")));
 }

@@ -35,6 +35,7 @@ TEST(Volby, BezArgumentuPlatiVychoziVolbyDialogu) {
     EXPECT_EQ(v.vystup, ".");
     EXPECT_FALSE(v.napoveda);
     EXPECT_FALSE(v.semeno);
+    EXPECT_FALSE(v.gantt);
 
     NastavenyBeh n({});
     const BehVypoctu& beh = n.beh;
@@ -74,6 +75,7 @@ TEST(Volby, KazdaVolbaDojdeAzKeBehu) {
         pridej("--doba", "2");
         pridej("--seed", "99");
         pridej("--vystup", "ven");
+        pridej("--gantt", "rozvrh.png");
         argumenty.push_back("--zapisovat");
         argumenty.push_back("ZADANI_3");
         SCOPED_TRACE(sRovnitkem ? "--volba=hodnota" : "--volba hodnota");
@@ -84,6 +86,7 @@ TEST(Volby, KazdaVolbaDojdeAzKeBehu) {
         EXPECT_EQ(v.textTeploty, "0250");  // the report repeats them as typed
         EXPECT_EQ(v.textIteraci, " +7");
         EXPECT_EQ(v.semeno, 99u);
+        EXPECT_EQ(v.gantt, "rozvrh.png");
 
         NastavenyBeh n(argumenty);
         const BehVypoctu& beh = n.beh;
@@ -167,6 +170,7 @@ TEST(Volby, ChybaJmenujeVolbuNeboHodnotu) {
              Pripad{{"--sousedstvi=vse"}, "Volba --sousedstvi: neznámá hodnota \"vse\" (možné: vymena, shift)."},
              Pripad{{"--zapisovat=ano"}, "Volba --zapisovat nemá hodnotu."},
              Pripad{{"--vystup="}, "Volba --vystup: prázdný název složky."},
+             Pripad{{"--gantt="}, "Volba --gantt: prázdný název souboru."},
              Pripad{{"A", "B"}, "Složka se zadáním je zadána dvakrát: \"A\" a \"B\"."},
          }) {
         SCOPED_TRACE(p.argumenty.front());
@@ -177,6 +181,6 @@ TEST(Volby, ChybaJmenujeVolbuNeboHodnotu) {
 TEST(Volby, NapovedaPopisujeKazdouVolbu) {
     EXPECT_TRUE(prectiVolby({"--help"}).napoveda);
     for (const char* volba : {"--metoda", "--spad", "--sousedstvi", "--kriterium", "--teplota", "--iterace",
-                              "--hledany-cas", "--doba", "--kroky", "--zapisovat", "--seed", "--vystup", "--help"})
+                              "--hledany-cas", "--doba", "--kroky", "--zapisovat", "--seed", "--vystup", "--gantt", "--help"})
         EXPECT_NE(davka::textNapovedy().find(std::string("  ") + volba + " "), std::string::npos) << volba;
 }
