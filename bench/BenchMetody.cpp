@@ -1,5 +1,5 @@
 // Search steps at 20x20: how much of a step is spent outside its evaluations, measured as
-// the run's time against the evaluation time of schedules sampled from the same run; and
+// the run's time against the evaluation time of the schedules the same run evaluates; and
 // memory over a run of one million steps.
 #include "engine/BehVypoctu.h"
 #include "podpora/Ulohy.h"
@@ -42,31 +42,39 @@ struct PocitajiciPozorovatel : TichyPozorovatel {
     void zpracujUdalosti() override { ++hodnoceni; }
 };
 
-// Keeps every tenth schedule the run evaluates as a step.
-struct VzorkujiciPozorovatel : TichyPozorovatel {
-    const Rozvrh* sledovany = nullptr;
-    long long kroku = 0;
-    std::vector<Rozvrh> vzorky;
+// Times a second evaluation of every schedule the run evaluates as a step, right after the
+// run's own (same schedule, same times written, data warm as in the run), less the cost of
+// reading the clock.
+struct MericiPozorovatel : TichyPozorovatel {
+    Rozvrh* hodnoceny = nullptr;
+    Hodnotitel hodnotitel;
+    std::chrono::steady_clock::duration doba{};
+    long long hodnoceni = 0;
     void Graf_ukaz(int, int) override {
-        if (++kroku % 10 == 0) vzorky.push_back(*sledovany);
+        const auto start = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(hodnotitel.Cas(*hodnoceny, 1));
+        doba += std::chrono::steady_clock::now() - start;
+        ++hodnoceni;
     }
 };
 
+double cteniHodin() {
+    constexpr int opakovani = 100000;
+    std::chrono::steady_clock::duration doba{};
+    for (int i = 0; i < opakovani; ++i) {
+        const auto start = std::chrono::steady_clock::now();
+        doba += std::chrono::steady_clock::now() - start;
+    }
+    return std::chrono::duration<double>(doba).count() / opakovani;
+}
+
 double sekundNaHodnoceni(const Rozvrh& uloha, const Metoda& m, int kroku) {
-    VzorkujiciPozorovatel pozorovatel;
+    MericiPozorovatel pozorovatel;
     BehVypoctu beh(pozorovatel);
     nastav(beh, uloha, m, kroku);
-    pozorovatel.sledovany = &(beh.*m.hodnoceny);
+    pozorovatel.hodnoceny = &(beh.*m.hodnoceny);
     beh.spust();
-    Hodnotitel hodnotitel;
-    std::int64_t soucet = 0;
-    const auto start = std::chrono::steady_clock::now();
-    constexpr int opakovani = 5;
-    for (int i = 0; i < opakovani; ++i)
-        for (Rozvrh& r : pozorovatel.vzorky) soucet += hodnotitel.Cas(r, 1);
-    benchmark::DoNotOptimize(soucet);
-    const std::chrono::duration<double> doba = std::chrono::steady_clock::now() - start;
-    return doba.count() / double(opakovani * pozorovatel.vzorky.size());
+    return std::chrono::duration<double>(pozorovatel.doba).count() / double(pozorovatel.hodnoceni) - cteniHodin();
 }
 
 void krokyMetody(benchmark::State& state, const Metoda& m, int kroku) {

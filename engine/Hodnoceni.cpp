@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -81,7 +82,7 @@ bool Hodnotitel::priradSkupiny(Rozvrh& rozvrh) {
 // Machine m has placed its previous operation (or none yet) and takes up its next one: it is
 // visited in `pruchod` when that operation's predecessor is placed, else it waits for the
 // predecessor's group.
-void Hodnotitel::pripravDalsi(std::size_t m, std::uint64_t* pruchod) {
+inline void Hodnotitel::pripravDalsi(std::size_t m, std::uint64_t* pruchod) {
     StavStroje& s = stavy_[m];
     const Operace& o = operace_[std::size_t(s.zacatek + s.umisteno)];
     s.skupina = o.skupina;
@@ -96,7 +97,7 @@ void Hodnotitel::pripravDalsi(std::size_t m, std::uint64_t* pruchod) {
 // Places machine m's next operation; its predecessor, where it needs one, is placed. A
 // machine's VolnyOd is the sum of its placed times and its idle time, so the release second
 // is the predecessor machine's idle time now plus its placed times up to the predecessor.
-void Hodnotitel::umisti(Rozvrh& rozvrh, std::size_t m) {
+inline void Hodnotitel::umisti(Rozvrh& rozvrh, std::size_t m) {
     StavStroje& s = stavy_[m];
     std::int32_t uvolneni = s.VolnyOd;
     if (s.skupinaPred != skupinaBezPredchudce()) {
@@ -115,12 +116,13 @@ void Hodnotitel::umisti(Rozvrh& rozvrh, std::size_t m) {
     // pass; later records find nobody waiting. The record successors take is the one on
     // the first machine, and on it the last placed.
     std::uint64_t* cekajici = &cekajici_[std::size_t(s.skupina) * slov_];
-    for (std::size_t i = 0; i < slov_; ++i) {
-        const std::uint64_t poM = i < m / 64 ? 0 : i > m / 64 ? ~std::uint64_t(0) : ~((std::uint64_t(2) << (m % 64)) - 1);
-        tentoPruchod_[i] |= cekajici[i] & poM;
-        dalsiPruchod_[i] |= cekajici[i] & ~poM;
-        cekajici[i] = 0;
-    }
+    const std::size_t slovoM = m / 64;
+    for (std::size_t i = 0; i < slovoM; ++i) dalsiPruchod_[i] |= std::exchange(cekajici[i], 0);
+    const std::uint64_t poM = ~((std::uint64_t(2) << (m % 64)) - 1);  // m's word: the bits above m
+    tentoPruchod_[slovoM] |= cekajici[slovoM] & poM;
+    dalsiPruchod_[slovoM] |= cekajici[slovoM] & ~poM;
+    cekajici[slovoM] = 0;
+    for (std::size_t i = slovoM + 1; i < slov_; ++i) tentoPruchod_[i] |= std::exchange(cekajici[i], 0);
     StavSkupiny& skupina = skupiny_[std::size_t(s.skupina)];
     const auto stroj = static_cast<std::int32_t>(m);
     if (std::uint32_t(stroj) <= std::uint32_t(skupina.stroj)) {  // -1 counts as above every machine
