@@ -57,7 +57,8 @@ public:
     std::int32_t NejlepsiHodnota = 0;  // -1 while nothing feasible has been found
     SeznamTabu TabuSeznam;
     SlotyPrubehu HodnotyPrubehu{};
-    bool Zauzleni = false;             // the last sweep of steepest descent brought nothing
+    bool Zauzleni = false;             // stuck: a sweep of steepest descent brought nothing,
+                                       // or tabu search can never move
     int PocetKroku = 0;                // stops at the largest int rather than wrapping
 
     const std::string& textNejlepsi() const { return textNejlepsi_; }  // "0", decimal or " Nenalezen "
@@ -90,14 +91,14 @@ public:
     // pairs, so that the search can never move.
     bool Najdi_Okoli_Tabu(Rozvrh& rozvrh, std::int32_t kriterium);
     // Draws random neighbours of `rozvrh` into Kandidat, each one a step, until one keeps
-    // the control pairs; after 1000 refused draws in a row Kandidat is `rozvrh` unchanged.
+    // the control pairs; after MezOdmitnuti refused draws in a row (as where no neighbour
+    // can keep them) Kandidat is `rozvrh` unchanged.
     void Najdi_Okoli_Simul(const Rozvrh& rozvrh, std::int32_t kriterium);
+    static constexpr int MezOdmitnuti = 1000;
 
     void Prohod_Nahodne(FrontaStroje& fronta);
     bool Kontrola_Simul(const Rozvrh& rozvrh) const;
     bool Kontrola_Tabu(const Rozvrh& rozvrh) const;
-
-    static constexpr int MezOdmitnuti = 1000;
 
 private:
     void Spust_metodu();

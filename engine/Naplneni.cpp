@@ -27,19 +27,33 @@ const Radek* najdi(const std::vector<Radek>& radky, std::int32_t Radek::*pole, s
     return it == radky.end() ? nullptr : &*it;
 }
 
+template <class Radek>
+std::size_t pocet(const std::vector<Radek>& radky, std::int32_t Radek::*pole, std::int32_t id) {
+    return std::size_t(std::count_if(radky.begin(), radky.end(), [&](const Radek& r) { return r.*pole == id; }));
+}
+
 // Processing time of an operation on a machine row; the product exists (checked first).
 std::int64_t trvani(const RadekOperace& op, const RadekStroje& stroj, const VstupniTabulky& tabulky) {
     const RadekVyrobku& vyrobek = *najdi(tabulky.vyrobky, &RadekVyrobku::IDV, op.IDV);
     return std::int64_t(vyrobek.POC_VYR) * op.CAS + stroj.SER_CAS;
 }
 
+// Ids identify: an operation's IDO names it in the control pairs and the tabu list, its IDM
+// and IDV must each name exactly one row.
 void zkontrolujVazby(const VstupniTabulky& tabulky) {
+    std::map<std::int32_t, const RadekOperace*> operace;
     std::map<std::pair<std::int32_t, std::int32_t>, const RadekOperace*> poradi;
     for (const RadekOperace& op : tabulky.operace) {
-        if (!najdi(tabulky.stroje, &RadekStroje::IDM, op.IDM))
-            odmitni(op, "patří ke stroji č. " + std::to_string(op.IDM) + ", který v tabulce strojů není.");
-        if (!najdi(tabulky.vyrobky, &RadekVyrobku::IDV, op.IDV))
-            odmitni(op, "patří k výrobku č. " + std::to_string(op.IDV) + ", který v tabulce výrobků není.");
+        auto [stejna, jedina] = operace.emplace(op.IDO, &op);
+        if (!jedina) odmitni(op, "má stejné číslo jako operace " + cisloAJmeno(*stejna->second) + ".");
+        const std::size_t stroju = pocet(tabulky.stroje, &RadekStroje::IDM, op.IDM);
+        if (stroju != 1)
+            odmitni(op, "patří ke stroji č. " + std::to_string(op.IDM) + ", který " +
+                            (stroju == 0 ? "v tabulce strojů není." : "je v tabulce strojů vícekrát."));
+        const std::size_t vyrobku = pocet(tabulky.vyrobky, &RadekVyrobku::IDV, op.IDV);
+        if (vyrobku != 1)
+            odmitni(op, "patří k výrobku č. " + std::to_string(op.IDV) + ", který " +
+                            (vyrobku == 0 ? "v tabulce výrobků není." : "je v tabulce výrobků vícekrát."));
         if (op.IDO_Z_IDV < 1)
             odmitni(op, "má pořadí " + std::to_string(op.IDO_Z_IDV) + ", operace výrobku se číslují od 1.");
         auto [drivejsi, nove] = poradi.emplace(std::make_pair(op.IDV, op.IDO_Z_IDV), &op);

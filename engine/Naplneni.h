@@ -36,10 +36,10 @@ struct VstupniTabulky {
 };
 
 // Refuses an input the search cannot work on: throws Chyba naming the first faulty operation
-// when one belongs to a machine or product that does not exist, has an order number below 1
-// or one its product already uses, or leaves a gap in its product's order numbers; then
-// when a time is negative or the times cannot be held in 32-bit numbers during a run.
-// Everything the editors produce is accepted.
+// when one repeats another's IDO, belongs to a machine or product that does not exist or
+// exists more than once, has an order number below 1 or one its product already uses, or
+// leaves a gap in its product's order numbers; then when a time is negative or the times
+// cannot be held in 32-bit numbers during a run. Everything the editors produce is accepted.
 void Kontrola_Zadani(const VstupniTabulky& tabulky);
 
 // The schedule in table order: one queue per machine row, each with that machine's

@@ -83,6 +83,12 @@ TEST(Model, FaultyInputIsRefusedNamingTheOperation) {
     const ChybnyVstup pripady[] = {
         {"missing machine", [](VstupniTabulky& t) { t.operace[2].IDM = 8; },
          "Operace č. 13 „y“ patří ke stroji č. 8, který v tabulce strojů není. Výpočet nelze provést."},
+        {"repeated operation id", [](VstupniTabulky& t) { t.operace[3].IDO = 11; },
+         "Operace č. 11 „z“ má stejné číslo jako operace č. 11 „x“. Výpočet nelze provést."},
+        {"machine id twice", [](VstupniTabulky& t) { t.stroje.push_back({3, "Vrtačka 2", 0}); },
+         "Operace č. 12 „w“ patří ke stroji č. 3, který je v tabulce strojů vícekrát. Výpočet nelze provést."},
+        {"product id twice", [](VstupniTabulky& t) { t.vyrobky.push_back({2, "Příruba 2", 5}); },
+         "Operace č. 13 „y“ patří k výrobku č. 2, který je v tabulce výrobků vícekrát. Výpočet nelze provést."},
         {"missing product", [](VstupniTabulky& t) { t.operace[1].IDV = 5; },
          "Operace č. 12 „w“ patří k výrobku č. 5, který v tabulce výrobků není. Výpočet nelze provést."},
         {"order below 1", [](VstupniTabulky& t) { t.operace[2].IDO_Z_IDV = 0; },
