@@ -1,0 +1,7 @@
+// One libFuzzer target: the build names the entry function of fuzz/Vstupy.h it drives.
+#include "Vstupy.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t velikost) {
+    fuzz::KOLDRAVA_VSTUP(data, velikost);
+    return 0;
+}
