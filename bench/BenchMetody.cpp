@@ -37,24 +37,22 @@ void nastav(BehVypoctu& beh, const Rozvrh& uloha, const Metoda& m, int kroku) {
     beh.nastavSemeno(1);
 }
 
-struct PocitajiciPozorovatel : TichyPozorovatel {
-    long long hodnoceni = 0;
-    void zpracujUdalosti() override { ++hodnoceni; }
-};
-
-// Times a second evaluation of every schedule the run evaluates as a step, right after the
-// run's own (same schedule, same times written, data warm as in the run), less the cost of
-// reading the clock.
+// Times, inside the run, a second evaluation of every schedule the run evaluates as a step,
+// right after the run's own (same schedule, same times written, data as warm as in the run).
+// The engine's time is the run's time less these evaluations and their clock readings, so
+// both figures come from the same run under the same load.
 struct MericiPozorovatel : TichyPozorovatel {
     Rozvrh* hodnoceny = nullptr;
     Hodnotitel hodnotitel;
     std::chrono::steady_clock::duration doba{};
-    long long hodnoceni = 0;
+    long long druhych = 0;
+    long long hodnoceni = 0;  // the engine's own
+    void zpracujUdalosti() override { ++hodnoceni; }
     void Graf_ukaz(int, int) override {
         const auto start = std::chrono::steady_clock::now();
         benchmark::DoNotOptimize(hodnotitel.Cas(*hodnoceny, 1));
         doba += std::chrono::steady_clock::now() - start;
-        ++hodnoceni;
+        ++druhych;
     }
 };
 
@@ -68,34 +66,30 @@ double cteniHodin() {
     return std::chrono::duration<double>(doba).count() / opakovani;
 }
 
-double sekundNaHodnoceni(const Rozvrh& uloha, const Metoda& m, int kroku) {
-    MericiPozorovatel pozorovatel;
-    BehVypoctu beh(pozorovatel);
-    nastav(beh, uloha, m, kroku);
-    pozorovatel.hodnoceny = &(beh.*m.hodnoceny);
-    beh.spust();
-    return std::chrono::duration<double>(pozorovatel.doba).count() / double(pozorovatel.hodnoceni) - cteniHodin();
-}
-
 void krokyMetody(benchmark::State& state, const Metoda& m, int kroku) {
     const Rozvrh uloha = Ctvercova_uloha(20, 20, 42);
-    double sekund = 0;
-    long long hodnoceni = 0;
+    const double hodiny = cteniHodin();
+    double motor = 0, hodnoceni = 0;
+    long long poctuHodnoceni = 0;
     for (auto _ : state) {
-        PocitajiciPozorovatel pozorovatel;
+        MericiPozorovatel pozorovatel;
         BehVypoctu beh(pozorovatel);
         nastav(beh, uloha, m, kroku);
+        pozorovatel.hodnoceny = &(beh.*m.hodnoceny);
         const auto start = std::chrono::steady_clock::now();
         beh.spust();
-        sekund += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        hodnoceni += pozorovatel.hodnoceni;
+        const double celkem = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        const double druha = std::chrono::duration<double>(pozorovatel.doba).count();
+        const double naHodnoceni = druha / double(pozorovatel.druhych) - hodiny;
+        motor += celkem - druha - double(pozorovatel.druhych) * hodiny;
+        hodnoceni += double(pozorovatel.hodnoceni) * naHodnoceni;
+        poctuHodnoceni += pozorovatel.hodnoceni;
     }
-    const double naHodnoceni = sekundNaHodnoceni(uloha, m, kroku);
-    const double iteraci = double(state.iterations());
-    state.counters["us_na_krok"] = 1e6 * sekund / (iteraci * kroku);
-    state.counters["hodnoceni_na_krok"] = double(hodnoceni) / (iteraci * kroku);
-    state.counters["us_na_hodnoceni"] = 1e6 * naHodnoceni;
-    state.counters["podil_mimo_hodnoceni"] = 1.0 - double(hodnoceni) * naHodnoceni / sekund;
+    const double kroky = double(state.iterations()) * kroku;
+    state.counters["us_na_krok"] = 1e6 * motor / kroky;
+    state.counters["hodnoceni_na_krok"] = double(poctuHodnoceni) / kroky;
+    state.counters["us_na_hodnoceni"] = 1e6 * hodnoceni / double(poctuHodnoceni);
+    state.counters["podil_mimo_hodnoceni"] = 1.0 - hodnoceni / motor;
 }
 
 // The tabu walks of 20 machines with 20 operations each: 3800 neighbours per walk.
