@@ -19,8 +19,6 @@
 #include <QDate>
 #include <QDir>
 #include <QFile>
-#include <QFileDialog>
-#include <QFileInfo>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -364,19 +362,12 @@ void TVypocetForm::tiskClick() {
 }
 
 void TVypocetForm::UlozitClick() {
-    QFileDialog dialog(this, QStringLiteral("Uložit jako"), uloziste_.PracovniAdresar);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::DontConfirmOverwrite);
-    dialog.setNameFilters({QStringLiteral("Textové soubory *.txt (*.txt)"),
-                           QStringLiteral("Všechny soubory *.* (*)")});
-    dialog.selectFile(QStringLiteral("vys_1.txt"));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return;
-    const QString cesta = dialog.selectedFiles().constFirst();
-    if (QFileInfo::exists(cesta) &&
-        !Dialogy::Zprava(QStringLiteral("Soubor tohoto jména již existuje. Přepsat soubor ?"), 2))
-        return;
-    compute::zapisRadky(cesta, radkyMemo());
+    const std::optional<QString> cesta = souborKUlozeni(
+        this, QStringLiteral("Uložit jako"), uloziste_.PracovniAdresar,
+        {QStringLiteral("Textové soubory *.txt (*.txt)"), QStringLiteral("Všechny soubory *.* (*)")},
+        QStringLiteral("vys_1.txt"));
+    if (cesta)
+        compute::zapisRadky(*cesta, radkyMemo());
 }
 
 void TVypocetForm::keyPressEvent(QKeyEvent* udalost) {

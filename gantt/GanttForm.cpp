@@ -4,8 +4,6 @@
 #include "ObrazekDiagramu.h"
 #include "shell/Dialogy.h"
 
-#include <QFileDialog>
-#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -50,17 +48,11 @@ TGanttForm::TGanttForm(gantt::ObsahDiagramu obsah, QString slozka, QWidget* pare
 }
 
 void TGanttForm::UlozitClick() {
-    QFileDialog dialog(this, QStringLiteral("Uložit obrázek"), slozka_);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::DontConfirmOverwrite);
-    dialog.setNameFilters({QStringLiteral("Obrázky PNG *.png (*.png)"), QStringLiteral("Všechny soubory *.* (*)")});
-    dialog.selectFile(QStringLiteral("rozvrh.png"));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return;
-    const QString cesta = dialog.selectedFiles().constFirst();
-    if (QFileInfo::exists(cesta) &&
-        !Dialogy::Zprava(QStringLiteral("Soubor tohoto jména již existuje. Přepsat soubor ?"), 2))
-        return;
+    const std::optional<QString> cesta = souborKUlozeni(
+        this, QStringLiteral("Uložit obrázek"), slozka_,
+        {QStringLiteral("Obrázky PNG *.png (*.png)"), QStringLiteral("Všechny soubory *.* (*)")},
+        QStringLiteral("rozvrh.png"));
     // The picture as the window shows it: its width, and every row.
-    gantt::ulozPng(obsah_, cesta, Obraz->velikostCelehoObrazu());
+    if (cesta)
+        gantt::ulozPng(obsah_, *cesta, Obraz->velikostCelehoObrazu());
 }

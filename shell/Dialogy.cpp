@@ -4,6 +4,8 @@
 #include "ZpravaForm.h"
 
 #include <QApplication>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QFont>
 #include <QStyleFactory>
 
@@ -30,6 +32,22 @@ bool Dialogy::Vlozit(const QString& vyzva, QString& hodnota) {
     if (dialog.Potvrzeno)
         hodnota = dialog.Hodnota;
     return dialog.Potvrzeno;
+}
+
+std::optional<QString> souborKUlozeni(QWidget* rodic, const QString& titulek, const QString& slozka,
+                                      const QStringList& filtry, const QString& navrh) {
+    QFileDialog dialog(rodic, titulek, slozka);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::DontConfirmOverwrite);
+    dialog.setNameFilters(filtry);
+    dialog.selectFile(navrh);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    const QString cesta = dialog.selectedFiles().constFirst();
+    if (QFileInfo::exists(cesta) &&
+        !Dialogy::Zprava(QStringLiteral("Soubor tohoto jména již existuje. Přepsat soubor ?"), 2))
+        return std::nullopt;
+    return cesta;
 }
 
 void nastavVzhled(QApplication& aplikace) {

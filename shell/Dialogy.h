@@ -2,8 +2,11 @@
 // The message and input dialogs every window of the program uses. The main window owns
 // them; windows that only need to ask or inform include this header, not the main window.
 #include <QString>
+#include <QStringList>
+#include <optional>
 
 class QApplication;
+class QWidget;
 
 struct Dialogy {
     // Kind 1 informs with one "Budiž" button, kind 2 asks with "Budiž" and "Zrušit".
@@ -14,6 +17,12 @@ struct Dialogy {
     // edited text; after "Zrušit" it is left as it came. True only for "Budiž".
     static bool Vlozit(const QString& vyzva, QString& hodnota);
 };
+
+// The file-save dialog: proposes `navrh` in `slozka` with the given name filters and, when
+// the chosen file exists, asks "Soubor tohoto jména již existuje. Přepsat soubor ?". The
+// chosen path, or nothing when the user gave up.
+std::optional<QString> souborKUlozeni(QWidget* rodic, const QString& titulek, const QString& slozka,
+                                      const QStringList& filtry, const QString& navrh);
 
 // Font and style shared by the program and its window tests, so that the fixed window
 // geometry fits the captions the same way everywhere.

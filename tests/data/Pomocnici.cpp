@@ -12,17 +12,6 @@ SlozkaSeSablonami::SlozkaSeSablonami() {
         QFile::copy(zdroj.filePath(soubor), slozka_.filePath(QStringLiteral("zaloha/") + soubor));
 }
 
-void pridejZaznam(data::Tabulka& tabulka, const QVariantList& hodnoty) {
-    tabulka.pridej();
-    for (int k = 1; k <= hodnoty.size(); ++k) {
-        const QVariant& hodnota = hodnoty[k - 1];
-        if (hodnota.typeId() == QMetaType::Int)
-            tabulka.nastav(k, hodnota.toInt());
-        else
-            tabulka.nastav(k, hodnota.toString());
-    }
-    tabulka.uloz();
-}
 
 void zapisTabulku(const data::DefiniceTabulky& definice, const QString& cesta,
                   const std::vector<QVariantList>& zaznamy) {

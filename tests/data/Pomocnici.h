@@ -2,6 +2,7 @@
 // Shared pieces of the store tests: a working folder with the build's templates, filling
 // tables, walking the visible records, and reading a file with an independent dBASE reader.
 #include "Tabulka.h"
+#include "Zaznamy.h"
 #include "engine/Chyba.h"
 
 #include <QJsonObject>
@@ -21,8 +22,6 @@ private:
     QTemporaryDir slozka_;
 };
 
-// Appends and posts one record: ints go to number fields, texts to text fields.
-void pridejZaznam(data::Tabulka& tabulka, const QVariantList& hodnoty);
 
 // Writes a table file holding the records, in this order.
 void zapisTabulku(const data::DefiniceTabulky& definice, const QString& cesta,

@@ -8,17 +8,6 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
-void pridejZaznam(data::Tabulka& tabulka, const std::vector<QVariant>& hodnoty) {
-    tabulka.pridej();
-    for (int k = 1; k <= static_cast<int>(hodnoty.size()); ++k) {
-        const QVariant& hodnota = hodnoty[k - 1];
-        if (hodnota.typeId() == QMetaType::Int)
-            tabulka.nastav(k, hodnota.toInt());
-        else
-            tabulka.nastav(k, hodnota.toString());
-    }
-    tabulka.uloz();
-}
 
 void zadejVzor(data::Uloziste& uloziste) {
     pridejZaznam(uloziste.Table1, {1, QStringLiteral("Fréza"), 30});

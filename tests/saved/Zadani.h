@@ -3,6 +3,7 @@
 // small input, readable dumps of tables and folders, and file permissions that bind even
 // a test run by root.
 #include "PracovniSlozka.h"
+#include "Zaznamy.h"
 #include "data/Uloziste.h"
 
 #include <QByteArray>
@@ -18,7 +19,6 @@ inline void PrintTo(const QString& text, std::ostream* proud) {
     *proud << '"' << text.toStdString() << '"';
 }
 
-void pridejZaznam(data::Tabulka& tabulka, const std::vector<QVariant>& hodnoty);
 
 // Two machines, one product with three operations.
 void zadejVzor(data::Uloziste& uloziste);

@@ -2,6 +2,7 @@
 // and two running copies of the program.
 #include "PracovniSlozka.h"
 #include "Scenar.h"
+#include "Zaznamy.h"
 #include "data/Tabulka.h"
 #include "shell/Form1.h"
 
@@ -38,21 +39,12 @@ std::unique_ptr<TForm1> spustHlavniOkno(const PracovniSlozka& slozka) {
     return hlavni;
 }
 
-void pridejZaznam(const QString& cesta, const data::DefiniceTabulky& definice,
-                  const std::vector<QVariant>& hodnoty) {
+void pridejDoSouboru(const QString& cesta, const data::DefiniceTabulky& definice,
+                     const QVariantList& hodnoty) {
     data::Tabulka tabulka(definice);
     tabulka.otevri(cesta, data::Rezim::Sdilene);
-    tabulka.pridej();
-    for (int k = 1; k <= static_cast<int>(hodnoty.size()); ++k) {
-        const QVariant& h = hodnoty[k - 1];
-        if (h.typeId() == QMetaType::Int)
-            tabulka.nastav(k, h.toInt());
-        else
-            tabulka.nastav(k, h.toString());
-    }
-    tabulka.uloz();
+    pridejZaznam(tabulka, hodnoty);
 }
-
 
 // The widget that Tab moves the focus to from `odkud`.
 QWidget* dalsiTabulatorem(QWidget* odkud) {
@@ -123,10 +115,10 @@ TEST(HlavniOkno, StartVyprazdniZadaniAleNeAdresar) {
     PracovniSlozka slozka;
     for (const data::DefiniceTabulky* t : {&data::tabulkaAdresare(), &data::tabulkaStroju()})
         QFile::copy(slozka.soubor(QStringLiteral("zaloha/") + t->soubor), slozka.soubor(t->soubor));
-    pridejZaznam(slozka.soubor(QStringLiteral("adresar.dbf")), data::tabulkaAdresare(),
-                 {QStringLiteral("Zakázka Šťastný"), 1});
-    pridejZaznam(slozka.soubor(QStringLiteral("mashiny.dbf")), data::tabulkaStroju(),
-                 {1, QStringLiteral("Fréza"), 30});
+    pridejDoSouboru(slozka.soubor(QStringLiteral("adresar.dbf")), data::tabulkaAdresare(),
+                    {QStringLiteral("Zakázka Šťastný"), 1});
+    pridejDoSouboru(slozka.soubor(QStringLiteral("mashiny.dbf")), data::tabulkaStroju(),
+                    {1, QStringLiteral("Fréza"), 30});
 
     auto hlavni = spustHlavniOkno(slozka);
     EXPECT_TRUE(hlavni->Obnoveni->isEnabled());
@@ -221,20 +213,10 @@ TEST(HlavniOkno, VypocetOteviraDialogASledovaniVyrobkuVypne) {
     PracovniSlozka slozka;
     auto hlavni = spustHlavniOkno(slozka);
     data::Uloziste& u = hlavni->uloziste();
-    const auto pridej = [](data::Tabulka& t, const std::vector<QVariant>& hodnoty) {
-        t.pridej();
-        for (int k = 1; k <= static_cast<int>(hodnoty.size()); ++k) {
-            if (hodnoty[k - 1].typeId() == QMetaType::Int)
-                t.nastav(k, hodnoty[k - 1].toInt());
-            else
-                t.nastav(k, hodnoty[k - 1].toString());
-        }
-        t.uloz();
-    };
-    pridej(u.Table1, {1, QStringLiteral("Fréza"), 30});
-    pridej(u.Table2, {1, QStringLiteral("Hřídel"), 10});
-    pridej(u.Table3, {1, 1, 1, 5, QStringLiteral("Frézování"), 1});
-    pridej(u.Table2, {2, QStringLiteral("Příruba"), 4});
+    pridejZaznam(u.Table1, {1, QStringLiteral("Fréza"), 30});
+    pridejZaznam(u.Table2, {1, QStringLiteral("Hřídel"), 10});
+    pridejZaznam(u.Table3, {1, 1, 1, 5, QStringLiteral("Frézování"), 1});
+    pridejZaznam(u.Table2, {2, QStringLiteral("Příruba"), 4});
     ASSERT_EQ(u.Table3.filtr(), QStringLiteral("idv=2"));
 
     bool sledovaniBehemDialogu = true;
