@@ -8,6 +8,7 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstring>
@@ -124,6 +125,23 @@ bool jeVerzeDbase(unsigned char verze) {
     return verze == 0x03 || verze == 0x04 || verze == 0x83 || verze == 0x8B;
 }
 
+// The code page a table is marked with in the header's byte 29: none, the Windows default
+// (on a Central European system Windows-1250 itself) or Windows-1250.
+bool jeZnackaWindows1250(unsigned char znacka) {
+    return znacka == 0x00 || znacka == 0x57 || znacka == 0xC8;
+}
+
+QString hexadecimalne(unsigned char bajt) {
+    return QStringLiteral("0x") + QStringLiteral("%1").arg(bajt, 2, 16, QLatin1Char('0')).toUpper();
+}
+
+// A byte a text field of ours never holds: a control character, or one of the five byte
+// values Windows-1250 leaves undefined.
+bool jeMimoText(unsigned char bajt) {
+    return bajt < 0x20 || bajt == 0x7F || bajt == 0x81 || bajt == 0x83 || bajt == 0x88 ||
+           bajt == 0x90 || bajt == 0x98;
+}
+
 QString popisChyby(int cisloChyby) {
     switch (cisloChyby) {
     case EACCES:
@@ -220,6 +238,20 @@ void SouborTabulky::otevriKnihovnou() {
     if (udaje.st_size < hlavicka.delkaHlavicky + hlavicka.pocetZaznamu * hlavicka.delkaZaznamu)
         chyba(QStringLiteral("Soubor tabulky %1 je poškozený: je kratší, než uvádí jeho hlavička.")
                   .arg(soubor));
+    // Whole records past the count would be lost without a word at the next write; less than
+    // a record (the end-of-file mark) is no record.
+    const qint64 zaznamuVSouboru =
+        (udaje.st_size - hlavicka.delkaHlavicky) / hlavicka.delkaZaznamu;
+    if (zaznamuVSouboru > hlavicka.pocetZaznamu)
+        chyba(QStringLiteral("Soubor tabulky %1 je poškozený: počet záznamů v hlavičce je %2, "
+                             "v souboru jich je však %3.")
+                  .arg(soubor)
+                  .arg(hlavicka.pocetZaznamu)
+                  .arg(zaznamuVSouboru));
+    if (!jeZnackaWindows1250(bajty[29]))
+        chyba(QStringLiteral("Tabulka %1 je zapsána v jiné znakové sadě než ve středoevropské "
+                             "Windows-1250 (značka znakové sady v hlavičce: %2).")
+                  .arg(soubor, hexadecimalne(bajty[29])));
 
     const bool jenCteni = rezim_ == Rezim::JenCteni;
     dbf_ = DBFOpenLL(QFile::encodeName(cesta_).constData(), jenCteni ? "rb" : "rb+",
@@ -279,6 +311,10 @@ std::vector<ZaznamSouboru> SouborTabulky::nactiZaznamy() const {
             chyba(QStringLiteral("Záznam %1 tabulky %2 nelze přečíst.").arg(i + 1).arg(soubor));
         if (zaznam[0] == '*')  // deleted
             continue;
+        if (zaznam[0] != ' ')
+            chyba(QStringLiteral("Tabulka %1: záznam %2 je poškozený (neznámý příznak smazání).")
+                      .arg(soubor)
+                      .arg(i + 1));
         Hodnoty hodnoty;
         const char* pole = zaznam + 1;
         for (const DefinicePole& definice : definiceSouboru_.pole) {
@@ -294,6 +330,16 @@ std::vector<ZaznamSouboru> SouborTabulky::nactiZaznamy() const {
                               .arg(definice.jmeno, dekoduj(text.constData(), int(text.size()))));
                 hodnoty.emplace_back(hodnota);
             } else {
+                const auto konec = pole + delka;
+                const auto mimo = std::find_if(pole, konec, [](char bajt) {
+                    return jeMimoText(static_cast<unsigned char>(bajt));
+                });
+                if (mimo != konec)
+                    chyba(QStringLiteral("Tabulka %1: v záznamu %2 obsahuje pole %3 znak, který "
+                                         "není textem ve znakové sadě Windows-1250 (bajt %4).")
+                              .arg(soubor)
+                              .arg(i + 1)
+                              .arg(definice.jmeno, hexadecimalne(static_cast<unsigned char>(*mimo))));
                 hodnoty.emplace_back(dekoduj(pole, delka));
             }
             pole += definice.sirka;

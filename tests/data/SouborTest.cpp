@@ -191,6 +191,21 @@ TEST(Soubor, DamagedOrForeignFileIsRefusedWithItsName) {
              b.replace(delkaHlavicky + 1, 11, "99999999999");
          }),
          "v záznamu 1 není v poli IDM celé číslo"},
+        {"record count too low", bajty([](QByteArray& b) { b[4] = 2; }),
+         "počet záznamů v hlavičce je 2, v souboru jich je však 3"},
+        {"another code page", bajty([](QByteArray& b) { b[29] = 0x64; }),
+         "jiné znakové sadě než ve středoevropské Windows-1250 (značka znakové sady v hlavičce: "
+         "0x64)"},
+        {"unknown deletion flag", bajty([&](QByteArray& b) { b[delkaHlavicky + 63] = 'X'; }),
+         "záznam 2 je poškozený"},
+        {"line break in a name", bajty([&](QByteArray& b) { b[delkaHlavicky + 1 + 11 + 3] = '\n'; }),
+         "v záznamu 1 obsahuje pole JMENO znak, který není textem ve znakové sadě Windows-1250 "
+         "(bajt 0x0A)"},
+        {"byte Windows-1250 lacks", bajty([&](QByteArray& b) {
+             b[delkaHlavicky + 63 + 1 + 11] = char(0x98);
+         }),
+         "v záznamu 2 obsahuje pole JMENO znak, který není textem ve znakové sadě Windows-1250 "
+         "(bajt 0x98)"},
     };
     int cislo = 0;
     for (const auto& pripad : pripady) {
