@@ -74,7 +74,8 @@ void TForm1::FormCreate(const QString& pracovniAdresar) {
     } catch (const Chyba& chyba) {
         if (!Uloziste.Table5.jeOtevrena())
             throw;
-        Zprava(QString::fromStdString(chyba.what()), 1);
+        chybaStartu = QString::fromStdString(chyba.what());
+        Zprava(chybaStartu, 1);
         return;
     }
     nastavObnoveni();
@@ -94,13 +95,16 @@ void TForm1::FormActivate() {
 }
 
 // After the user gave up at start-up the input tables stay closed; the commands that
-// need them say so instead of working on nothing.
+// need them say so, with the reason the start-up gave (another running copy, or a damaged
+// table), instead of working on nothing.
 bool TForm1::vstupniTabulkyOtevreny() {
     if (Uloziste.Table1.jeOtevrena() && Uloziste.Table2.jeOtevrena() &&
         Uloziste.Table3.jeOtevrena())
         return true;
-    Zprava(QStringLiteral("Tabulky zadání drží jiná spuštěná kopie programu. Ukončete ji "
-                          "a spusťte program znovu."), 1);
+    Zprava(QStringLiteral("Se zadáním nelze pracovat, tabulky zadání se při spuštění "
+                          "nepodařilo otevřít: ") +
+               chybaStartu + QStringLiteral(" Odstraňte příčinu a spusťte program znovu."),
+           1);
     return false;
 }
 

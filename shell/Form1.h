@@ -52,5 +52,6 @@ private:
     void EndButtonClick();
 
     data::Uloziste Uloziste;
+    QString chybaStartu;  // why the start-up left the input tables closed
     bool uvodZobrazen = false;
 };

@@ -4,9 +4,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <linux/capability.h>
-#include <sys/syscall.h>
-#include <unistd.h>
 
 
 void zadejVzor(data::Uloziste& uloziste) {
@@ -68,42 +65,4 @@ std::vector<QByteArray> ZadaniTest::souboryZadani(const QString& adresar) const 
     for (const data::Tabulka* tabulka : {&uloziste.Table1, &uloziste.Table2, &uloziste.Table3})
         obsah.push_back(bajty(QDir(adresar).filePath(tabulka->definice().soubor)));
     return obsah;
-}
-
-Opravneni::Opravneni(const QString& cestaSouboru, QFile::Permissions opravneni)
-    : cesta(cestaSouboru), puvodni(QFile::permissions(cestaSouboru)) {
-    QFile::setPermissions(cesta, opravneni);
-}
-
-Opravneni::~Opravneni() {
-    QFile::setPermissions(cesta, puvodni);
-}
-
-namespace {
-constexpr unsigned prekonavaOpravneni =
-    (1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH);
-
-bool schopnosti(__user_cap_data_struct (&data)[2], bool nastavit) {
-    __user_cap_header_struct hlavicka{_LINUX_CAPABILITY_VERSION_3, 0};
-    return syscall(nastavit ? SYS_capset : SYS_capget, &hlavicka, data) == 0;
-}
-}  // namespace
-
-BezPrivilegii::BezPrivilegii() {
-    __user_cap_data_struct data[2] = {};
-    if (!schopnosti(data, false) || (data[0].effective & prekonavaOpravneni) == 0)
-        return;
-    puvodni = data[0].effective;
-    data[0].effective &= ~prekonavaOpravneni;
-    zmeneno = schopnosti(data, true);
-    EXPECT_TRUE(zmeneno) << "the capabilities that override file permissions stay on";
-}
-
-BezPrivilegii::~BezPrivilegii() {
-    if (!zmeneno)
-        return;
-    __user_cap_data_struct data[2] = {};
-    schopnosti(data, false);
-    data[0].effective = puvodni;
-    schopnosti(data, true);
 }

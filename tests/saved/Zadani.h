@@ -1,7 +1,7 @@
 #pragma once
 // Helpers of the saved-input tests: a started store in a temporary working folder with a
-// small input, readable dumps of tables and folders, and file permissions that bind even
-// a test run by root.
+// small input, and readable dumps of tables and folders.
+#include "Opravneni.h"
 #include "PracovniSlozka.h"
 #include "Zaznamy.h"
 #include "data/Uloziste.h"
@@ -45,29 +45,4 @@ protected:
 
     PracovniSlozka slozka;
     data::Uloziste uloziste;
-};
-
-// Sets the permissions of a file or folder and gives the old ones back at the end.
-class Opravneni {
-public:
-    Opravneni(const QString& cesta, QFile::Permissions opravneni);
-    ~Opravneni();
-
-private:
-    QString cesta;
-    QFile::Permissions puvodni;
-};
-
-// While it lives, this thread is held to file permissions like an ordinary user, even when
-// the tests run as root (it lays down the capabilities that override them).
-class BezPrivilegii {
-public:
-    BezPrivilegii();
-    ~BezPrivilegii();
-    BezPrivilegii(const BezPrivilegii&) = delete;
-    BezPrivilegii& operator=(const BezPrivilegii&) = delete;
-
-private:
-    unsigned puvodni = 0;
-    bool zmeneno = false;
 };
