@@ -53,6 +53,15 @@ SAOffset hlidanyZapis(void* data, SAOffset velikost, SAOffset pocet, SAFile soub
     return zapsano;
 }
 
+// A seek first writes out what stdio holds of the record before it; a failure of that write
+// shows only here.
+SAOffset hlidaneHledani(SAFile soubor, SAOffset pozice, int odkud) {
+    const SAOffset vysledek = standardniHooks().FSeek(soubor, pozice, odkud);
+    if (vysledek != 0)
+        selhani.zapis = true;
+    return vysledek;
+}
+
 int hlidaneVyprazdneni(SAFile soubor) {
     const int vysledek = standardniHooks().FFlush(soubor);
     if (vysledek != 0)
@@ -74,6 +83,7 @@ SAHooks* hlidaneHooks() {
     static SAHooks hooks = [] {
         SAHooks h = standardniHooks();
         h.FWrite = hlidanyZapis;
+        h.FSeek = hlidaneHledani;
         h.FFlush = hlidaneVyprazdneni;
         h.FClose = hlidaneZavreni;
         h.Error = tichaChyba;
@@ -231,6 +241,9 @@ void SouborTabulky::otevriKnihovnou() {
         !jeVerzeDbase(bajty[0]))
         chyba(QStringLiteral("Soubor %1 není tabulka dBASE.").arg(soubor));
     const Hlavicka hlavicka = prectiHlavicku(bajty.data());
+    hlavicka_ = bajty;
+    delkaHlavicky_ = hlavicka.delkaHlavicky;
+    delkaZaznamu_ = hlavicka.delkaZaznamu;
     const QString poskozenaHlavicka = QStringLiteral("Soubor tabulky %1 má poškozenou hlavičku.");
     if (hlavicka.delkaHlavicky < 32 + 32 + 1 || hlavicka.delkaHlavicky > udaje.st_size ||
         hlavicka.delkaZaznamu < 2)
@@ -293,8 +306,8 @@ void SouborTabulky::otevriKnihovnou() {
         definiceSouboru_.pole[k].sirka = sirka;
         delkaZaznamu += sirka;
     }
-    char konecPoli = 0;  // the descriptors end with a carriage return
-    if (delkaZaznamu != hlavicka.delkaZaznamu ||
+    char konecPoli = 0;  // the descriptors end with a carriage return, inside the header
+    if (delkaZaznamu != hlavicka.delkaZaznamu || hlavicka.delkaHlavicky < 32 + 32 * pocetPoli + 1 ||
         ::pread(zamek_, &konecPoli, 1, 32 + 32 * pocetPoli) != 1 || konecPoli != '\r')
         chyba(poskozenaHlavicka.arg(soubor));
     if (!jenCteni)
@@ -353,14 +366,15 @@ int SouborTabulky::sirka(int k) const { return definiceSouboru_.pole[k].sirka; }
 
 int SouborTabulky::pripoj(const Hodnoty& hodnoty) {
     const int index = DBFGetRecordCount(dbf_);
-    zapisHodnoty(index, hodnoty);
+    zapis([&] { return zapisHodnoty(index, hodnoty); });
     return index;
 }
 
-void SouborTabulky::prepis(int index, const Hodnoty& hodnoty) { zapisHodnoty(index, hodnoty); }
+void SouborTabulky::prepis(int index, const Hodnoty& hodnoty) {
+    zapis([&] { return zapisHodnoty(index, hodnoty); });
+}
 
-void SouborTabulky::zapisHodnoty(int index, const Hodnoty& hodnoty) {
-    selhani = {};
+bool SouborTabulky::zapisHodnoty(int index, const Hodnoty& hodnoty) {
     bool zapsano = true;
     for (int k = 0; k < static_cast<int>(hodnoty.size()); ++k) {
         if (const int* cislo = std::get_if<int>(&hodnoty[k]))
@@ -370,28 +384,57 @@ void SouborTabulky::zapisHodnoty(int index, const Hodnoty& hodnoty) {
                                               zakoduj(std::get<QString>(hodnoty[k])).constData()) &&
                       zapsano;
     }
-    if (!zapsano)
-        selhani.zapis = true;
-    dokonciZapis();
+    return zapsano;
 }
 
 void SouborTabulky::smaz(int index) {
-    selhani = {};
-    if (!DBFMarkRecordDeleted(dbf_, index, 1))
-        selhani.zapis = true;
-    dokonciZapis();
+    zapis([&] { return DBFMarkRecordDeleted(dbf_, index, 1) != 0; });
 }
 
-// Writes the pending record and the header's record count, and reports any failure.
-void SouborTabulky::dokonciZapis() {
+// Makes one change and writes the pending record and the header's record count. A write
+// that fails (a full disk) can leave shapelib's header garbage and the count past the
+// records, which would lose the whole table at the next opening; the file is then put back
+// to the records it held before the change, and the failure reported.
+void SouborTabulky::zapis(const std::function<bool()>& zmena) {
+    if (!dbf_)
+        chyba(QStringLiteral("Tabulka %1 není otevřena.").arg(vUvozovkach(cesta_)));
+    const int pocet = DBFGetRecordCount(dbf_);
+    selhani = {};
+    const bool zmeneno = zmena();
     DBFUpdateHeader(dbf_);
-    if (selhani.zapis)
-        chyba(QStringLiteral("Do tabulky %1 se nepodařilo zapsat.").arg(vUvozovkach(cesta_)));
+    if (zmeneno && !selhani.zapis && drziZaznamy(DBFGetRecordCount(dbf_)))
+        return;
+    vratPoSelhani(pocet);
+    chyba(QStringLiteral("Do tabulky %1 se nepodařilo zapsat.").arg(vUvozovkach(cesta_)));
+}
+
+// Whether the file is long enough for the header and `pocet` records.
+bool SouborTabulky::drziZaznamy(int pocet) const {
+    struct stat udaje {};
+    return ::fstat(zamek_, &udaje) == 0 &&
+           udaje.st_size >= delkaHlavicky_ + qint64(pocet) * delkaZaznamu_;
+}
+
+// Cuts the file back to `pocet` records and writes the header as it was read, with that
+// count; shortening a file and rewriting its first bytes need no new space on the disk.
+void SouborTabulky::vratPoSelhani(int pocet) {
+    DBFClose(dbf_);
+    dbf_ = nullptr;
+    std::array<unsigned char, 32> hlavicka = hlavicka_;
+    for (int i = 0; i < 4; ++i)
+        hlavicka[4 + i] = static_cast<unsigned char>(static_cast<unsigned>(pocet) >> (8 * i));
+    const bool vraceno =
+        ::ftruncate(zamek_, delkaHlavicky_ + qint64(pocet) * delkaZaznamu_) == 0 &&
+        ::pwrite(zamek_, hlavicka.data(), hlavicka.size(), 0) == qint64(hlavicka.size());
+    if (vraceno)
+        otevriKnihovnou();
 }
 
 // shapelib cannot pack a table: the file is written anew, empty, with the same fields and
 // widths. It is truncated in place, so the lock on the open descriptor stays valid.
 void SouborTabulky::vyprazdni() {
+    if (!dbf_)
+        chyba(QStringLiteral("Tabulka %1 není otevřena.").arg(vUvozovkach(cesta_)));
     selhani = {};
     DBFClose(dbf_);
     dbf_ = nullptr;

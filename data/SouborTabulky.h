@@ -6,6 +6,8 @@
 #include "Tabulka.h"
 
 #include <QString>
+#include <array>
+#include <functional>
 #include <shapefil.h>
 #include <variant>
 #include <vector>
@@ -47,8 +49,10 @@ public:
 
 private:
     void otevriKnihovnou();
-    void zapisHodnoty(int index, const Hodnoty& hodnoty);
-    void dokonciZapis();
+    bool zapisHodnoty(int index, const Hodnoty& hodnoty);
+    void zapis(const std::function<bool()>& zmena);
+    bool drziZaznamy(int pocet) const;
+    void vratPoSelhani(int pocet);
 
     const DefiniceTabulky& definice_;
     DefiniceTabulky definiceSouboru_;  // the table's fields with this file's widths
@@ -56,6 +60,9 @@ private:
     Rezim rezim_;
     int zamek_ = -1;  // descriptor that holds the lock
     DBFHandle dbf_ = nullptr;
+    std::array<unsigned char, 32> hlavicka_{};  // the header as read at opening
+    qint64 delkaHlavicky_ = 0;
+    qint64 delkaZaznamu_ = 0;
 };
 
 }  // namespace data

@@ -171,6 +171,8 @@ TEST(Soubor, DamagedOrForeignFileIsRefusedWithItsName) {
          "poškozenou hlavičku"},
         {"record length wrong", bajty([](QByteArray& b) { b[10] = char(b[10] - 1); }),
          "poškozenou hlavičku"},
+        {"header length short of the field terminator", bajty([](QByteArray& b) { b[8] = char(b[8] - 1); }),
+         "poškozenou hlavičku"},
         {"no field terminator", bajty([&](QByteArray& b) { b[32 + 3 * 32] = 'X'; }),
          "poškozenou hlavičku"},
         {"missing field", jinaPole({idm, jmeno}), "očekávají se pole IDM, JMENO, SER_CAS"},

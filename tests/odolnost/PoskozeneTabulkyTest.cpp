@@ -1,7 +1,7 @@
 // Damaged and foreign tables where the program meets them: at start-up, in a saved input
 // being restored, and in the batch program's folder. Each is refused with a Czech message
 // naming the file and what is wrong, and no other file changes.
-#include "PoskozeneTabulky.h"
+#include "Poruchy.h"
 
 #include "PracovniSlozka.h"
 #include "Program.h"
@@ -24,37 +24,12 @@ QString vUvozovkach(const QString& cesta) {
     return QStringLiteral("„%1“").arg(QDir::toNativeSeparators(cesta));
 }
 
-void zadej(data::Uloziste& uloziste, const VstupniTabulky& zadani) {
-    for (const RadekStroje& s : zadani.stroje)
-        pridejZaznam(uloziste.Table1, {s.IDM, QString::fromStdString(s.JMENO), s.SER_CAS});
-    for (const RadekVyrobku& v : zadani.vyrobky)
-        pridejZaznam(uloziste.Table2, {v.IDV, QString::fromStdString(v.JMENO), v.POC_VYR});
-    for (const RadekOperace& o : zadani.operace)
-        pridejZaznam(uloziste.Table3,
-                     {o.IDO, o.IDM, o.IDV, o.CAS, QString::fromStdString(o.JMENO), o.IDO_Z_IDV});
-}
-
 // A working folder left by an earlier session: the small input saved as "Vzor" in ZADANI_1.
 void predchoziBeh(const PracovniSlozka& slozka) {
     data::Uloziste uloziste;
     uloziste.spust(slozka.cesta(), [](const QString&) { return false; });
     zadej(uloziste, maleZadani());
     saved::SpravaZaloh(uloziste, QLatin1Char('\\')).uloz(QStringLiteral("Vzor"));
-}
-
-// The records of the three input tables, one line each.
-QStringList obsahZadani(data::Uloziste& uloziste) {
-    QStringList radky;
-    for (data::Tabulka* tabulka : {&uloziste.Table1, &uloziste.Table2, &uloziste.Table3}) {
-        tabulka->zapniFiltr(false);
-        for (int r = 0; r < tabulka->pocetZaznamu(); ++r) {
-            QStringList pole;
-            for (int k = 1; k <= static_cast<int>(tabulka->definice().pole.size()); ++k)
-                pole << tabulka->textNaRadku(r, k);
-            radky << pole.join(QLatin1Char(';'));
-        }
-    }
-    return radky;
 }
 
 // Start-up meets a damaged input table: it asks the question of that table, and on

@@ -1,4 +1,4 @@
-#include "PoskozeneTabulky.h"
+#include "Poruchy.h"
 
 #include "Zaznamy.h"
 #include "data/Tabulka.h"
@@ -106,6 +106,32 @@ VstupniTabulky maleZadani() {
     zadani.vyrobky = {{1, "Hřídel", 2}};
     zadani.operace = {{1, 1, 1, 20, "Řezání", 1}, {2, 2, 1, 35, "Soustružení", 2}};
     return zadani;
+}
+
+void zadej(data::Uloziste& uloziste, const VstupniTabulky& zadani) {
+    for (const RadekStroje& s : zadani.stroje)
+        pridejZaznam(uloziste.Table1, {s.IDM, QString::fromStdString(s.JMENO), s.SER_CAS});
+    for (const RadekVyrobku& v : zadani.vyrobky)
+        pridejZaznam(uloziste.Table2, {v.IDV, QString::fromStdString(v.JMENO), v.POC_VYR});
+    for (const RadekOperace& o : zadani.operace)
+        pridejZaznam(uloziste.Table3,
+                     {o.IDO, o.IDM, o.IDV, o.CAS, QString::fromStdString(o.JMENO), o.IDO_Z_IDV});
+}
+
+QStringList obsahZadani(data::Uloziste& uloziste) {
+    QStringList radky;
+    for (data::Tabulka* tabulka : {&uloziste.Table1, &uloziste.Table2, &uloziste.Table3}) {
+        const bool filtrovano = tabulka->filtrZapnut();
+        tabulka->zapniFiltr(false);
+        for (int r = 0; r < tabulka->pocetZaznamu(); ++r) {
+            QStringList pole;
+            for (int k = 1; k <= static_cast<int>(tabulka->definice().pole.size()); ++k)
+                pole << tabulka->textNaRadku(r, k);
+            radky << pole.join(QLatin1Char(';'));
+        }
+        tabulka->zapniFiltr(filtrovano);
+    }
+    return radky;
 }
 
 QMap<QString, QByteArray> obsahSlozky(const QString& slozka) {
