@@ -192,8 +192,15 @@ void SpravaZaloh::odstranVybrany(Vysledek& vysledek) {
 }
 
 // The input tables are closed while their files are copied, so that everything posted is
-// in the files, and are opened again whatever the copy came to.
+// in the files, and are opened again whatever the copy came to. A source file removed while
+// the program ran (the tables keep their records) is reported before anything is closed,
+// so that the tables stay open rather than fail to open again.
 void SpravaZaloh::kopirujZadani(const QString& zdroj, const QString& cil) {
+    for (const QString& soubor : soubory) {
+        const QString cesta = QDir(zdroj).filePath(soubor);
+        if (!existuje(cesta))
+            chyba(QStringLiteral("Soubor %1 chybí.").arg(vUvozovkach(cesta)));
+    }
     uloziste.zavriVstupni();
     try {
         nahradSoubory(zdroj, cil, soubory, kopiruj);

@@ -94,17 +94,19 @@ void TForm1::FormActivate() {
     uvod.exec();
 }
 
-// After the user gave up at start-up the input tables stay closed; the commands that
-// need them say so, with the reason the start-up gave (another running copy, or a damaged
-// table), instead of working on nothing.
+// After the user gave up at start-up the input tables stay closed, or a file operation
+// could not open them again; the commands that need them say so, with the reason the
+// start-up gave (another running copy, or a damaged table), instead of working on nothing.
 bool TForm1::vstupniTabulkyOtevreny() {
     if (Uloziste.Table1.jeOtevrena() && Uloziste.Table2.jeOtevrena() &&
         Uloziste.Table3.jeOtevrena())
         return true;
-    Zprava(QStringLiteral("Se zadáním nelze pracovat, tabulky zadání se při spuštění "
-                          "nepodařilo otevřít: ") +
-               chybaStartu + QStringLiteral(" Odstraňte příčinu a spusťte program znovu."),
-           1);
+    const QString proc = chybaStartu.isEmpty()
+                             ? QStringLiteral("Se zadáním nelze pracovat, tabulky zadání nejsou "
+                                              "otevřené.")
+                             : QStringLiteral("Se zadáním nelze pracovat, tabulky zadání se při "
+                                              "spuštění nepodařilo otevřít: ") + chybaStartu;
+    Zprava(proc + QStringLiteral(" Odstraňte příčinu a spusťte program znovu."), 1);
     return false;
 }
 
