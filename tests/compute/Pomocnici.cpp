@@ -12,9 +12,13 @@ std::function<void(QWidget*)> spustVypocet(std::function<void(TPrubehForm&)> beh
     return [behem, poMs](QWidget* okno) {
         QPointer<TPrubehForm> prubeh = qobject_cast<TPrubehForm*>(okno);
         ASSERT_TRUE(prubeh);
-        if (behem)
-            QTimer::singleShot(poMs, prubeh, [prubeh, behem] { behem(*prubeh); });
-        QTimer::singleShot(0, prubeh, [prubeh] { EXPECT_TRUE(klikni(prubeh, QStringLiteral("Spusť výpočet"))); });
+        // `behem` is timed from the press, so it comes while the run goes on however slow the
+        // build is.
+        QTimer::singleShot(0, prubeh, [prubeh, behem, poMs] {
+            if (behem)
+                QTimer::singleShot(poMs, prubeh, [prubeh, behem] { behem(*prubeh); });
+            EXPECT_TRUE(klikni(prubeh, QStringLiteral("Spusť výpočet")));
+        });
     };
 }
 
