@@ -2,6 +2,7 @@
 
 #include "Zaznamy.h"
 #include "data/Tabulka.h"
+#include "saved/SpravaZaloh.h"
 
 #include "engine/Chyba.h"
 
@@ -116,6 +117,13 @@ void zadej(data::Uloziste& uloziste, const VstupniTabulky& zadani) {
     for (const RadekOperace& o : zadani.operace)
         pridejZaznam(uloziste.Table3,
                      {o.IDO, o.IDM, o.IDV, o.CAS, QString::fromStdString(o.JMENO), o.IDO_Z_IDV});
+}
+
+void predchoziBeh(const QString& pracovniAdresar) {
+    data::Uloziste uloziste;
+    uloziste.spust(pracovniAdresar, [](const QString&) { return false; });
+    zadej(uloziste, maleZadani());
+    saved::SpravaZaloh(uloziste, QLatin1Char('\\')).uloz(QStringLiteral("Vzor"));
 }
 
 QStringList obsahZadani(data::Uloziste& uloziste) {

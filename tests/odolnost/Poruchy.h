@@ -27,6 +27,9 @@ const std::vector<Poskozeni>& poskozeniStroju();
 // the machines above, one product and one operation on each machine.
 VstupniTabulky maleZadani();
 
+// A working folder left by an earlier session: the small input saved as "Vzor" in ZADANI_1.
+void predchoziBeh(const QString& pracovniAdresar);
+
 // Appends the rows to the store's input tables, as the editors would.
 void zadej(data::Uloziste& uloziste, const VstupniTabulky& zadani);
 

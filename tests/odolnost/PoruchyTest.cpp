@@ -14,6 +14,7 @@
 #include "TestoveZadani.h"
 #include "VypocetForm.h"
 #include "Zaznamy.h"
+#include "batch/VypocetDavky.h"
 #include "data/Uloziste.h"
 #include "saved/SpravaZaloh.h"
 
@@ -230,6 +231,73 @@ TEST(TabulkaOdstranena, UlozeniToRekneARestoreJiVrati) {
     EXPECT_EQ(sprava.obnov().zpravy, QStringList{QStringLiteral("Zaloha Vzor byla nahrána.")});
     EXPECT_TRUE(QFileInfo::exists(operace));
     EXPECT_EQ(obsahZadani(uloziste), zadani);
+}
+
+// ---- a read-only working folder ----------------------------------------------------------
+
+const auto celeCteni = QFile::ReadOwner | QFile::ExeOwner;
+
+// Files that may still be written work as ever in a folder that takes no new files; where
+// a new file is needed (the batch program's report) the failure names it.
+TEST(SlozkaJenProCteni, ZapisovatelneTabulkyFungujiNovySouborSeOhlasi) {
+    PracovniSlozka slozka;
+    predchoziBeh(slozka.cesta());
+    BezPrivilegii bezPrivilegii;
+    Opravneni jenCteni(slozka.cesta(), celeCteni);
+    {
+        data::Uloziste uloziste;
+        QStringList otazky;
+        uloziste.spust(slozka.cesta(), [&](const QString& otazka) {
+            otazky << otazka;
+            return false;
+        });
+        EXPECT_TRUE(otazky.isEmpty());
+        EXPECT_TRUE(obsahZadani(uloziste).isEmpty());
+        pridejZaznam(uloziste.Table1, {1, QStringLiteral("Lis"), 5});
+    }
+    davka::VolbyVypoctu volby;
+    volby.slozka = volby.vystup = slozka.cesta().toStdString();
+    volby.maxKroku = 10;
+    TichyPozorovatel pozorovatel;
+    const QString text = textChyby([&] { davka::vypocitej(volby, pozorovatel); });
+    EXPECT_TRUE(text.contains(QStringLiteral("Neexistují žádné operace"))) << text.toStdString();
+
+    volby.slozka = saved::slozkaZalohy(slozka.cesta(), 1).toStdString();
+    const QString sestava = textChyby([&] { davka::vypocitej(volby, pozorovatel); });
+    EXPECT_EQ(sestava, QStringLiteral("Soubor „vysledek.txt“ nelze vytvořit."));
+}
+
+// Tables that may not be written: the start-up names the directory table and ends; nothing
+// in the folder changes. The batch program, which only reads, computes on them.
+TEST(SlozkaJenProCteni, NezapisovatelneTabulkyStartOdmitneDavkaSpocita) {
+    PracovniSlozka slozka;
+    predchoziBeh(slozka.cesta());
+    const auto predtim = obsahSlozky(slozka.cesta());
+    BezPrivilegii bezPrivilegii;
+    const QString zaloha = saved::slozkaZalohy(slozka.cesta(), 1);
+    std::vector<std::unique_ptr<Opravneni>> jenCteni;
+    for (const QString& soubor : {QStringLiteral("adresar.dbf"), QStringLiteral("mashiny.dbf"),
+                                  QStringLiteral("vyrobky.dbf"), QStringLiteral("operace.dbf"),
+                                  QStringLiteral("ZADANI_1/mashiny.dbf"),
+                                  QStringLiteral("ZADANI_1/vyrobky.dbf"),
+                                  QStringLiteral("ZADANI_1/operace.dbf")})
+        jenCteni.push_back(std::make_unique<Opravneni>(slozka.soubor(soubor), QFile::ReadOwner));
+    jenCteni.push_back(std::make_unique<Opravneni>(zaloha, celeCteni));
+    {
+        data::Uloziste uloziste;
+        EXPECT_EQ(textChyby([&] { uloziste.spust(slozka.cesta(), [](const QString&) { return false; }); }),
+                  QStringLiteral("Soubor tabulky „%1“ nelze otevřít: chybí oprávnění.")
+                      .arg(slozka.soubor(QStringLiteral("adresar.dbf"))));
+    }
+    QTemporaryDir vystup;
+    davka::VolbyVypoctu volby;
+    volby.slozka = zaloha.toStdString();
+    volby.vystup = vystup.path().toStdString();
+    volby.maxKroku = 10;
+    TichyPozorovatel pozorovatel;
+    EXPECT_TRUE(davka::vypocitej(volby, pozorovatel).nalezeno());
+    jenCteni.clear();
+    EXPECT_EQ(obsahSlozky(slozka.cesta()), predtim);
 }
 
 // ---- during a computation --------------------------------------------------------------

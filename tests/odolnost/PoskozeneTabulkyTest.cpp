@@ -24,21 +24,13 @@ QString vUvozovkach(const QString& cesta) {
     return QStringLiteral("„%1“").arg(QDir::toNativeSeparators(cesta));
 }
 
-// A working folder left by an earlier session: the small input saved as "Vzor" in ZADANI_1.
-void predchoziBeh(const PracovniSlozka& slozka) {
-    data::Uloziste uloziste;
-    uloziste.spust(slozka.cesta(), [](const QString&) { return false; });
-    zadej(uloziste, maleZadani());
-    saved::SpravaZaloh(uloziste, QLatin1Char('\\')).uloz(QStringLiteral("Vzor"));
-}
-
 // Start-up meets a damaged input table: it asks the question of that table, and on
 // "Zrušit" stops with the table's own message; the directory and every saved input stay.
 TEST(PoskozenaTabulka, PriSpusteniSeOhlasiANicJinehoNezmeni) {
     for (const Poskozeni& pripad : poskozeniStroju()) {
         SCOPED_TRACE(pripad.nazev);
         PracovniSlozka slozka;
-        predchoziBeh(slozka);
+        predchoziBeh(slozka.cesta());
         const QString stroje = slozka.soubor(QStringLiteral("mashiny.dbf"));
         pripad.zapis(stroje);
         const auto predtim = obsahSlozky(slozka.cesta());
