@@ -192,14 +192,16 @@ void SpravaZaloh::odstranVybrany(Vysledek& vysledek) {
 }
 
 // The input tables are closed while their files are copied, so that everything posted is
-// in the files, and are opened again whatever the copy came to. A source file removed while
-// the program ran (the tables keep their records) is reported before anything is closed,
-// so that the tables stay open rather than fail to open again.
+// in the files, and are opened again whatever the copy came to. A source file removed or
+// made unreadable while the program ran (the tables keep their records) is reported before
+// anything is closed, so that the tables stay open rather than fail to open again.
 void SpravaZaloh::kopirujZadani(const QString& zdroj, const QString& cil) {
     for (const QString& soubor : soubory) {
         const QString cesta = QDir(zdroj).filePath(soubor);
         if (!existuje(cesta))
             chyba(QStringLiteral("Soubor %1 chybí.").arg(vUvozovkach(cesta)));
+        if (QFile zkouska(cesta); !zkouska.open(QIODevice::ReadOnly))
+            chyba(QStringLiteral("Soubor %1 nelze přečíst.").arg(vUvozovkach(cesta)));
     }
     uloziste.zavriVstupni();
     try {

@@ -203,34 +203,47 @@ TEST(ZapisSelze, MezVelikostiSouboruNicUlozenehoNeztrati) {
     poruchaZapisu(mez);
 }
 
-// A table file removed while the program runs: the table keeps its records, saving says
-// which file is missing and leaves the tables open, and restoring brings the file back.
-TEST(TabulkaOdstranena, UlozeniToRekneARestoreJiVrati) {
-    PracovniSlozka slozka;
-    data::Uloziste uloziste;
-    uloziste.spust(slozka.cesta(), [](const QString&) { return false; });
-    zadej(uloziste, maleZadani());
-    saved::SpravaZaloh sprava(uloziste, QLatin1Char('\\'));
-    sprava.uloz(QStringLiteral("Vzor"));
-    const QString operace = uloziste.cestaSouboru(uloziste.Table3);
-    const auto ulozeno = obsahSlozky(saved::slozkaZalohy(slozka.cesta(), 1));
-    const QStringList zadani = obsahZadani(uloziste);
-    ASSERT_TRUE(QFile::remove(operace));
+// A table file removed or made unreadable while the program runs: the table keeps its
+// records, saving says what is wrong with the file and leaves the tables open, and restoring
+// brings the saved file back.
+TEST(TabulkaZaBehu, UlozeniToRekneARestoreJiVrati) {
+    const struct {
+        const char* nazev;
+        std::function<void(const QString&)> porucha;
+        const char* zprava;
+    } pripady[] = {
+        {"removed", [](const QString& cesta) { ASSERT_TRUE(QFile::remove(cesta)); }, "chybí"},
+        {"unreadable", [](const QString& cesta) { QFile::setPermissions(cesta, {}); }, "nelze přečíst"},
+    };
+    for (const auto& pripad : pripady) {
+        SCOPED_TRACE(pripad.nazev);
+        PracovniSlozka slozka;
+        data::Uloziste uloziste;
+        uloziste.spust(slozka.cesta(), [](const QString&) { return false; });
+        zadej(uloziste, maleZadani());
+        saved::SpravaZaloh sprava(uloziste, QLatin1Char('\\'));
+        sprava.uloz(QStringLiteral("Vzor"));
+        const QString operace = uloziste.cestaSouboru(uloziste.Table3);
+        const auto ulozeno = obsahSlozky(saved::slozkaZalohy(slozka.cesta(), 1));
+        const QStringList zadani = obsahZadani(uloziste);
+        BezPrivilegii bezPrivilegii;
+        pripad.porucha(operace);
 
-    const QString chybi = QStringLiteral("Soubor „%1“ chybí. ").arg(operace);
-    EXPECT_EQ(textChyby([&] { sprava.uloz(QStringLiteral("Další")); }),
-              chybi + QStringLiteral("Zadání nebylo uloženo."));
-    EXPECT_EQ(textChyby([&] { sprava.prepis(QStringLiteral("Nové")); }),
-              chybi + QStringLiteral("Záloha „Vzor“ zůstala beze změny."));
-    EXPECT_TRUE(uloziste.Table3.jeOtevrena());
-    EXPECT_EQ(obsahZadani(uloziste), zadani);
-    EXPECT_EQ(uloziste.Table5.pocetZaznamu(), 1);
-    EXPECT_FALSE(QFileInfo::exists(saved::slozkaZalohy(slozka.cesta(), 2)));
-    EXPECT_EQ(obsahSlozky(saved::slozkaZalohy(slozka.cesta(), 1)), ulozeno);
+        const QString proc = QStringLiteral("Soubor „%1“ %2. ").arg(operace, QString::fromUtf8(pripad.zprava));
+        EXPECT_EQ(textChyby([&] { sprava.uloz(QStringLiteral("Další")); }),
+                  proc + QStringLiteral("Zadání nebylo uloženo."));
+        EXPECT_EQ(textChyby([&] { sprava.prepis(QStringLiteral("Nové")); }),
+                  proc + QStringLiteral("Záloha „Vzor“ zůstala beze změny."));
+        EXPECT_TRUE(uloziste.Table3.jeOtevrena());
+        EXPECT_EQ(obsahZadani(uloziste), zadani);
+        EXPECT_EQ(uloziste.Table5.pocetZaznamu(), 1);
+        EXPECT_FALSE(QFileInfo::exists(saved::slozkaZalohy(slozka.cesta(), 2)));
+        EXPECT_EQ(obsahSlozky(saved::slozkaZalohy(slozka.cesta(), 1)), ulozeno);
 
-    EXPECT_EQ(sprava.obnov().zpravy, QStringList{QStringLiteral("Zaloha Vzor byla nahrána.")});
-    EXPECT_TRUE(QFileInfo::exists(operace));
-    EXPECT_EQ(obsahZadani(uloziste), zadani);
+        EXPECT_EQ(sprava.obnov().zpravy, QStringList{QStringLiteral("Zaloha Vzor byla nahrána.")});
+        EXPECT_TRUE(QFileInfo(operace).isReadable());
+        EXPECT_EQ(obsahZadani(uloziste), zadani);
+    }
 }
 
 // ---- a read-only working folder ----------------------------------------------------------
