@@ -18,7 +18,6 @@
 #include <QCheckBox>
 #include <QDate>
 #include <QDir>
-#include <QFile>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -338,10 +337,10 @@ void TVypocetForm::Zobraz(const Rozvrh& rozvrh) {
             Label10->text(), Label8->text(), DosazenyCas};
     compute::JmenaZTabulek jmena(uloziste_);
     const QStringList radky = compute::radkySestavy(rozvrh, vysledek, jmena);
-    const QString cesta = vPracovniSlozce(QStringLiteral("vysledek.txt"));
-    QFile::remove(cesta);
-    compute::zapisRadky(cesta, radky);
-    Memo1->setPlainText(compute::nactiRadky(cesta).join(QLatin1Char('\n')));
+    // The memo shows the report even when its file cannot be written, so that it can still
+    // be printed or saved elsewhere; the failure is reported by the writer.
+    Memo1->setPlainText(radky.join(QLatin1Char('\n')));
+    compute::zapisRadky(vPracovniSlozce(QStringLiteral("vysledek.txt")), radky);
 }
 
 QStringList TVypocetForm::radkyMemo() const {

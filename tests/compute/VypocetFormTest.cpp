@@ -385,7 +385,7 @@ TEST_F(VypocetniDialog, SestavuKterouNelzeZapsatHlasiAOtevreSe) {
     s.zprava(QStringLiteral("Soubor „vysledek.txt“ nelze vytvořit."));
     otevri();
     OVER_SCENAR(s);
-    EXPECT_TRUE(memo().isEmpty());
+    EXPECT_TRUE(memo().contains(QStringLiteral("Jméno stroje : ")));
     EXPECT_TRUE(dialog->vypocet->isEnabled());
 }
 
