@@ -10,10 +10,11 @@
 #include "TiskTextu.h"
 #include "ZadaniZTabulek.h"
 #include "engine/Chyba.h"
+#include "engine/Naplneni.h"
 #include "gantt/GanttForm.h"
 #include "gantt/JmenaDiagramu.h"
-#include "engine/Naplneni.h"
 #include "shell/Dialogy.h"
+#include "shell/Ovladace.h"
 
 #include <QCheckBox>
 #include <QDate>
@@ -45,14 +46,6 @@ QLineEdit* novyEdit(const QString& jmeno, QWidget* rodic, int x, int y, int sirk
     edit->setObjectName(jmeno);
     edit->setGeometry(x, y, sirka, 21);
     return edit;
-}
-
-QPushButton* noveTlacitko(const QString& jmeno, const QString& popisek, QWidget* rodic, int x, int y,
-                          int sirka) {
-    auto* tlacitko = new QPushButton(popisek, rodic);
-    tlacitko->setObjectName(jmeno);
-    tlacitko->setGeometry(x, y, sirka, 33);
-    return tlacitko;
 }
 
 SkupinaVoleb* novaSkupina(const QString& jmeno, const QString& titulek, const QStringList& polozky,
@@ -116,9 +109,9 @@ void TVypocetForm::vytvorOvladace() {
     Zapis_prubehu = novaSkupina(QStringLiteral("Zapis_prubehu"), QStringLiteral("Zápis pruběhu : "),
                                 {QStringLiteral("Nezapisovat"), QStringLiteral("Zapisovat")}, this,
                                 {464, 304, 145, 89});
-    Gantt = noveTlacitko(QStringLiteral("Gantt"), QStringLiteral("&Ganttův diagram"), this, 464, 440, 153);
-    vypocet = noveTlacitko(QStringLiteral("vypocet"), QStringLiteral("Zahájit &výpočet"), this, 464, 488, 153);
-    tisk = noveTlacitko(QStringLiteral("tisk"), QStringLiteral("Vy&tištění výsledků"), this, 464, 528, 153);
+    Gantt = noveTlacitko(QStringLiteral("Gantt"), QStringLiteral("&Ganttův diagram"), {464, 440, 153, 33}, this);
+    vypocet = noveTlacitko(QStringLiteral("vypocet"), QStringLiteral("Zahájit &výpočet"), {464, 488, 153, 33}, this);
+    tisk = noveTlacitko(QStringLiteral("tisk"), QStringLiteral("Vy&tištění výsledků"), {464, 528, 153, 33}, this);
 
     GroupBox1 = new QGroupBox(QStringLiteral("Použití ukončujících parametrů :"), this);
     GroupBox1->setGeometry(616, 24, 177, 105);
@@ -159,8 +152,8 @@ void TVypocetForm::vytvorOvladace() {
     Label8->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     Label10 = novyLabel(QStringLiteral("Čas výpočtu : 00:00:00"), GroupBox3, 8, 48);
 
-    Ulozit = noveTlacitko(QStringLiteral("Ulozit"), QStringLiteral("&Uložit"), this, 632, 488, 161);
-    Zpet = noveTlacitko(QStringLiteral("Zpet"), QStringLiteral("&Zpět"), this, 632, 528, 161);
+    Ulozit = noveTlacitko(QStringLiteral("Ulozit"), QStringLiteral("&Uložit"), {632, 488, 161, 33}, this);
+    Zpet = noveTlacitko(QStringLiteral("Zpet"), QStringLiteral("&Zpět"), {632, 528, 161, 33}, this);
 
     // The edits of the annealing parameters lie over their group, not in it.
     Edit2->raise();

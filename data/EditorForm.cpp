@@ -4,6 +4,7 @@
 #include "Nadpis.h"
 #include "PravidlaTabulek.h"
 #include "shell/Dialogy.h"
+#include "shell/Ovladace.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -60,10 +61,7 @@ TEditorForm::TEditorForm(const PopisEditoru& popisEditoru, data::Uloziste& ulozi
 }
 
 QPushButton* TEditorForm::pridejTlacitko(const QString& jmeno, const QString& popisek, int y) {
-    auto* tlacitko = new QPushButton(popisek, this);
-    tlacitko->setObjectName(jmeno);
-    tlacitko->setGeometry(320, y, popis.sirkaTlacitek, 33);
-    return tlacitko;
+    return noveTlacitko(jmeno, popisek, {320, y, popis.sirkaTlacitek, 33}, this);
 }
 
 // The commands on the selected record need a record.

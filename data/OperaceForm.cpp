@@ -5,6 +5,7 @@
 #include "Nadpis.h"
 #include "PravidlaTabulek.h"
 #include "shell/Dialogy.h"
+#include "shell/Ovladace.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -93,10 +94,7 @@ TOperaceForm::TOperaceForm(data::Uloziste& uloziste, QWidget* parent)
 }
 
 QPushButton* TOperaceForm::pridejTlacitko(const QString& jmeno, const QString& popisek, int y) {
-    auto* tlacitko = new QPushButton(popisek, this);
-    tlacitko->setObjectName(jmeno);
-    tlacitko->setGeometry(488, y, 81, 25);
-    return tlacitko;
+    return noveTlacitko(jmeno, popisek, {488, y, 81, 25}, this);
 }
 
 // The operations view shows the selected product's operations; it is set here on opening

@@ -2,6 +2,7 @@
 
 #include "OknaZaloh.h"
 #include "shell/Dialogy.h"
+#include "shell/Ovladace.h"
 
 #include <QPushButton>
 
@@ -17,11 +18,11 @@ TObnovitForm::TObnovitForm(data::Uloziste& uloziste, QWidget* parent)
     setFixedSize(382, 323);
 
     DBGrid1 = saved::pridejMrizkuAdresare(adresar, {25, 25, 337, 200}, this);
-    Nahrat = saved::pridejTlacitko(QStringLiteral("Nahrat"), QStringLiteral("&Nahrát zadání"),
+    Nahrat = noveTlacitko(QStringLiteral("Nahrat"), QStringLiteral("&Nahrát zadání"),
                                    {25, 255, 100, 40}, this);
-    smazat = saved::pridejTlacitko(QStringLiteral("smazat"), QStringLiteral("&Smazat zadání"),
+    smazat = noveTlacitko(QStringLiteral("smazat"), QStringLiteral("&Smazat zadání"),
                                    {145, 255, 100, 40}, this);
-    konec = saved::pridejTlacitko(QStringLiteral("konec"), QStringLiteral("&Zpět"),
+    konec = noveTlacitko(QStringLiteral("konec"), QStringLiteral("&Zpět"),
                                   {265, 255, 100, 40}, this);
 
     setTabOrder(DBGrid1, Nahrat);

@@ -3,7 +3,6 @@
 #include "shell/Dialogy.h"
 
 #include <QHeaderView>
-#include <QPushButton>
 
 namespace saved {
 
@@ -15,14 +14,6 @@ data::MrizkaTabulky* pridejMrizkuAdresare(data::Tabulka& adresar, const QRect& m
     mrizka->setGeometry(misto);
     mrizka->horizontalHeader()->setStretchLastSection(true);
     return mrizka;
-}
-
-QPushButton* pridejTlacitko(const QString& jmeno, const QString& popisek, const QRect& misto,
-                            QWidget* okno) {
-    auto* tlacitko = new QPushButton(popisek, okno);
-    tlacitko->setObjectName(jmeno);
-    tlacitko->setGeometry(misto);
-    return tlacitko;
 }
 
 void ukazZpravy(const Vysledek& vysledek) {

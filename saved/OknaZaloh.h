@@ -16,8 +16,6 @@ namespace saved {
 data::MrizkaTabulky* pridejMrizkuAdresare(data::Tabulka& adresar, const QRect& misto,
                                           QWidget* okno);
 
-QPushButton* pridejTlacitko(const QString& jmeno, const QString& popisek, const QRect& misto,
-                            QWidget* okno);
 
 // Shows the messages one after the other, each with its "Budiž".
 void ukazZpravy(const Vysledek& vysledek);

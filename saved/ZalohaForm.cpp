@@ -2,6 +2,7 @@
 
 #include "OknaZaloh.h"
 #include "shell/Dialogy.h"
+#include "shell/Ovladace.h"
 
 #include <QEvent>
 #include <QInputDialog>
@@ -39,11 +40,11 @@ TZalohaForm::TZalohaForm(data::Uloziste& uloziste, QWidget* parent)
     Edit1->setObjectName(QStringLiteral("Edit1"));
     Edit1->setGeometry(32, 233, 321, 21);
 
-    Ulozit = saved::pridejTlacitko(QStringLiteral("Ulozit"), QStringLiteral("&Uložit zadání"),
+    Ulozit = noveTlacitko(QStringLiteral("Ulozit"), QStringLiteral("&Uložit zadání"),
                                    {25, 265, 100, 40}, this);
-    Smazat = saved::pridejTlacitko(QStringLiteral("Smazat"), QStringLiteral("&Smazat zadání"),
+    Smazat = noveTlacitko(QStringLiteral("Smazat"), QStringLiteral("&Smazat zadání"),
                                    {145, 265, 100, 40}, this);
-    Konec = saved::pridejTlacitko(QStringLiteral("Konec"), QStringLiteral("&Zpět"),
+    Konec = noveTlacitko(QStringLiteral("Konec"), QStringLiteral("&Zpět"),
                                   {265, 265, 100, 40}, this);
 
     setTabOrder(DBGrid1, Ulozit);
