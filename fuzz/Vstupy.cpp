@@ -2,6 +2,7 @@
 
 #include "batch/Volby.h"
 #include "compute/PravidlaVypoctu.h"
+#include "data/Csv.h"
 #include "data/KontrolaVstupu.h"
 #include "data/Tabulka.h"
 #include "engine/BehVypoctu.h"
@@ -296,6 +297,16 @@ void overVyhodnoceni(Rozvrh rozvrh, std::int32_t kriterium) {
          "the fast evaluation differs from the plain one");
 }
 
+// ---- sheets ----------------------------------------------------------------------------
+
+// A record of one empty field and a blank record are the same text.
+QList<QStringList> bezPrazdnychPoli(QList<QStringList> radky) {
+    for (QStringList& radek : radky)
+        if (radek == QStringList{QString()})
+            radek.clear();
+    return radky;
+}
+
 }  // namespace
 
 void zkusTabulku(const std::uint8_t* data, std::size_t velikost) {
@@ -386,6 +397,19 @@ void zkusZadani(const std::uint8_t* data, std::size_t velikost) {
     Rozvrh nejlepsi = beh.Nejlepsi;
     over(CasDoslovne(nejlepsi, kriterium) == beh.NejlepsiHodnota,
          "the best value is not the value of the best schedule");
+}
+
+void zkusCsv(const std::uint8_t* data, std::size_t velikost) {
+    const QByteArray bajty(reinterpret_cast<const char*>(data), qsizetype(velikost));
+    QList<QStringList> radky;
+    try {
+        radky = data::prectiCsv(bajty);
+    } catch (const Chyba& chyba) {
+        overZpravu(chyba);
+        return;
+    }
+    const QList<QStringList> znovu = data::prectiCsv(data::zapisCsv(radky));
+    over(znovu == bezPrazdnychPoli(radky), "a sheet written and read again has other fields");
 }
 
 }  // namespace fuzz

@@ -33,4 +33,8 @@ void zkusVolby(const std::uint8_t* data, std::size_t velikost);
 // evaluation against the plain one and a short run of the chosen method.
 void zkusZadani(const std::uint8_t* data, std::size_t velikost);
 
+// The bytes as a CSV file saved by a spreadsheet program: the records read, written as a
+// sheet and read again give the same fields.
+void zkusCsv(const std::uint8_t* data, std::size_t velikost);
+
 }  // namespace fuzz

@@ -15,7 +15,7 @@ cd "$(dirname "$0")/.."
 sekund="${1:-60}"
 shift || true
 cile=("$@")
-[ ${#cile[@]} -eq 0 ] && cile=(tabulka cislo volby zadani)
+[ ${#cile[@]} -eq 0 ] && cile=(tabulka cislo volby zadani csv)
 
 bash scripts/deps.sh
 if [ ! -f build-fuzz/build.ninja ]; then

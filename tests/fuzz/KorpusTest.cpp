@@ -45,7 +45,8 @@ INSTANTIATE_TEST_SUITE_P(Cile, Korpus,
                          testing::Values(Cil{"tabulka", fuzz::zkusTabulku},
                                          Cil{"cislo", fuzz::zkusCislo},
                                          Cil{"volby", fuzz::zkusVolby},
-                                         Cil{"zadani", fuzz::zkusZadani}),
+                                         Cil{"zadani", fuzz::zkusZadani},
+                                         Cil{"csv", fuzz::zkusCsv}),
                          [](const testing::TestParamInfo<Cil>& parametr) {
                              return std::string(parametr.param.jmeno);
                          });

@@ -1,0 +1,80 @@
+// Sheets as CSV text: the bytes written, and what is read from what spreadsheet programs save.
+#include "data/Csv.h"
+
+#include "engine/Chyba.h"
+
+#include <gtest/gtest.h>
+
+#include <QStringEncoder>
+
+namespace {
+
+using Radky = QList<QStringList>;
+
+QByteArray windows1250(const char* utf8) {
+    QStringEncoder kodovani("windows-1250");
+    return kodovani.encode(QString::fromUtf8(utf8));
+}
+
+TEST(ZapisCsv, Utf8SeZnackouStrednikyACrLfAUvozovkyJenKdeJsouTreba) {
+    const Radky radky{{QStringLiteral("Výrobek"), QStringLiteral("Počet kusů")},
+                      {QStringLiteral("a;b"), QStringLiteral("řekl \"ne\"")},
+                      {QStringLiteral("dva\r\nřádky"), QString()},
+                      {QStringLiteral(" mezery "), QStringLiteral("1,5"), QStringLiteral("a\tb")}};
+    const QByteArray ocekavane =
+        "\xEF\xBB\xBF"
+        "V\xC3\xBDrobek;Po\xC4\x8D" "et kus\xC5\xAF\r\n"
+        "\"a;b\";\"\xC5\x99" "ekl \"\"ne\"\"\"\r\n"
+        "\"dva\r\n\xC5\x99\xC3\xA1" "dky\";\r\n"
+        " mezery ;\"1,5\";\"a\tb\"\r\n";
+    EXPECT_EQ(data::zapisCsv(radky), ocekavane);
+    EXPECT_EQ(data::zapisCsv({}), QByteArray("\xEF\xBB\xBF"));
+}
+
+TEST(ZapisCsv, PrectenyZpetDavaTataPole) {
+    const Radky radky{{QStringLiteral("\""), QStringLiteral(";"), QStringLiteral("\"\"x")},
+                      {QStringLiteral("\n"), QStringLiteral("\r"), QStringLiteral("Žluťoučký kůň")},
+                      {QString(), QString(), QString()}};
+    EXPECT_EQ(data::prectiCsv(data::zapisCsv(radky)), radky);
+}
+
+TEST(PrectiCsv, OddelovaceKodovaniUvozovkyAKonceRadku) {
+    const QStringList hlava{QStringLiteral("Stroj"), QStringLiteral("Čas")};
+    const QStringList radek{QStringLiteral("Fréza, velká"), QStringLiteral("1 200")};
+    struct Pripad {
+        const char* nazev;
+        QByteArray bajty;
+        Radky radky;
+    };
+    const Pripad pripady[] = {
+        {"utf-8 se znackou a strednikem",
+         "\xEF\xBB\xBFStroj;\xC4\x8C" "as\r\nFr\xC3\xA9za, velk\xC3\xA1;1 200\r\n", {hlava, radek}},
+        {"utf-8 bez znacky", "Stroj;\xC4\x8C" "as\nFr\xC3\xA9za, velk\xC3\xA1;1 200\n", {hlava, radek}},
+        {"windows-1250 a strednik", windows1250("Stroj;Čas\r\nFréza, velká;1 200\r\n"), {hlava, radek}},
+        {"carka a uvozovky", windows1250("Stroj,Čas\r\n\"Fréza, velká\",1 200"), {hlava, radek}},
+        {"tabulator a samotne CR", windows1250("Stroj\tČas\rFréza, velká\t1 200\r"), {hlava, radek}},
+        {"prazdne radky zustavaji na svem miste",
+         "a;b\r\n\r\n;\r\nc;d\r\n",
+         {{"a", "b"}, {}, {"", ""}, {"c", "d"}}},
+        {"uvozovky se zdvojenou uvozovkou, oddelovacem a koncem radku",
+         "a;b\r\n\"x\"\"y\";\"1;\r\n2\"\r\n", {{"a", "b"}, {"x\"y", "1;\r\n2"}}},
+        {"uvozovka uprostred pole a text za uzavrenou uvozovkou zustanou",
+         "a;b\nx\"y;\"z\"w\n", {{"a", "b"}, {"x\"y", "zw"}}},
+        {"oddelovac v uvozovkach hlavicky se nepocita", "\"a,b,c\";d\n", {{"a,b,c", "d"}}},
+        {"prazdny soubor", "", {}},
+        {"jen znacka", "\xEF\xBB\xBF", {}},
+    };
+    for (const Pripad& pripad : pripady)
+        EXPECT_EQ(data::prectiCsv(pripad.bajty), pripad.radky) << pripad.nazev;
+}
+
+TEST(PrectiCsv, NeuzavreneUvozovkyJmenujiRadekKdeZacaly) {
+    try {
+        data::prectiCsv("a;b\r\nc;\"d\r\ne;f\r\n");
+        FAIL() << "an unclosed quote was accepted";
+    } catch (const Chyba& chyba) {
+        EXPECT_STREQ(chyba.what(), "Řádek 2: uvozovky na začátku pole nejsou uzavřeny.");
+    }
+}
+
+}  // namespace
