@@ -1,0 +1,203 @@
+#include "VstupniData.h"
+
+#include "KontrolaVstupu.h"
+#include "PravidlaTabulek.h"
+#include "SouborTabulky.h"
+#include "engine/Chyba.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QSet>
+
+#include <cstdio>
+#include <functional>
+
+namespace data {
+
+namespace {
+
+constexpr int poleJmeno = 2;
+constexpr int poleCislo = 3;
+
+int sirkaJmena(const DefiniceTabulky& definice) {
+    for (const DefinicePole& pole : definice.pole)
+        if (pole.jmeno == QLatin1String("JMENO"))
+            return pole.sirka;
+    return 0;
+}
+
+// Every record of the table in record order, by rows, so that the cursor does not move and
+// no view that follows it changes. The operations table's filter is lifted meanwhile, and
+// its view and current record are set back afterwards.
+void kazdyZaznam(Tabulka& tabulka, const std::function<void(int radek)>& zaznam) {
+    const Tabulka::Zalozka zalozka = tabulka.zapamatuj();
+    const bool zapnuto = tabulka.filtrZapnut();
+    tabulka.zapniFiltr(false);
+    for (int radek = 0; radek < tabulka.pocetZaznamu(); ++radek)
+        zaznam(radek);
+    if (zapnuto) {
+        tabulka.zapniFiltr(true);
+        tabulka.vratSe(zalozka);
+    }
+}
+
+// The position of each record's id (first field) in record order.
+QHash<int, int> poradiId(Tabulka& tabulka) {
+    QHash<int, int> poradi;
+    kazdyZaznam(tabulka, [&](int radek) { poradi.insert(tabulka.cisloNaRadku(radek, 1), radek); });
+    return poradi;
+}
+
+// Writes the records as a new table file beside `cil` and puts it in its place only when
+// it is whole, so that a failure leaves the old file as it was.
+void zapisTabulku(const DefiniceTabulky& definice, const QString& cil,
+                  const std::vector<Hodnoty>& zaznamy) {
+    const QString nova = QFileInfo(cil).dir().filePath(QStringLiteral(".novy_") + definice.soubor);
+    QFile::remove(nova);
+    try {
+        vytvorPrazdnou(definice, nova);
+        Tabulka tabulka(definice);
+        tabulka.otevri(nova, Rezim::Exkluzivni);
+        for (const auto& zaznam : zaznamy) {
+            tabulka.pridej();
+            for (std::size_t k = 0; k < zaznam.size(); ++k)
+                std::visit([&](const auto& hodnota) { tabulka.nastav(int(k) + 1, hodnota); },
+                           zaznam[k]);
+            tabulka.uloz();
+        }
+        tabulka.zavri();
+    } catch (const Chyba&) {
+        QFile::remove(nova);
+        throw;
+    }
+    if (std::rename(QFile::encodeName(nova).constData(), QFile::encodeName(cil).constData()) != 0) {
+        QFile::remove(nova);
+        throw Chyba(QStringLiteral("Tabulku „%1“ nelze uložit.")
+                        .arg(QDir::toNativeSeparators(cil))
+                        .toStdString());
+    }
+}
+
+}  // namespace
+
+QString porusenePravidloJmena(const QString& jmeno, int sirka) {
+    if (jmeno.isEmpty())
+        return QStringLiteral("jméno je prázdné");
+    if (!lzeZakodovat(jmeno))
+        return QStringLiteral("jméno má znaky mimo středoevropskou znakovou sadu");
+    if (jmeno.size() > sirka)
+        return QStringLiteral("jméno je delší než %1 znaků").arg(sirka);
+    return {};
+}
+
+QString porusenePravidloCisla(int cislo, int nejmensi, int nejvetsi) {
+    if (cislo < nejmensi)
+        return QStringLiteral("číslo je menší než %1").arg(nejmensi);
+    if (cislo > nejvetsi)
+        return QStringLiteral("číslo je větší než %1").arg(nejvetsi);
+    return {};
+}
+
+QStringList zavadyVstupu(const VstupniData& vstup) {
+    QStringList zavady;
+    auto zkontroluj = [&](const QString& co, const QString& pravidlo) {
+        if (!pravidlo.isEmpty())
+            zavady << co + QStringLiteral(": ") + pravidlo;
+    };
+    auto jmenoV = [](const QString& druh, std::size_t i, const QString& jmeno) {
+        return QStringLiteral("%1 %2 „%3“").arg(druh).arg(i + 1).arg(jmeno);
+    };
+    const int sirkaStroje = sirkaJmena(tabulkaStroju());
+    const int sirkaVyrobku = sirkaJmena(tabulkaVyrobku());
+    const int sirkaOperace = sirkaJmena(tabulkaOperaci());
+
+    QSet<QString> jmenaStroju;
+    for (std::size_t i = 0; i < vstup.stroje.size(); ++i) {
+        const StrojVstupu& stroj = vstup.stroje[i];
+        const QString co = jmenoV(QStringLiteral("Stroj"), i, stroj.jmeno);
+        zkontroluj(co, porusenePravidloJmena(stroj.jmeno, sirkaStroje));
+        zkontroluj(co, porusenePravidloCisla(stroj.serizovaciCas, nejmensiSerizovaciCas, nejvyssiCislo));
+        if (jmenaStroju.contains(stroj.jmeno))
+            zkontroluj(co, QStringLiteral("jméno má už jiný stroj"));
+        jmenaStroju.insert(stroj.jmeno);
+    }
+    QSet<QString> jmenaVyrobku;
+    for (std::size_t i = 0; i < vstup.vyrobky.size(); ++i) {
+        const VyrobekVstupu& vyrobek = vstup.vyrobky[i];
+        const QString co = jmenoV(QStringLiteral("Výrobek"), i, vyrobek.jmeno);
+        zkontroluj(co, porusenePravidloJmena(vyrobek.jmeno, sirkaVyrobku));
+        zkontroluj(co, porusenePravidloCisla(vyrobek.pocetKusu, nejmensiPocetKusu, nejvyssiCislo));
+        if (jmenaVyrobku.contains(vyrobek.jmeno))
+            zkontroluj(co, QStringLiteral("jméno má už jiný výrobek"));
+        jmenaVyrobku.insert(vyrobek.jmeno);
+    }
+    QSet<std::pair<int, QString>> jmenaOperaci;
+    for (std::size_t i = 0; i < vstup.operace.size(); ++i) {
+        const OperaceVstupu& operace = vstup.operace[i];
+        const QString co = jmenoV(QStringLiteral("Operace"), i, operace.jmeno);
+        zkontroluj(co, porusenePravidloJmena(operace.jmeno, sirkaOperace));
+        zkontroluj(co, porusenePravidloCisla(operace.casNaKus, nejmensiCasNaKus, nejvyssiCislo));
+        if (operace.stroj < 0 || std::size_t(operace.stroj) >= vstup.stroje.size())
+            zkontroluj(co, QStringLiteral("stroj neexistuje"));
+        if (operace.vyrobek < 0 || std::size_t(operace.vyrobek) >= vstup.vyrobky.size())
+            zkontroluj(co, QStringLiteral("výrobek neexistuje"));
+        if (jmenaOperaci.contains({operace.vyrobek, operace.jmeno}))
+            zkontroluj(co, QStringLiteral("jméno má už jiná operace téhož výrobku"));
+        jmenaOperaci.insert({operace.vyrobek, operace.jmeno});
+    }
+    return zavady;
+}
+
+VstupniData zTabulek(Tabulka& stroje, Tabulka& vyrobky, Tabulka& operace) {
+    VstupniData vstup;
+    kazdyZaznam(stroje, [&](int r) {
+        vstup.stroje.push_back({stroje.textNaRadku(r, poleJmeno), stroje.cisloNaRadku(r, poleCislo)});
+    });
+    kazdyZaznam(vyrobky, [&](int r) {
+        vstup.vyrobky.push_back({vyrobky.textNaRadku(r, poleJmeno), vyrobky.cisloNaRadku(r, poleCislo)});
+    });
+    const QHash<int, int> stroj = poradiId(stroje);
+    const QHash<int, int> vyrobek = poradiId(vyrobky);
+    kazdyZaznam(operace, [&](int r) {
+        const int idm = operace.cisloNaRadku(r, poleOperace::IDM);
+        const int idv = operace.cisloNaRadku(r, poleOperace::IDV);
+        if (stroj.contains(idm) && vyrobek.contains(idv))
+            vstup.operace.push_back({vyrobek.value(idv), stroj.value(idm),
+                                     operace.textNaRadku(r, poleOperace::JMENO),
+                                     operace.cisloNaRadku(r, poleOperace::CAS)});
+    });
+    return vstup;
+}
+
+void zapisTabulky(const VstupniData& vstup, const QString& slozka) {
+    if (const QStringList zavady = zavadyVstupu(vstup); !zavady.isEmpty())
+        throw Chyba(QStringLiteral("Zadání nelze zapsat jako tabulky:\n%1")
+                        .arg(zavady.join(QLatin1Char('\n')))
+                        .toStdString());
+    if (!QDir().mkpath(slozka))
+        throw Chyba(QStringLiteral("Adresář „%1“ nelze vytvořit.")
+                        .arg(QDir::toNativeSeparators(slozka))
+                        .toStdString());
+    using Zaznamy = std::vector<Hodnoty>;
+    const QDir cil(slozka);
+
+    Zaznamy stroje;
+    for (const StrojVstupu& stroj : vstup.stroje)
+        stroje.push_back({int(stroje.size()) + 1, stroj.jmeno, stroj.serizovaciCas});
+    Zaznamy vyrobky;
+    for (const VyrobekVstupu& vyrobek : vstup.vyrobky)
+        vyrobky.push_back({int(vyrobky.size()) + 1, vyrobek.jmeno, vyrobek.pocetKusu});
+    Zaznamy operace;
+    std::vector<int> poradi(vstup.vyrobky.size(), 0);
+    for (const OperaceVstupu& o : vstup.operace)
+        operace.push_back({int(operace.size()) + 1, o.stroj + 1, o.vyrobek + 1, o.casNaKus, o.jmeno,
+                           ++poradi[std::size_t(o.vyrobek)]});
+
+    zapisTabulku(tabulkaStroju(), cil.filePath(tabulkaStroju().soubor), stroje);
+    zapisTabulku(tabulkaVyrobku(), cil.filePath(tabulkaVyrobku().soubor), vyrobky);
+    zapisTabulku(tabulkaOperaci(), cil.filePath(tabulkaOperaci().soubor), operace);
+}
+
+}  // namespace data

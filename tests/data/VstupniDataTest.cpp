@@ -1,0 +1,118 @@
+// An input as plain values: read from the open tables, checked by the editors' rules and
+// written as a folder of tables with the ids and order numbers the editors give.
+#include "Pomocnici.h"
+#include "Uloziste.h"
+#include "VstupniData.h"
+
+#include <QDir>
+#include <QFile>
+
+using data::VstupniData;
+
+namespace {
+
+// Two machines, two products, operations of the two products interleaved.
+VstupniData dilna() {
+    VstupniData vstup;
+    vstup.stroje = {{QStringLiteral("Fréza"), 10}, {QStringLiteral("Lis"), 0}};
+    vstup.vyrobky = {{QStringLiteral("Hřídel"), 5}, {QStringLiteral("Příruba"), 9999}};
+    vstup.operace = {{0, 1, QStringLiteral("Řezání"), 7},
+                     {1, 0, QStringLiteral("Řezání"), 3},
+                     {0, 0, QStringLiteral("Frézování"), 9999}};
+    return vstup;
+}
+
+class Tabulky : public ::testing::Test {
+protected:
+    SlozkaSeSablonami slozka;
+    QString vystup() const { return slozka.soubor(QStringLiteral("vystup")); }
+};
+
+TEST_F(Tabulky, ZapisDavaIdAPoradiJakoEditoryBajtProBajt) {
+    data::zapisTabulky(dilna(), vystup());
+
+    const QString ocekavane = slozka.soubor(QStringLiteral("ocekavane"));
+    QDir().mkpath(ocekavane);
+    const QDir o(ocekavane);
+    zapisTabulku(data::tabulkaStroju(), o.filePath(QStringLiteral("mashiny.dbf")),
+                 {{1, QStringLiteral("Fréza"), 10}, {2, QStringLiteral("Lis"), 0}});
+    zapisTabulku(data::tabulkaVyrobku(), o.filePath(QStringLiteral("vyrobky.dbf")),
+                 {{1, QStringLiteral("Hřídel"), 5}, {2, QStringLiteral("Příruba"), 9999}});
+    zapisTabulku(data::tabulkaOperaci(), o.filePath(QStringLiteral("operace.dbf")),
+                 {{1, 2, 1, 7, QStringLiteral("Řezání"), 1},
+                  {2, 1, 2, 3, QStringLiteral("Řezání"), 1},
+                  {3, 1, 1, 9999, QStringLiteral("Frézování"), 2}});
+    for (const char* soubor : {"mashiny.dbf", "vyrobky.dbf", "operace.dbf"})
+        EXPECT_EQ(obsahSouboru(QDir(vystup()).filePath(QLatin1String(soubor))),
+                  obsahSouboru(o.filePath(QLatin1String(soubor))))
+            << soubor;
+    EXPECT_EQ(QDir(vystup()).entryList(QDir::Files | QDir::Hidden),
+              (QStringList{"mashiny.dbf", "operace.dbf", "vyrobky.dbf"}));
+}
+
+TEST_F(Tabulky, ZTabulekBereVseBezOhleduNaPohledAPohledNecha) {
+    data::Uloziste uloziste;
+    uloziste.spust(slozka.cesta(), [](const QString&) { return false; });
+    // Ids with gaps, as deleting leaves them; an operation of a machine that is gone.
+    pridejZaznam(uloziste.Table1, {2, QStringLiteral("Fréza"), 10});
+    pridejZaznam(uloziste.Table1, {5, QStringLiteral("Lis"), 0});
+    pridejZaznam(uloziste.Table2, {3, QStringLiteral("Hřídel"), 5});
+    pridejZaznam(uloziste.Table2, {4, QStringLiteral("Příruba"), 9999});
+    pridejZaznam(uloziste.Table3, {1, 5, 3, 7, QStringLiteral("Řezání"), 1});
+    pridejZaznam(uloziste.Table3, {2, 2, 4, 3, QStringLiteral("Řezání"), 1});
+    pridejZaznam(uloziste.Table3, {4, 9, 4, 3, QStringLiteral("Bez stroje"), 2});
+    pridejZaznam(uloziste.Table3, {6, 2, 3, 9999, QStringLiteral("Frézování"), 2});
+    uloziste.Table2.prvni();
+    uloziste.Table2.dalsi();  // the view shows the second product's operations
+    uloziste.Table3.dalsi();
+    const int aktualni = uloziste.Table3.cislo(1);
+
+    EXPECT_EQ(data::zTabulek(uloziste.Table1, uloziste.Table2, uloziste.Table3), dilna());
+    EXPECT_EQ(uloziste.Table3.filtr(), QStringLiteral("idv=4"));
+    EXPECT_TRUE(uloziste.Table3.filtrZapnut());
+    EXPECT_EQ(uloziste.Table3.cislo(1), aktualni);
+    EXPECT_EQ(uloziste.Table2.cislo(1), 4);
+}
+
+TEST_F(Tabulky, ZadaniSeZavadouSeOdmitneANicSeNezapise) {
+    struct Pripad {
+        const char* nazev;
+        std::function<void(VstupniData&)> zmena;
+        QString zavada;
+    };
+    const Pripad pripady[] = {
+        {"prazdne jmeno stroje", [](VstupniData& v) { v.stroje[1].jmeno.clear(); },
+         QStringLiteral("Stroj 2 „“: jméno je prázdné")},
+        {"jmeno mimo znakovou sadu", [](VstupniData& v) { v.vyrobky[0].jmeno = QStringLiteral("Hřídel ☺"); },
+         QStringLiteral("Výrobek 1 „Hřídel ☺“: jméno má znaky mimo středoevropskou znakovou sadu")},
+        {"jmeno delsi nez pole", [](VstupniData& v) { v.operace[2].jmeno = QString(41, QLatin1Char('x')); },
+         QStringLiteral("Operace 3 „%1“: jméno je delší než 40 znaků").arg(QString(41, QLatin1Char('x')))},
+        {"dva stroje stejneho jmena", [](VstupniData& v) { v.stroje[1].jmeno = QStringLiteral("Fréza"); },
+         QStringLiteral("Stroj 2 „Fréza“: jméno má už jiný stroj")},
+        {"dva vyrobky stejneho jmena", [](VstupniData& v) { v.vyrobky[1].jmeno = QStringLiteral("Hřídel"); },
+         QStringLiteral("Výrobek 2 „Hřídel“: jméno má už jiný výrobek")},
+        {"dve operace vyrobku stejneho jmena", [](VstupniData& v) { v.operace[2].jmeno = QStringLiteral("Řezání"); },
+         QStringLiteral("Operace 3 „Řezání“: jméno má už jiná operace téhož výrobku")},
+        {"zaporny serizovaci cas", [](VstupniData& v) { v.stroje[0].serizovaciCas = -1; },
+         QStringLiteral("Stroj 1 „Fréza“: číslo je menší než 0")},
+        {"nula kusu", [](VstupniData& v) { v.vyrobky[0].pocetKusu = 0; },
+         QStringLiteral("Výrobek 1 „Hřídel“: číslo je menší než 1")},
+        {"cas nad 9999", [](VstupniData& v) { v.operace[0].casNaKus = 10000; },
+         QStringLiteral("Operace 1 „Řezání“: číslo je větší než 9999")},
+        {"operace bez stroje", [](VstupniData& v) { v.operace[1].stroj = 2; },
+         QStringLiteral("Operace 2 „Řezání“: stroj neexistuje")},
+        {"operace bez vyrobku", [](VstupniData& v) { v.operace[1].vyrobek = -1; },
+         QStringLiteral("Operace 2 „Řezání“: výrobek neexistuje")},
+    };
+    EXPECT_EQ(data::zavadyVstupu(dilna()).join(u'\n').toStdString(), "");
+    for (const Pripad& pripad : pripady) {
+        VstupniData vstup = dilna();
+        pripad.zmena(vstup);
+        EXPECT_EQ(data::zavadyVstupu(vstup).join(u'\n').toStdString(), pripad.zavada.toStdString())
+            << pripad.nazev;
+        EXPECT_THROW(data::zapisTabulky(vstup, vystup()), Chyba) << pripad.nazev;
+        EXPECT_FALSE(QDir(vystup()).exists()) << pripad.nazev;
+    }
+}
+
+}  // namespace
