@@ -29,7 +29,11 @@ QString cestaVystupu(const VolbyVypoctu& volby, const QString& soubor) {
 }
 
 void vyzadujSlozku(const QString& slozka, const QString& popis) {
-    if (!QFileInfo(slozka).isDir())
+    const QFileInfo udaje(slozka);
+    if (udaje.exists() && !udaje.isDir())
+        throw Chyba((popis + QStringLiteral(" %1 nelze použít: není to adresář.").arg(vUvozovkach(slozka)))
+                        .toStdString());
+    if (!udaje.isDir())
         throw Chyba((popis + QStringLiteral(" %1 neexistuje.").arg(vUvozovkach(slozka))).toStdString());
 }
 

@@ -1,8 +1,9 @@
 #include "TextovySoubor.h"
 
+#include "data/CelySoubor.h"
+#include "data/Disk.h"
 #include "engine/Chyba.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QStringDecoder>
 #include <QStringEncoder>
@@ -11,22 +12,10 @@ namespace compute {
 
 namespace {
 
-[[noreturn]] void nelze(const QString& cinnost, const QString& cesta) {
-    throw Chyba(QStringLiteral("Soubor „%1“ nelze %2.")
-                    .arg(QFileInfo(cesta).fileName(), cinnost)
+[[noreturn]] void nelze(const QString& cinnost, const QString& cesta, int cisloChyby) {
+    throw Chyba(QStringLiteral("Soubor „%1“ nelze %2: %3.")
+                    .arg(QFileInfo(cesta).fileName(), cinnost, data::duvodChyby(cisloChyby))
                     .toStdString());
-}
-
-void zapis(const QString& cesta, QIODevice::OpenMode rezim, const QByteArray& bajty) {
-    QFile soubor(cesta);
-    if (!soubor.open(rezim))
-        nelze(rezim & QIODevice::Append ? QStringLiteral("otevřít pro připsání")
-                                        : QStringLiteral("vytvořit"),
-              cesta);
-    const bool zapsano = soubor.write(bajty) == bajty.size() && soubor.flush();
-    soubor.close();
-    if (!zapsano || soubor.error() != QFileDevice::NoError)
-        nelze(QStringLiteral("zapsat"), cesta);
 }
 
 }  // namespace
@@ -45,16 +34,13 @@ void zapisRadky(const QString& cesta, const QStringList& radky) {
     QString text;
     for (const QString& radek : radky)
         text += radek + QStringLiteral("\r\n");
-    zapis(cesta, QIODevice::WriteOnly | QIODevice::Truncate, doWindows1250(text));
+    data::zapisCelySoubor(cesta, doWindows1250(text));
 }
 
 QStringList nactiRadky(const QString& cesta) {
-    QFile soubor(cesta);
-    if (!soubor.open(QIODevice::ReadOnly))
-        nelze(QStringLiteral("přečíst"), cesta);
-    const QByteArray bajty = soubor.readAll();
-    if (soubor.error() != QFileDevice::NoError)
-        nelze(QStringLiteral("přečíst"), cesta);
+    QByteArray bajty;
+    if (const int chyba = data::prectiSoubor(cesta, bajty))
+        nelze(QStringLiteral("přečíst"), cesta, chyba);
     QString text = zWindows1250(bajty);
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     if (text.endsWith(QLatin1Char('\n')))
@@ -63,15 +49,17 @@ QStringList nactiRadky(const QString& cesta) {
 }
 
 void vytvorPrazdny(const QString& cesta) {
-    zapis(cesta, QIODevice::WriteOnly | QIODevice::Truncate, {});
+    data::zapisCelySoubor(cesta, {});
 }
 
+// The file is written anew, its old content and then the new bytes, and renamed over the
+// old one, so that a failure leaves the entries it held before. Append only to a file that
+// is there: a log removed during a run is an error, not something to create again silently.
 void pripoj(const QString& cesta, const QByteArray& bajty) {
-    // Append only to a file that is there: a log removed during a run is an error, not
-    // something to create again silently.
-    if (!QFileInfo::exists(cesta))
-        nelze(QStringLiteral("otevřít pro připsání"), cesta);
-    zapis(cesta, QIODevice::WriteOnly | QIODevice::Append, bajty);
+    QByteArray obsah;
+    if (const int chyba = data::prectiSoubor(cesta, obsah))
+        nelze(QStringLiteral("otevřít pro připsání"), cesta, chyba);
+    data::zapisCelySoubor(cesta, obsah + bajty);
 }
 
 }  // namespace compute

@@ -1,7 +1,8 @@
 #pragma once
 // Text files of the program: single-byte Windows-1250 text with CR LF line ends. A
-// character the code page cannot hold is written as the substitute byte 0x1A. Every failure
-// to create, write or read a file throws Chyba naming the file.
+// character the code page cannot hold is written as the substitute byte 0x1A. Every file is
+// written whole beside the old one and renamed over it (data/CelySoubor.h), never through a
+// link; every failure throws Chyba naming the file and the reason.
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -21,7 +22,8 @@ QStringList nactiRadky(const QString& cesta);
 // Creates the file with no content, emptying an existing one.
 void vytvorPrazdny(const QString& cesta);
 
-// Appends bytes at the end of an existing file.
+// Appends bytes at the end of an existing file: the old content and the new bytes are
+// written as a new whole file, so a failure leaves the file as it was.
 void pripoj(const QString& cesta, const QByteArray& bajty);
 
 }  // namespace compute

@@ -1,5 +1,6 @@
 #include "SouborTabulky.h"
 
+#include "Disk.h"
 #include "engine/Chyba.h"
 
 #include <QDate>
@@ -152,19 +153,6 @@ bool jeMimoText(unsigned char bajt) {
            bajt == 0x90 || bajt == 0x98;
 }
 
-QString popisChyby(int cisloChyby) {
-    switch (cisloChyby) {
-    case EACCES:
-    case EPERM:
-    case EROFS:
-        return QStringLiteral("chybí oprávnění");
-    case EISDIR:
-        return QStringLiteral("je to adresář");
-    default:
-        return QString::fromLocal8Bit(std::strerror(cisloChyby));
-    }
-}
-
 }  // namespace
 
 void vytvorPrazdnou(const DefiniceTabulky& definice, const QString& cesta) {
@@ -205,14 +193,14 @@ SouborTabulky::SouborTabulky(const DefiniceTabulky& definice, const QString& ces
     if (zamek_ < 0) {
         if (errno == ENOENT)
             chyba(QStringLiteral("Soubor tabulky %1 neexistuje.").arg(soubor));
-        chyba(QStringLiteral("Soubor tabulky %1 nelze otevřít: %2.").arg(soubor, popisChyby(errno)));
+        chyba(QStringLiteral("Soubor tabulky %1 nelze otevřít: %2.").arg(soubor, duvodChyby(errno)));
     }
     try {
         const int druh = rezim == Rezim::Exkluzivni ? LOCK_EX : LOCK_SH;
         if (::flock(zamek_, druh | LOCK_NB) != 0) {
             if (errno == EWOULDBLOCK)
                 chyba(QStringLiteral("Tabulku %1 právě používá jiný program.").arg(soubor));
-            chyba(QStringLiteral("Tabulku %1 nelze zamknout: %2.").arg(soubor, popisChyby(errno)));
+            chyba(QStringLiteral("Tabulku %1 nelze zamknout: %2.").arg(soubor, duvodChyby(errno)));
         }
         otevriKnihovnou();
     } catch (...) {

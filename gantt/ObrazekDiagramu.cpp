@@ -1,7 +1,10 @@
 #include "ObrazekDiagramu.h"
 
+#include "data/CelySoubor.h"
+#include "data/Disk.h"
 #include "engine/Chyba.h"
 
+#include <QBuffer>
 #include <QGuiApplication>
 #include <QPainter>
 #include <algorithm>
@@ -35,8 +38,19 @@ QImage obrazekDiagramu(const ObsahDiagramu& obsah, QSize velikost) {
 
 void ulozPng(const ObsahDiagramu& obsah, const QString& cesta, QSize velikost) {
     const QImage obrazek = obrazekDiagramu(obsah, velikost.isValid() ? velikost : vychoziVelikost(obsah));
-    if (!obrazek.save(cesta, "PNG"))
-        throw Chyba(QStringLiteral("Obrázek se nepodařilo uložit do souboru „%1“.").arg(cesta).toStdString());
+    const QString nelze = QStringLiteral("Obrázek se nepodařilo uložit do souboru „%1“").arg(cesta);
+    // Encoded in memory first, so that the file on disk is replaced only by a whole picture.
+    QByteArray png;
+    QBuffer buffer(&png);
+    if (!buffer.open(QIODevice::WriteOnly) || !obrazek.save(&buffer, "PNG"))
+        throw Chyba((nelze + QLatin1Char('.')).toStdString());
+    try {
+        data::zapisCelySoubor(cesta, png);
+    } catch (const data::ChybaSouboru& chyba) {
+        throw Chyba((nelze + QStringLiteral(": ") + data::duvodChyby(chyba.cisloChyby()) +
+                     QLatin1Char('.'))
+                        .toStdString());
+    }
 }
 
 }  // namespace gantt

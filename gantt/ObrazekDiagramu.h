@@ -16,7 +16,8 @@ QSize vychoziVelikost(const ObsahDiagramu& obsah);
 QImage obrazekDiagramu(const ObsahDiagramu& obsah, QSize velikost);
 
 // Writes the chart as a PNG file, whatever the name's extension; an invalid size stands for
-// vychoziVelikost(). Throws Chyba naming the file when it cannot be written.
+// vychoziVelikost(). The file is replaced only by a whole picture, never through a link.
+// Throws Chyba naming the file and the reason when it cannot be written.
 void ulozPng(const ObsahDiagramu& obsah, const QString& cesta, QSize velikost = {});
 
 }  // namespace gantt

@@ -8,6 +8,7 @@
 #include <QDate>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QLocale>
 #include <gtest/gtest.h>
@@ -327,4 +328,32 @@ TEST(Program, GanttovDiagramDoPng) {
     bezReseni.zapis(uvazne);
     EXPECT_EQ(bezReseni.spust({"--metoda", "tabu", "--kroky", "10", "--gantt", "rozvrh.png"}).kod, 1);
     EXPECT_FALSE(QFile::exists(bezReseni.soubor("rozvrh.png")));
+}
+
+// The report and the log are never written through a link: a log linked to the machines
+// table and a report linked to a file elsewhere leave both targets as they were.
+TEST(Program, VystupyNepisiPresOdkaz) {
+    SlozkaVypoctu s;
+    s.zapis(dvaStroje());
+    ASSERT_TRUE(QDir(s.cesta()).mkpath("jinde"));
+    const QByteArray stroje = obsah(s.soubor("mashiny.dbf"));
+    QFile jiny(s.soubor("jinde/dulezity.txt"));
+    ASSERT_TRUE(jiny.open(QIODevice::WriteOnly));
+    jiny.write("důležitý");
+    jiny.close();
+    for (const auto& [odkaz, cil] : {std::pair{"Prubeh.txt", "mashiny.dbf"},
+                                     std::pair{"vysledek.txt", "jinde/dulezity.txt"}}) {
+        SCOPED_TRACE(odkaz);
+        QFile::remove(s.soubor(odkaz));  // the report of the run before
+        ASSERT_TRUE(QFile::link(s.soubor(cil), s.soubor(odkaz)));
+        const KonecProgramu k = s.spust({"--metoda", "tabu", "--kroky", "40", "--zapisovat"});
+        EXPECT_EQ(k.kod, 2);
+        EXPECT_TRUE(k.chyby.contains(QStringLiteral("Soubor „%1“ nelze vytvořit: je to symbolický odkaz.")
+                                         .arg(odkaz)))
+            << k.chyby.toStdString();
+        EXPECT_EQ(obsah(s.soubor("mashiny.dbf")), stroje);
+        EXPECT_EQ(obsah(s.soubor("jinde/dulezity.txt")), QByteArray("důležitý"));
+        EXPECT_TRUE(QFileInfo(s.soubor(odkaz)).isSymLink());
+        ASSERT_TRUE(QFile::remove(s.soubor(odkaz)));
+    }
 }

@@ -106,7 +106,7 @@ TEST(Signal, ZaznamPrubehuNelzeZapsat) {
     ::kill(pid_t(proces.processId()), SIGINT);
     const KonecProgramu k = konec(proces);
     EXPECT_EQ(k.kod, 2);
-    EXPECT_EQ(k.chyby, "koldrava-vypocet: Soubor „Prubeh.txt“ nelze otevřít pro připsání.\n");
+    EXPECT_EQ(k.chyby, "koldrava-vypocet: Soubor „Prubeh.txt“ nelze otevřít pro připsání: soubor nebo adresář neexistuje.\n");
     EXPECT_GT(prectiRadekVysledku(k.vystup).kroky, 0) << k.vystup.toStdString();
     EXPECT_TRUE(obsah(s.soubor("vysledek.txt")).contains("Tabu Search"));
 }

@@ -105,14 +105,14 @@ TEST_F(OknoPrubehu, VsechnyMetodyZapisouOsmZaznamu) {
 TEST_F(OknoPrubehu, ChybaProtokoluSeHlasiAVypocetDobehne) {
     ASSERT_TRUE(QDir(slozka.cesta()).mkdir(QStringLiteral("Prubeh.txt")));
     Scenar s;
-    s.zprava(QStringLiteral("Soubor „Prubeh.txt“ nelze vytvořit."));
+    s.zprava(QStringLiteral("Soubor „Prubeh.txt“ nelze vytvořit: je to adresář."));
     TPrubehForm okno(log());
     EXPECT_TRUE(s.pockej()) << s.chyby().toStdString();
     EXPECT_TRUE(okno.Stavove_tlacitko->isEnabled());
     tabu(okno, 600);
     okno.Beh.ZapisovatPrubeh = 1;
     Scenar s2;
-    s2.zprava(QStringLiteral("Soubor „Prubeh.txt“ nelze otevřít pro připsání."));
+    s2.zprava(QStringLiteral("Soubor „Prubeh.txt“ nelze otevřít pro připsání: je to adresář."));
     spust(okno);
     OVER_SCENAR(s2);
     EXPECT_EQ(okno.Label6->text(), QStringLiteral("600"));

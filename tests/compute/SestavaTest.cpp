@@ -121,7 +121,7 @@ TEST(TextovySoubor, ChybySouboruHlasiCesky) {
         compute::nactiRadky(chybi);
         ADD_FAILURE() << "no error";
     } catch (const Chyba& chyba) {
-        EXPECT_STREQ(chyba.what(), "Soubor „x.txt“ nelze přečíst.");
+        EXPECT_STREQ(chyba.what(), "Soubor „x.txt“ nelze přečíst: soubor nebo adresář neexistuje.");
     }
 }
 

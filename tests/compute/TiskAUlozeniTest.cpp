@@ -145,7 +145,7 @@ TEST_F(TiskAUlozeni, ChybaZapisuSeHlasi) {
     const QString pred = dialog->Memo1->toPlainText();
     Scenar s;
     s.okno(ulozitJako, [](QWidget* okno) { static_cast<QDialog*>(okno)->accept(); });
-    s.zprava(QStringLiteral("Soubor „vys_1.txt“ nelze zapsat."));
+    s.zprava(QStringLiteral("Soubor „vys_1.txt“ nelze zapsat: soubor by překročil největší povolenou velikost."));
     rlimit puvodni{};
     ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &puvodni), 0);
     rlimit male = puvodni;

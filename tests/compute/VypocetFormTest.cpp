@@ -382,7 +382,7 @@ TEST_F(VypocetniDialog, SestavuKterouNelzeZapsatHlasiAOtevreSe) {
     zadani.dilna();
     ASSERT_TRUE(QDir(zadani.slozka.cesta()).mkdir(QStringLiteral("vysledek.txt")));
     Scenar s;
-    s.zprava(QStringLiteral("Soubor „vysledek.txt“ nelze vytvořit."));
+    s.zprava(QStringLiteral("Soubor „vysledek.txt“ nelze vytvořit: je to adresář."));
     otevri();
     OVER_SCENAR(s);
     EXPECT_TRUE(memo().contains(QStringLiteral("Jméno stroje : ")));

@@ -5,12 +5,15 @@
 #include "gantt/Diagram.h"
 #include "gantt/ObrazekDiagramu.h"
 
+#include <QDir>
 #include <QImage>
 #include <QPainter>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <algorithm>
 #include <cmath>
+#include <csignal>
+#include <sys/resource.h>
 #include <string>
 #include <vector>
 
@@ -326,4 +329,34 @@ TEST(Obrazek, PngMaObsahDiagramuIBezPriponyAChybaJmenujeSoubor) {
     } catch (const Chyba& chyba) {
         EXPECT_TRUE(QString::fromStdString(chyba.what()).contains(spatna)) << chyba.what();
     }
+}
+
+// A picture that cannot be written whole (the process may write no file longer than 1000
+// bytes) leaves the previous picture and no part of the new one, and says why.
+TEST(Obrazek, NedopsanyPngNechaPredchoziObrazek) {
+    QTemporaryDir slozka;
+    const QString cesta = slozka.filePath(QStringLiteral("rozvrh.png"));
+    gantt::ulozPng(znamyRozvrh(), cesta, QSize(40, 30));
+    const QImage predchozi(cesta, "PNG");
+    ASSERT_FALSE(predchozi.isNull());
+
+    rlimit puvodni{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &puvodni), 0);
+    const auto signal = std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit mez{1000, puvodni.rlim_max};
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &mez), 0);
+    QString chyba;
+    try {
+        gantt::ulozPng(dilna(30, 10), cesta, QSize(900, 600));
+    } catch (const Chyba& c) {
+        chyba = QString::fromUtf8(c.what());
+    }
+    ::setrlimit(RLIMIT_FSIZE, &puvodni);
+    std::signal(SIGXFSZ, signal);
+
+    EXPECT_EQ(chyba, QStringLiteral("Obrázek se nepodařilo uložit do souboru „%1“: soubor by "
+                                    "překročil největší povolenou velikost.")
+                         .arg(cesta));
+    EXPECT_EQ(QImage(cesta, "PNG"), predchozi);
+    EXPECT_EQ(QDir(slozka.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"rozvrh.png"});
 }

@@ -149,6 +149,12 @@ void poruchaZapisu(Porucha& porucha) {
     const QString zaloha = saved::slozkaZalohy(slozka, 1);
     const auto ulozeno = obsahSlozky(zaloha);
     const QString stroje = uloziste.cestaSouboru(uloziste.Table1);
+    const QString sestava = QDir(slozka).filePath(QStringLiteral("vysledek.txt"));
+    {
+        QFile predchozi(sestava);
+        ASSERT_TRUE(predchozi.open(QIODevice::WriteOnly));
+        predchozi.write("předchozí sestava");
+    }
 
     porucha.zacni();
     QString chyba;
@@ -177,6 +183,9 @@ void poruchaZapisu(Porucha& porucha) {
     }();
     EXPECT_EQ(davka.kod, 2);
     EXPECT_TRUE(davka.chyby.contains(QStringLiteral("vysledek.txt“ nelze zapsat"))) << davka.chyby.toStdString();
+    // The previous report stays whole, and nothing of the new one is left beside it.
+    EXPECT_EQ(obsahSouboru(sestava), QByteArray("předchozí sestava"));
+    EXPECT_TRUE(QDir(slozka).entryList({QStringLiteral(".*novy*")}, QDir::Files | QDir::Hidden).isEmpty());
 
     porucha.skonci();
     // Everything posted before is in the file, and the table goes on as before.
@@ -277,7 +286,7 @@ TEST(SlozkaJenProCteni, ZapisovatelneTabulkyFungujiNovySouborSeOhlasi) {
 
     volby.slozka = saved::slozkaZalohy(slozka.cesta(), 1).toStdString();
     const QString sestava = textChyby([&] { davka::vypocitej(volby, pozorovatel); });
-    EXPECT_EQ(sestava, QStringLiteral("Soubor „vysledek.txt“ nelze vytvořit."));
+    EXPECT_EQ(sestava, QStringLiteral("Soubor „vysledek.txt“ nelze vytvořit: chybí oprávnění."));
 }
 
 // Tables that may not be written: the start-up names the directory table and ends; nothing
