@@ -1,7 +1,11 @@
-// The four tables of the program with their fields in binding order. Numbers are 11 wide,
-// enough for every signed 32-bit value ("-2147483648"); names are 40 wide, room for a real
-// machine, product, operation or saved-input name ("Soustruh SUI 40 – hrubování hřídelí").
-#include "Tabulka.h"
+// The four tables of the program. Numbers are 11 wide, enough for every signed 32-bit value
+// ("-2147483648"); names are 40 wide, room for a real machine, product, operation or
+// saved-input name ("Soustruh SUI 40 – hrubování hřídelí").
+#include "Definice.h"
+
+#include <initializer_list>
+#include <stdexcept>
+#include <utility>
 
 namespace data {
 
@@ -13,30 +17,51 @@ constexpr int sirkaJmena = 40;
 DefinicePole cislo(const char* jmeno) { return {QString::fromLatin1(jmeno), true, sirkaCisla}; }
 DefinicePole jmeno() { return {QStringLiteral("JMENO"), false, sirkaJmena}; }
 
+// Puts every field at its declared position, so that the positions alone give the order.
+DefiniceTabulky tabulka(const char* soubor,
+                        std::initializer_list<std::pair<int, DefinicePole>> pole) {
+    DefiniceTabulky definice{QString::fromLatin1(soubor), std::vector<DefinicePole>(pole.size())};
+    for (const auto& [k, p] : pole) {
+        DefinicePole& misto = definice.pole.at(static_cast<std::size_t>(k - 1));
+        if (!misto.jmeno.isEmpty())
+            throw std::logic_error("two fields of a table share one position");
+        misto = p;
+    }
+    return definice;
+}
+
 }  // namespace
 
 const DefiniceTabulky& tabulkaStroju() {
-    static const DefiniceTabulky definice{QStringLiteral("mashiny.dbf"),
-                                          {cislo("IDM"), jmeno(), cislo("SER_CAS")}};
+    static const DefiniceTabulky definice = tabulka(
+        "mashiny.dbf", {{poleStroje::IDM, cislo("IDM")},
+                        {poleStroje::JMENO, jmeno()},
+                        {poleStroje::SER_CAS, cislo("SER_CAS")}});
     return definice;
 }
 
 const DefiniceTabulky& tabulkaVyrobku() {
-    static const DefiniceTabulky definice{QStringLiteral("vyrobky.dbf"),
-                                          {cislo("IDV"), jmeno(), cislo("POC_VYR")}};
+    static const DefiniceTabulky definice = tabulka(
+        "vyrobky.dbf", {{poleVyrobku::IDV, cislo("IDV")},
+                        {poleVyrobku::JMENO, jmeno()},
+                        {poleVyrobku::POC_VYR, cislo("POC_VYR")}});
     return definice;
 }
 
 const DefiniceTabulky& tabulkaOperaci() {
-    static const DefiniceTabulky definice{
-        QStringLiteral("operace.dbf"),
-        {cislo("IDO"), cislo("IDM"), cislo("IDV"), cislo("CAS"), jmeno(), cislo("IDO_Z_IDV")}};
+    static const DefiniceTabulky definice = tabulka(
+        "operace.dbf", {{poleOperace::IDO, cislo("IDO")},
+                        {poleOperace::IDM, cislo("IDM")},
+                        {poleOperace::IDV, cislo("IDV")},
+                        {poleOperace::CAS, cislo("CAS")},
+                        {poleOperace::JMENO, jmeno()},
+                        {poleOperace::IDO_Z_IDV, cislo("IDO_Z_IDV")}});
     return definice;
 }
 
 const DefiniceTabulky& tabulkaAdresare() {
-    static const DefiniceTabulky definice{QStringLiteral("adresar.dbf"),
-                                          {jmeno(), cislo("CISLO")}};
+    static const DefiniceTabulky definice = tabulka(
+        "adresar.dbf", {{poleAdresare::JMENO, jmeno()}, {poleAdresare::CISLO, cislo("CISLO")}});
     return definice;
 }
 

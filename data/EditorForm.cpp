@@ -11,10 +11,13 @@
 
 namespace {
 
-// Field positions, the same in the machines and the products table.
-constexpr int poleId = 1;
-constexpr int poleJmeno = 2;
-constexpr int poleCislo = 3;
+// The machines and the products table have one layout: id, name, number.
+namespace ps = data::poleStroje;
+namespace pv = data::poleVyrobku;
+constexpr int poleId = ps::IDM;
+constexpr int poleJmeno = ps::JMENO;
+constexpr int poleCislo = ps::SER_CAS;
+static_assert(pv::IDV == poleId && pv::JMENO == poleJmeno && pv::POC_VYR == poleCislo);
 
 const QString existujiciJmeno = QStringLiteral("Zadal jste existující jméno");
 const QString existujiciJmenoPuvodni =
@@ -178,9 +181,7 @@ const PopisEditoru popisStroju{
     &data::Uloziste::Table1,
     QStringLiteral("Stroje"),
     QStringLiteral("Seznam strojů : "),
-    {{QStringLiteral("IDM"), QStringLiteral("IDM"), 40},
-     {QStringLiteral("JMENO"), QStringLiteral("Název"), 130},
-     {QStringLiteral("SER_CAS"), QStringLiteral("Seřizovací čas"), 80}},
+    data::sloupceStroju(),
     268,
     153,
     QStringLiteral("Zmenit_ser"),
@@ -196,7 +197,7 @@ const PopisEditoru popisStroju{
     0,
     QStringLiteral("Zadal jste neplatný čas"),
     QStringLiteral("Zadal jste příliž vysoký seřizovací čas. Maximální hodnota je 9999 s. "),
-    QStringLiteral("IDM"),
+    data::poleOperace::IDM,
     QStringLiteral("Na tomto stroji jsou ještě nějaké operace"),
     QStringLiteral("Chcete stroj %1 opravdu smazat ?"),
 };
@@ -223,7 +224,7 @@ const PopisEditoru popisVyrobku{
     1,
     QStringLiteral("Zadal jste neplatný počet kusů"),
     QStringLiteral("Zadal jste příliž vysoký počet kusů. Maximální hodnota je 9999 s. "),
-    QStringLiteral("IDV"),
+    data::poleOperace::IDV,
     QStringLiteral("Tento vyrobek obsahuje ještě nějaké operace"),
     QStringLiteral("Chcete výrobek %1 opravdu smazat ?"),
 };

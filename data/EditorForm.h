@@ -29,7 +29,7 @@ struct PopisEditoru {
     QString vyzvaPrejmenovani, vyzvaZmenyCisla;
     int nejmensiCislo;
     QString neplatneCislo, prilisVysokeCislo;
-    QString poleOdkazu;  // the operations' field that refers to a record: "IDM" or "IDV"
+    int poleOdkazu;  // the operations' field that refers to a record: IDM or IDV
     QString smazaniOdmitnuto;
     QString otazkaSmazani;  // "%1" stands for the record's name
 };

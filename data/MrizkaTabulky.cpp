@@ -11,6 +11,14 @@ namespace {
 constexpr int vyskaRadku = 18;
 }
 
+const std::vector<SloupecMrizky>& sloupceStroju() {
+    static const std::vector<SloupecMrizky> sloupce{
+        {QStringLiteral("IDM"), QStringLiteral("IDM"), 40},
+        {QStringLiteral("JMENO"), QStringLiteral("Název"), 130},
+        {QStringLiteral("SER_CAS"), QStringLiteral("Seřizovací čas"), 80}};
+    return sloupce;
+}
+
 MrizkaTabulky::MrizkaTabulky(Tabulka& tabulkaMrizky, const std::vector<SloupecMrizky>& sloupce,
                              QWidget* parent)
     : QTableView(parent), tabulka(tabulkaMrizky) {

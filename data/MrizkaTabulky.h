@@ -17,6 +17,9 @@ struct SloupecMrizky {
     int sirka;        // column width in pixels
 };
 
+// The machines grid of the machine editor and of the operation editor.
+const std::vector<SloupecMrizky>& sloupceStroju();
+
 class MrizkaTabulky : public QTableView {
     Q_OBJECT
 public:

@@ -1,5 +1,6 @@
 #include "OperaceForm.h"
 
+#include "Filtr.h"
 #include "KontrolaVstupu.h"
 #include "MrizkaTabulky.h"
 #include "Nadpis.h"
@@ -48,10 +49,7 @@ TOperaceForm::TOperaceForm(data::Uloziste& uloziste, QWidget* parent)
     Label4->move(136, 252);
     Label4->adjustSize();
 
-    DBGrid1 = new data::MrizkaTabulky(stroje,
-        {{QStringLiteral("IDM"), QStringLiteral("IDM"), 40},
-         {QStringLiteral("JMENO"), QStringLiteral("Název"), 130},
-         {QStringLiteral("SER_CAS"), QStringLiteral("Seřizovací čas"), 80}}, this);
+    DBGrid1 = new data::MrizkaTabulky(stroje, data::sloupceStroju(), this);
     DBGrid1->setGeometry(16, 32, 273, 201);
     DBGrid2 = new data::MrizkaTabulky(vyrobky,
         {{QStringLiteral("IDV"), QStringLiteral("IDV"), 40},
@@ -101,7 +99,7 @@ QPushButton* TOperaceForm::pridejTlacitko(const QString& jmeno, const QString& p
 // and on a click in the products grid, even on the row already selected.
 void TOperaceForm::ukazVybranyVyrobek() {
     if (!vyrobky.zadnyZaznam())
-        operace.nastavFiltr(data::filtrVyrobku(vyrobky.cislo(1)));
+        operace.nastavFiltr(data::filtrVyrobku(vyrobky.cislo(data::poleVyrobku::IDV)));
     nastavStavy();
 }
 
@@ -148,12 +146,12 @@ void TOperaceForm::NovyClick() {
         else if (jmenoProslo && cas.druh == data::Cislo::PrilisVysoke)
             Dialogy::Zprava(prilisVysokyCas, 1);
         else if (jmenoProslo) {
-            const int idv = vyrobky.cislo(1);
+            const int idv = vyrobky.cislo(data::poleVyrobku::IDV);
             const int poradi = data::posledniPoradi(operace, idv) + 1;
             const int ido = data::posledniId(operace) + 1;
             operace.pridej();
             operace.nastav(po::IDO, ido);
-            operace.nastav(po::IDM, stroje.cislo(1));
+            operace.nastav(po::IDM, stroje.cislo(data::poleStroje::IDM));
             operace.nastav(po::IDV, idv);
             operace.nastav(po::CAS, cas.hodnota);
             operace.nastav(po::JMENO, jmeno.jmeno);

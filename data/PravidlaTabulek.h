@@ -4,31 +4,17 @@
 // order numbers 1..k in record order.
 #include "Tabulka.h"
 
-#include <QString>
-
 namespace data {
-
-// Field positions of the operations table.
-namespace poleOperace {
-inline constexpr int IDO = 1;
-inline constexpr int IDM = 2;
-inline constexpr int IDV = 3;
-inline constexpr int CAS = 4;
-inline constexpr int JMENO = 5;
-inline constexpr int IDO_Z_IDV = 6;
-}  // namespace poleOperace
-
-// The view filter that shows one product's operations.
-QString filtrVyrobku(int idv);
 
 // The id (first field) of the table's last record, whatever the view filter shows; 0 for
 // an empty table. A new record takes this id plus one. The filter is left as it was, with
 // the first visible record current.
 int posledniId(Tabulka& tabulka);
 
-// Whether any record of the operations table, visible or not, holds `id` in the named
-// field ("IDM" or "IDV"). The table's view and current record are left as they were.
-bool maOperace(Tabulka& operace, const QString& pole, int id);
+// Whether any record of the operations table, visible or not, holds `id` in the field at
+// position `pole` (poleOperace::IDM or poleOperace::IDV). The table's view and current
+// record are left as they were.
+bool maOperace(Tabulka& operace, int pole, int id);
 
 // The order number of the product's last operation, 0 when it has none. The view filter
 // is left as it was, with the first visible record current.

@@ -6,29 +6,14 @@
 //
 // Fields are addressed by position (1-based) for reading and writing, by name for locating.
 // Every failure of the file throws Chyba with a Czech text naming the file.
+#include "Definice.h"
+
 #include <QObject>
 #include <QString>
 #include <optional>
 #include <vector>
 
 namespace data {
-
-struct DefinicePole {
-    QString jmeno;   // field name, upper case
-    bool cislo;      // true: whole number ('N'), false: text ('C')
-    int sirka;       // field width in the file
-};
-
-struct DefiniceTabulky {
-    QString soubor;                  // file name, lower case, e.g. "mashiny.dbf"
-    std::vector<DefinicePole> pole;  // fields in binding order
-};
-
-// The four tables of the program.
-const DefiniceTabulky& tabulkaStroju();    // mashiny.dbf: IDM, JMENO, SER_CAS
-const DefiniceTabulky& tabulkaVyrobku();   // vyrobky.dbf: IDV, JMENO, POC_VYR
-const DefiniceTabulky& tabulkaOperaci();   // operace.dbf: IDO, IDM, IDV, CAS, JMENO, IDO_Z_IDV
-const DefiniceTabulky& tabulkaAdresare();  // adresar.dbf: JMENO, CISLO
 
 // Creates an empty table file with the table's fields, marked Windows-1250.
 void vytvorPrazdnou(const DefiniceTabulky& definice, const QString& cesta);

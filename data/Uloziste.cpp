@@ -1,5 +1,6 @@
 #include "Uloziste.h"
 
+#include "Filtr.h"
 #include "engine/Chyba.h"
 
 #include <QDir>
@@ -85,7 +86,7 @@ QString Uloziste::cestaSouboru(const Tabulka& tabulka) const {
 
 void Uloziste::DataSource2DataChange() {
     if (SledovatVyrobek && !Table2.zadnyZaznam())
-        Table3.nastavFiltr(QStringLiteral("idv=") + QString::number(Table2.cislo(1)));
+        Table3.nastavFiltr(filtrVyrobku(Table2.cislo(poleVyrobku::IDV)));
 }
 
 }  // namespace data

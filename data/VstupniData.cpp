@@ -1,7 +1,7 @@
 #include "VstupniData.h"
 
+#include "Filtr.h"
 #include "KontrolaVstupu.h"
-#include "PravidlaTabulek.h"
 #include "SouborTabulky.h"
 #include "engine/Chyba.h"
 
@@ -18,8 +18,9 @@ namespace data {
 
 namespace {
 
-constexpr int poleJmeno = 2;
-constexpr int poleCislo = 3;
+namespace ps = poleStroje;
+namespace pv = poleVyrobku;
+namespace po = poleOperace;
 
 int sirkaJmena(const DefiniceTabulky& definice) {
     for (const DefinicePole& pole : definice.pole)
@@ -33,20 +34,18 @@ int sirkaJmena(const DefiniceTabulky& definice) {
 // its view and current record are set back afterwards.
 void kazdyZaznam(Tabulka& tabulka, const std::function<void(int radek)>& zaznam) {
     const Tabulka::Zalozka zalozka = tabulka.zapamatuj();
-    const bool zapnuto = tabulka.filtrZapnut();
-    tabulka.zapniFiltr(false);
-    for (int radek = 0; radek < tabulka.pocetZaznamu(); ++radek)
-        zaznam(radek);
-    if (zapnuto) {
-        tabulka.zapniFiltr(true);
-        tabulka.vratSe(zalozka);
+    {
+        BezFiltru bezFiltru(tabulka);
+        for (int radek = 0; radek < tabulka.pocetZaznamu(); ++radek)
+            zaznam(radek);
     }
+    tabulka.vratSe(zalozka);
 }
 
-// The position of each record's id (first field) in record order.
-QHash<int, int> poradiId(Tabulka& tabulka) {
+// The position of each record's id in record order.
+QHash<int, int> poradiId(Tabulka& tabulka, int poleId) {
     QHash<int, int> poradi;
-    kazdyZaznam(tabulka, [&](int radek) { poradi.insert(tabulka.cisloNaRadku(radek, 1), radek); });
+    kazdyZaznam(tabulka, [&](int radek) { poradi.insert(tabulka.cisloNaRadku(radek, poleId), radek); });
     return poradi;
 }
 
@@ -153,20 +152,20 @@ QStringList zavadyVstupu(const VstupniData& vstup) {
 VstupniData zTabulek(Tabulka& stroje, Tabulka& vyrobky, Tabulka& operace) {
     VstupniData vstup;
     kazdyZaznam(stroje, [&](int r) {
-        vstup.stroje.push_back({stroje.textNaRadku(r, poleJmeno), stroje.cisloNaRadku(r, poleCislo)});
+        vstup.stroje.push_back({stroje.textNaRadku(r, ps::JMENO), stroje.cisloNaRadku(r, ps::SER_CAS)});
     });
     kazdyZaznam(vyrobky, [&](int r) {
-        vstup.vyrobky.push_back({vyrobky.textNaRadku(r, poleJmeno), vyrobky.cisloNaRadku(r, poleCislo)});
+        vstup.vyrobky.push_back({vyrobky.textNaRadku(r, pv::JMENO), vyrobky.cisloNaRadku(r, pv::POC_VYR)});
     });
-    const QHash<int, int> stroj = poradiId(stroje);
-    const QHash<int, int> vyrobek = poradiId(vyrobky);
+    const QHash<int, int> stroj = poradiId(stroje, ps::IDM);
+    const QHash<int, int> vyrobek = poradiId(vyrobky, pv::IDV);
     kazdyZaznam(operace, [&](int r) {
-        const int idm = operace.cisloNaRadku(r, poleOperace::IDM);
-        const int idv = operace.cisloNaRadku(r, poleOperace::IDV);
+        const int idm = operace.cisloNaRadku(r, po::IDM);
+        const int idv = operace.cisloNaRadku(r, po::IDV);
         if (stroj.contains(idm) && vyrobek.contains(idv))
             vstup.operace.push_back({vyrobek.value(idv), stroj.value(idm),
-                                     operace.textNaRadku(r, poleOperace::JMENO),
-                                     operace.cisloNaRadku(r, poleOperace::CAS)});
+                                     operace.textNaRadku(r, po::JMENO),
+                                     operace.cisloNaRadku(r, po::CAS)});
     });
     return vstup;
 }

@@ -9,9 +9,7 @@ namespace saved {
 
 namespace {
 
-// Fields of the directory table.
-constexpr int poleJmeno = 1;
-constexpr int poleCislo = 2;
+namespace pa = data::poleAdresare;
 
 const QString chybiSlozka = QStringLiteral(
     "Někdo se vrtal v adresáři, ve kterém je umístěn tento program a podařilo se mu smazat "
@@ -72,7 +70,7 @@ int SpravaZaloh::uloz(const QString& jmeno) {
 
     const data::Tabulka::Zalozka zalozka = adresar.zapamatuj();
     adresar.posledni();
-    const int cislo = adresar.cislo(poleCislo) + 1;  // 0 + 1 in an empty directory
+    const int cislo = adresar.cislo(pa::CISLO) + 1;  // 0 + 1 in an empty directory
     adresar.vratSe(zalozka);
 
     const QString slozka = slozkaZalohy(uloziste.PracovniAdresar, cislo);
@@ -95,8 +93,8 @@ int SpravaZaloh::uloz(const QString& jmeno) {
     });
 
     adresar.pridej();
-    adresar.nastav(poleJmeno, jmeno);
-    adresar.nastav(poleCislo, cislo);
+    adresar.nastav(pa::JMENO, jmeno);
+    adresar.nastav(pa::CISLO, cislo);
     adresar.uloz();
     return cislo;
 }
@@ -115,7 +113,7 @@ Vysledek SpravaZaloh::prepis(const QString& noveJmeno) {
     overJmeno(noveJmeno, dusledek);
     sDusledkem(dusledek, [&] { kopirujZadani(uloziste.PracovniAdresar, slozkaVybrane()); });
     adresar.uprav();
-    adresar.nastav(poleJmeno, noveJmeno);
+    adresar.nastav(pa::JMENO, noveJmeno);
     adresar.uloz();
     return vysledek;
 }
@@ -155,16 +153,16 @@ Vysledek SpravaZaloh::obnov() {
 }
 
 QString SpravaZaloh::jmenoVybrane() const {
-    return adresar.text(poleJmeno);
+    return adresar.text(pa::JMENO);
 }
 
 QString SpravaZaloh::slozkaVybrane() const {
-    return slozkaZalohy(uloziste.PracovniAdresar, adresar.cislo(poleCislo));
+    return slozkaZalohy(uloziste.PracovniAdresar, adresar.cislo(pa::CISLO));
 }
 
 QString SpravaZaloh::slozkaVeZprave() const {
     return uloziste.PracovniAdresar + oddelovac + QStringLiteral("ZADANI_") +
-           QString::number(adresar.cislo(poleCislo));
+           QString::number(adresar.cislo(pa::CISLO));
 }
 
 // An entry whose folder has gone is dropped with the message.

@@ -3,6 +3,7 @@
 #include "UvodForm.h"
 #include "compute/VypocetForm.h"
 #include "data/EditorForm.h"
+#include "data/Filtr.h"
 #include "data/OperaceForm.h"
 #include "engine/Chyba.h"
 #include "saved/ObnovitForm.h"
@@ -112,14 +113,8 @@ bool TForm1::vstupniTabulkyOtevreny() {
 
 // Whether the operations table holds a record at all, whatever its view shows.
 bool TForm1::existujiOperace() {
-    data::Tabulka& operace = Uloziste.Table3;
-    const bool filtrovano = operace.filtrZapnut();
-    if (!filtrovano)
-        return !operace.zadnyZaznam();
-    operace.zapniFiltr(false);
-    const bool existuji = !operace.zadnyZaznam();
-    operace.zapniFiltr(true);
-    return existuji;
+    const data::BezFiltru bezFiltru(Uloziste.Table3);
+    return !Uloziste.Table3.zadnyZaznam();
 }
 
 void TForm1::nastavObnoveni() {

@@ -1,8 +1,10 @@
 // The table operations: filter, navigation, locate, bookmarks, editing and deleting, and
 // that every posted change is in the file when the table is opened again.
+#include "Filtr.h"
 #include "Pomocnici.h"
 
 #include <QFile>
+#include <stdexcept>
 
 using data::Rezim;
 using data::Tabulka;
@@ -95,6 +97,50 @@ TEST_F(TabulkaOperaci, MalformedFilterIsRefusedAndLeavesTheView) {
         EXPECT_TRUE(text.contains(QStringLiteral("Neplatný filtr"))) << text.toStdString();
         EXPECT_EQ(tabulka.filtr(), QStringLiteral("idv=1"));
         EXPECT_EQ(tabulka.pocetZaznamu(), 3);
+    }
+}
+
+// The guards put the view back as it was when they go, also when an exception leaves their
+// scope: a filter left lifted would show every product's operations in the editor.
+TEST_F(TabulkaOperaci, ViewGuardsPutTheViewBackAlsoWhenAnExceptionLeaves) {
+    const struct {
+        const char* nazev;
+        bool zapnuto;
+        const char* filtr;
+        bool bezFiltru;   // BezFiltru, else SFiltrem with "idv=2"
+        Ido uvnitr;       // visible while the guard lives
+        Ido potom;        // visible afterwards
+        int aktualniPotom;  // the walk inside leaves the last record current
+    } pripady[] = {
+        {"lifted while on", true, "idv=1", true, {1, 2, 3, 4, 5}, {1, 2, 5}, 1},
+        {"lifted while off", false, "idv=1", true, {1, 2, 3, 4, 5}, {1, 2, 3, 4, 5}, 5},
+        {"narrowed while on", true, "idv=1", false, {3, 4}, {1, 2, 5}, 1},
+        {"narrowed while off", false, "", false, {3, 4}, {1, 2, 3, 4, 5}, 1},
+    };
+    for (const auto& pripad : pripady) {
+        for (const bool vyjimka : {false, true}) {
+            SCOPED_TRACE(std::string(pripad.nazev) + (vyjimka ? ", exception" : ""));
+            tabulka.zapniFiltr(false);
+            tabulka.nastavFiltr(QString::fromLatin1(pripad.filtr));
+            tabulka.zapniFiltr(pripad.zapnuto);
+            try {
+                std::optional<data::BezFiltru> bez;
+                std::optional<data::SFiltrem> s;
+                if (pripad.bezFiltru)
+                    bez.emplace(tabulka);
+                else
+                    s.emplace(tabulka, QStringLiteral("idv=2"));
+                EXPECT_EQ(projdi(tabulka), pripad.uvnitr);
+                if (vyjimka)
+                    throw std::runtime_error("selhani");
+            } catch (const std::runtime_error&) {
+            }
+            EXPECT_EQ(tabulka.filtrZapnut(), pripad.zapnuto);
+            EXPECT_EQ(tabulka.filtr(), QString::fromLatin1(pripad.filtr));
+            EXPECT_EQ(tabulka.cislo(data::poleOperace::IDO), pripad.aktualniPotom);
+            tabulka.prvni();
+            EXPECT_EQ(projdi(tabulka), pripad.potom);
+        }
     }
 }
 
