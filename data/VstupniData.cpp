@@ -11,6 +11,7 @@
 #include <QHash>
 #include <QSet>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 
@@ -84,6 +85,8 @@ void zapisTabulku(const DefiniceTabulky& definice, const QString& cil,
 QString porusenePravidloJmena(const QString& jmeno, int sirka) {
     if (jmeno.isEmpty())
         return QStringLiteral("jméno je prázdné");
+    if (std::any_of(jmeno.begin(), jmeno.end(), [](QChar znak) { return znak.category() == QChar::Other_Control; }))
+        return QStringLiteral("jméno obsahuje řídicí znak (například konec řádku)");
     if (!lzeZakodovat(jmeno))
         return QStringLiteral("jméno má znaky mimo středoevropskou znakovou sadu");
     if (jmeno.size() > sirka)

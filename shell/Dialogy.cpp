@@ -50,6 +50,18 @@ std::optional<QString> souborKUlozeni(QWidget* rodic, const QString& titulek, co
     return cesta;
 }
 
+std::optional<QString> souborKNacteni(QWidget* rodic, const QString& titulek, const QString& slozka,
+                                      const QStringList& filtry) {
+    QFileDialog dialog(rodic, titulek, slozka);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setOptions(QFileDialog::DontUseNativeDialog);
+    dialog.setNameFilters(filtry);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().constFirst();
+}
+
 void nastavVzhled(QApplication& aplikace) {
     aplikace.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     // The windows' fixed sizes were drawn for a small 8-point sans serif; Liberation Sans

@@ -24,6 +24,11 @@ struct Dialogy {
 std::optional<QString> souborKUlozeni(QWidget* rodic, const QString& titulek, const QString& slozka,
                                       const QStringList& filtry, const QString& navrh);
 
+// The file-open dialog for an existing file in `slozka` with the given name filters; the
+// chosen path, or nothing when the user gave up.
+std::optional<QString> souborKNacteni(QWidget* rodic, const QString& titulek, const QString& slozka,
+                                      const QStringList& filtry);
+
 // Font and style shared by the program and its window tests, so that the fixed window
 // geometry fits the captions the same way everywhere.
 void nastavVzhled(QApplication& aplikace);

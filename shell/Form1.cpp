@@ -6,6 +6,7 @@
 #include "data/Filtr.h"
 #include "data/OperaceForm.h"
 #include "engine/Chyba.h"
+#include "saved/ImportExportForm.h"
 #include "saved/ObnovitForm.h"
 #include "saved/ZalohaForm.h"
 
@@ -34,6 +35,9 @@ TForm1::TForm1(const QString& pracovniAdresar, QWidget* parent)
     EndButton = pridejPrikaz(QStringLiteral("&Konec"),
         QStringLiteral("Zde můžete skončit, nezapomeňte si uložit své zadání pro pozdější "
                        "použití"), 456);
+    ImportExport = pridejPrikaz(QStringLiteral("&Import a export"),
+        QStringLiteral("Zde můžete načíst zadání z tabulkového kalkulátoru (CSV) nebo ho do něj "
+                       "uložit"), 520);
 
     setTabOrder(EndButton, Stroje);
     setTabOrder(Stroje, Vyrobky);
@@ -41,6 +45,7 @@ TForm1::TForm1(const QString& pracovniAdresar, QWidget* parent)
     setTabOrder(Operace, zaloha);
     setTabOrder(zaloha, vypocet);
     setTabOrder(vypocet, Obnoveni);
+    setTabOrder(Obnoveni, ImportExport);
     EndButton->setFocus();
 
     connect(Stroje, &QPushButton::clicked, this, &TForm1::StrojeClick);
@@ -50,6 +55,7 @@ TForm1::TForm1(const QString& pracovniAdresar, QWidget* parent)
     connect(zaloha, &QPushButton::clicked, this, &TForm1::zalohaClick);
     connect(Obnoveni, &QPushButton::clicked, this, &TForm1::ObnoveniClick);
     connect(EndButton, &QPushButton::clicked, this, &TForm1::EndButtonClick);
+    connect(ImportExport, &QPushButton::clicked, this, &TForm1::ImportExportClick);
 
     FormCreate(pracovniAdresar);
 }
@@ -183,4 +189,10 @@ void TForm1::ObnoveniClick() {
 void TForm1::EndButtonClick() {
     if (Zprava(QStringLiteral("Chcete opravdu skončit ?"), 2))
         close();
+}
+
+void TForm1::ImportExportClick() {
+    if (!vstupniTabulkyOtevreny())
+        return;
+    TImportExportForm(Uloziste, this).exec();
 }

@@ -31,6 +31,7 @@ public:
     QPushButton* zaloha;
     QPushButton* Obnoveni;
     QPushButton* EndButton;
+    QPushButton* ImportExport;  // below the seven commands, last in the tab order
 
 protected:
     void showEvent(QShowEvent* udalost) override;
@@ -50,6 +51,7 @@ private:
     void zalohaClick();
     void ObnoveniClick();
     void EndButtonClick();
+    void ImportExportClick();
 
     data::Uloziste Uloziste;
     QString chybaStartu;  // why the start-up left the input tables closed

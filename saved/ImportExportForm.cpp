@@ -1,0 +1,65 @@
+#include "ImportExportForm.h"
+
+#include "KopieSouboru.h"
+#include "NahradaZadani.h"
+#include "data/ListZadani.h"
+#include "engine/Chyba.h"
+#include "shell/Dialogy.h"
+#include "shell/Ovladace.h"
+
+#include <QPushButton>
+
+namespace {
+
+const QStringList filtryCsv{QStringLiteral("Soubory CSV (*.csv)"), QStringLiteral("Všechny soubory (*)")};
+
+}  // namespace
+
+TImportExportForm::TImportExportForm(data::Uloziste& ulozisteZadani, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      uloziste(ulozisteZadani) {
+    setWindowTitle(QStringLiteral("Import a export"));
+    setFixedSize(262, 185);
+
+    Nacist = noveTlacitko(QStringLiteral("Nacist"), QStringLiteral("Načíst ze souboru CSV…"),
+                          {24, 24, 214, 33}, this);
+    Ulozit = noveTlacitko(QStringLiteral("Ulozit"), QStringLiteral("Uložit do souboru CSV…"),
+                          {24, 72, 214, 33}, this);
+    Zpet = noveTlacitko(QStringLiteral("Zpet"), QStringLiteral("&Zpět"), {24, 128, 214, 33}, this);
+    setTabOrder(Nacist, Ulozit);
+    setTabOrder(Ulozit, Zpet);
+    Nacist->setFocus();
+
+    connect(Nacist, &QPushButton::clicked, this, &TImportExportForm::NacistClick);
+    connect(Ulozit, &QPushButton::clicked, this, &TImportExportForm::UlozitClick);
+    connect(Zpet, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+// A sheet that breaks a rule is refused with its faults before anything is asked or changed.
+void TImportExportForm::NacistClick() {
+    const std::optional<QString> cesta = souborKNacteni(
+        this, QStringLiteral("Načíst ze souboru CSV"), uloziste.PracovniAdresar, filtryCsv);
+    if (!cesta)
+        return;
+    data::VstupniData vstup;
+    try {
+        vstup = data::nactiSouborCsv(*cesta);
+    } catch (const Chyba& chyba) {
+        Dialogy::Zprava(QString::fromStdString(chyba.what()), 1);
+        return;
+    }
+    if (!Dialogy::Zprava(QStringLiteral("Načtením se nahradí současné zadání. Pokračovat ?"), 2))
+        return;
+    saved::nahradZadani(uloziste, vstup);
+    Dialogy::Zprava(QStringLiteral("Zadání bylo načteno ze souboru %1.").arg(saved::vUvozovkach(*cesta)), 1);
+}
+
+void TImportExportForm::UlozitClick() {
+    const std::optional<QString> cesta =
+        souborKUlozeni(this, QStringLiteral("Uložit do souboru CSV"), uloziste.PracovniAdresar,
+                       filtryCsv, QStringLiteral("zadani.csv"));
+    if (!cesta)
+        return;
+    data::zapisSouborCsv(data::zTabulek(uloziste.Table1, uloziste.Table2, uloziste.Table3), *cesta);
+    Dialogy::Zprava(QStringLiteral("Zadání bylo uloženo do souboru %1.").arg(saved::vUvozovkach(*cesta)), 1);
+}

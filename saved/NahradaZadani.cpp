@@ -1,0 +1,33 @@
+#include "NahradaZadani.h"
+
+#include "engine/Chyba.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+namespace saved {
+
+void nahradZadani(data::Uloziste& uloziste, const data::VstupniData& vstup,
+                  const Kopirovani& kopiruj) {
+    // Beside the tables, so that the copies stay on one file system.
+    const QTemporaryDir nove(QDir(uloziste.PracovniAdresar).filePath(QStringLiteral(".nove_zadani-XXXXXX")));
+    if (!nove.isValid())
+        throw Chyba(QStringLiteral("V adresáři %1 nelze vytvořit dočasný adresář.")
+                        .arg(vUvozovkach(uloziste.PracovniAdresar))
+                        .toStdString());
+    data::zapisTabulky(vstup, nove.path());
+
+    QStringList soubory;
+    for (const data::Tabulka* tabulka : {&uloziste.Table1, &uloziste.Table2, &uloziste.Table3})
+        soubory << tabulka->definice().soubor;
+    uloziste.zavriVstupni();
+    try {
+        nahradSoubory(nove.path(), uloziste.PracovniAdresar, soubory, kopiruj);
+    } catch (const Chyba&) {
+        uloziste.otevriVstupni();
+        throw;
+    }
+    uloziste.otevriVstupni();
+}
+
+}  // namespace saved
