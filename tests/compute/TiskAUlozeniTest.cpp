@@ -6,10 +6,12 @@
 #include "TextovySoubor.h"
 #include "VypocetForm.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProcess>
@@ -22,6 +24,7 @@
 
 #include <csignal>
 #include <memory>
+#include <tuple>
 
 namespace {
 
@@ -69,6 +72,18 @@ protected:
     std::unique_ptr<TVypocetForm> dialog;
 };
 
+// The captions of the visible buttons and labels of a window, as they read.
+QStringList popisky(QWidget* okno) {
+    QStringList texty;
+    for (QAbstractButton* tlacitko : okno->findChildren<QAbstractButton*>())
+        if (tlacitko->isVisible())
+            texty << tlacitko->text();
+    for (QLabel* label : okno->findChildren<QLabel*>())
+        if (label->isVisible())
+            texty << label->text();
+    return texty;
+}
+
 QStringList slova(const QString& text) {
     return text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
 }
@@ -94,6 +109,28 @@ TEST_F(TiskAUlozeni, TiskDelsiNezStrankaDrziKazdyRadekVPoradi) {
     for (qsizetype i = 0; i < std::min(tisk.size(), ocekavano.size()); ++i)
         ASSERT_EQ(tisk[i], ocekavano[i]) << "word " << i;
     EXPECT_EQ(tisk.size(), ocekavano.size());
+}
+
+// Qt's own print and file-save dialogs speak Czech like the rest of the program.
+TEST_F(TiskAUlozeni, TiskovyASouborovyDialogJsouCeske) {
+    dialog->tiskarna().setOutputFormat(QPrinter::PdfFormat);
+    dialog->tiskarna().setOutputFileName(zadani.soubor(QStringLiteral("tisk.pdf")));
+    QStringList tisk, ulozeni;
+    for (auto [tlacitko, titulek, texty] : {std::tuple{dialog->tisk, QStringLiteral("Tisk"), &tisk},
+                                            std::tuple{dialog->Ulozit, ulozitJako, &ulozeni}}) {
+        Scenar s;
+        s.okno(titulek, [texty](QWidget* okno) {
+            *texty = popisky(okno);
+            qobject_cast<QDialog*>(okno)->reject();
+        });
+        QTest::mouseClick(tlacitko, Qt::LeftButton);
+        OVER_SCENAR(s);
+    }
+    for (const QString& text : {QStringLiteral("&Tisk"), QStringLiteral("Zrušit")})
+        EXPECT_TRUE(tisk.contains(text)) << text.toStdString() << " in " << tisk.join(" | ").toStdString();
+    for (const QString& text : {QStringLiteral("&Uložit"), QStringLiteral("Zrušit"),
+                                QStringLiteral("Hledat v:"), QStringLiteral("Název &souboru:")})
+        EXPECT_TRUE(ulozeni.contains(text)) << text.toStdString() << " in " << ulozeni.join(" | ").toStdString();
 }
 
 TEST_F(TiskAUlozeni, ZrusenyTiskNetiskne) {

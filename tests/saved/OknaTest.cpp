@@ -2,9 +2,11 @@
 
 #include "Scenar.h"
 
+#include <QDialog>
 #include <QLineEdit>
 #include <QTableView>
 #include <QTest>
+#include <gtest/gtest.h>
 
 QWidget* dalsiTabem(QWidget* prvek) {
     QWidget* dalsi = prvek->nextInFocusChain();
@@ -21,5 +23,8 @@ void vyberRadek(QTableView* mrizka, int radek) {
 void odpovezNaJmeno(QWidget* okno, const QString& jmeno, const QString& tlacitko) {
     if (auto* edit = okno->findChild<QLineEdit*>())
         edit->setText(jmeno);
-    klikni(okno, tlacitko);
+    if (!klikni(okno, tlacitko)) {
+        ADD_FAILURE() << "the input box has no button " << tlacitko.toStdString();
+        qobject_cast<QDialog*>(okno)->reject();
+    }
 }

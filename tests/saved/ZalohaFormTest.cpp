@@ -145,7 +145,7 @@ TEST_F(OknoZalohy, PrepsaniEnteremVMrizce) {
     };
     const std::vector<Pripad> pripady = {
         {QStringLiteral("Nové"), QStringLiteral("OK"), {}, true},
-        {QStringLiteral("Zase jiné"), QStringLiteral("Cancel"), {}, false},
+        {QStringLiteral("Zase jiné"), QStringLiteral("Zrušit"), {}, false},
         {QString(), QStringLiteral("OK"), QStringLiteral("Nelze zadat prázdné jméno !!!"), false},
     };
     int dalsiStroj = 3;
@@ -193,7 +193,7 @@ TEST_F(OknoZalohy, EnterSePtaJenPoStiskuVMrizce) {
     Scenar nic(300);
     nic.okno(titulekPrepsani, [&](QWidget* box) {
         zeptalSe = true;
-        klikni(box, QStringLiteral("Cancel"));
+        odpovezNaJmeno(box, QString(), QStringLiteral("Zrušit"));
     });
     QTest::keyRelease(okno.DBGrid1, Qt::Key_Return);
     nic.pockej();
