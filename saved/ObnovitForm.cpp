@@ -17,6 +17,7 @@ TObnovitForm::TObnovitForm(data::Uloziste& uloziste, QWidget* parent)
     setWindowTitle(QStringLiteral("Obnovení zadání"));
     setFixedSize(382, 323);
 
+    saved::hlasVOknech(sprava);
     DBGrid1 = saved::pridejMrizkuAdresare(adresar, {25, 25, 337, 200}, this);
     Nahrat = noveTlacitko(QStringLiteral("Nahrat"), QStringLiteral("&Nahrát zadání"),
                                    {25, 255, 100, 40}, this);
@@ -45,9 +46,7 @@ void TObnovitForm::NahratClick() {
                              QStringLiteral(" opravdu obnovit ?"),
                          2))
         return;
-    const saved::Vysledek vysledek = sprava.obnov();
-    saved::ukazZpravy(vysledek);
-    if (!vysledek.zaznamOdstranen)
+    if (!sprava.obnov().zaznamOdstranen)
         accept();
     else
         zavriBezZaznamu();
@@ -58,7 +57,7 @@ void TObnovitForm::smazatClick() {
         Dialogy::Zprava(QStringLiteral("Chcete zalohu ") + adresar.text(poleJmeno) +
                             QStringLiteral(" opravdu smazat ?"),
                         2))
-        saved::ukazZpravy(sprava.smaz());
+        sprava.smaz();
     zavriBezZaznamu();
 }
 

@@ -16,9 +16,8 @@ data::MrizkaTabulky* pridejMrizkuAdresare(data::Tabulka& adresar, const QRect& m
     return mrizka;
 }
 
-void ukazZpravy(const Vysledek& vysledek) {
-    for (const QString& zprava : vysledek.zpravy)
-        Dialogy::Zprava(zprava, 1);
+void hlasVOknech(SpravaZaloh& sprava) {
+    sprava.nastavHlaseni([](const QString& zprava) { Dialogy::Zprava(zprava, 1); });
 }
 
 }  // namespace saved

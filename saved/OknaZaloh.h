@@ -17,7 +17,7 @@ data::MrizkaTabulky* pridejMrizkuAdresare(data::Tabulka& adresar, const QRect& m
                                           QWidget* okno);
 
 
-// Shows the messages one after the other, each with its "Budiž".
-void ukazZpravy(const Vysledek& vysledek);
+// Makes `sprava` show each of its messages in a message window as soon as it is due.
+void hlasVOknech(SpravaZaloh& sprava);
 
 }  // namespace saved

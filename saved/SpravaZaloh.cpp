@@ -64,6 +64,10 @@ SpravaZaloh::SpravaZaloh(data::Uloziste& ulozisteZaloh, QChar oddelovacCesty,
       oddelovac(oddelovacCesty),
       kopiruj(std::move(kopirovani)) {}
 
+void SpravaZaloh::nastavHlaseni(Hlaseni noveHlaseni) {
+    hlaseni = std::move(noveHlaseni);
+}
+
 int SpravaZaloh::uloz(const QString& jmeno) {
     const QString dusledek = QStringLiteral("Zadání nebylo uloženo.");
     overJmeno(jmeno, dusledek);
@@ -105,7 +109,7 @@ Vysledek SpravaZaloh::prepis(const QString& noveJmeno) {
     if (adresar.zadnyZaznam() || odstranBezSlozky(vysledek, nekompletni(jmenoVybrane())))
         return vysledek;
     if (noveJmeno.isEmpty()) {
-        vysledek.zpravy << prazdneJmeno;
+        ohlas(vysledek, prazdneJmeno);
         return vysledek;
     }
     const QString dusledek =
@@ -139,7 +143,7 @@ Vysledek SpravaZaloh::obnov() {
             kompletni = kompletni && existuje(QDir(slozka).filePath(soubor));
     });
     if (!kompletni) {
-        vysledek.zpravy << nekompletni(jmenoVybrane());
+        ohlas(vysledek, nekompletni(jmenoVybrane()));
         odstranSlozku(vysledek);
         odstranVybrany(vysledek);
         return vysledek;
@@ -148,7 +152,7 @@ Vysledek SpravaZaloh::obnov() {
         overZalohu(slozka);
         kopirujZadani(slozka, uloziste.PracovniAdresar);
     });
-    vysledek.zpravy << nahrano(jmenoVybrane());
+    ohlas(vysledek, nahrano(jmenoVybrane()));
     return vysledek;
 }
 
@@ -165,11 +169,17 @@ QString SpravaZaloh::slozkaVeZprave() const {
            QString::number(adresar.cislo(pa::CISLO));
 }
 
-// An entry whose folder has gone is dropped with the message.
+void SpravaZaloh::ohlas(Vysledek& vysledek, const QString& zprava) {
+    vysledek.zpravy << zprava;
+    if (hlaseni)
+        hlaseni(zprava);
+}
+
+// An entry whose folder has gone is dropped after the message.
 bool SpravaZaloh::odstranBezSlozky(Vysledek& vysledek, const QString& zprava) {
     if (existuje(slozkaVybrane()))
         return false;
-    vysledek.zpravy << zprava;
+    ohlas(vysledek, zprava);
     odstranVybrany(vysledek);
     return true;
 }
@@ -181,7 +191,7 @@ void SpravaZaloh::odstranSlozku(Vysledek& vysledek) {
     for (const QString& soubor : soubory)
         QFile::remove(slozka.filePath(soubor));
     if (!QDir().rmdir(slozka.path()))
-        vysledek.zpravy << nelzeSmazatSlozku(slozkaVeZprave());
+        ohlas(vysledek, nelzeSmazatSlozku(slozkaVeZprave()));
 }
 
 void SpravaZaloh::odstranVybrany(Vysledek& vysledek) {

@@ -7,11 +7,12 @@
 //        v                 |
 //   ZADANI_n/: mashiny.dbf vyrobky.dbf operace.dbf   <-- entry (JMENO, CISLO = n)
 //
-// The commands work on the directory table's current entry; they show nothing themselves
-// but hand back the messages the window is to show. Copies replace files only when all
-// three are whole, so a failure (thrown as Chyba, with the file named) leaves the current
-// input, the saved inputs and the directory as they were. Paths are absolute: the current
-// folder of the process is never changed.
+// The commands work on the directory table's current entry. They show nothing themselves:
+// they hand back their messages and, when a window has set one, pass each to its report
+// at the moment it is due, before the entry it speaks of leaves the directory. Copies
+// replace files only when all three are whole, so a failure (thrown as Chyba, with the file
+// named) leaves the current input, the saved inputs and the directory as they were. Paths
+// are absolute: the current folder of the process is never changed.
 #include "KopieSouboru.h"
 
 #include "data/Uloziste.h"
@@ -19,6 +20,7 @@
 #include <QChar>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 namespace saved {
 
@@ -26,14 +28,20 @@ namespace saved {
 QString slozkaZalohy(const QString& pracovniAdresar, int cislo);
 
 struct Vysledek {
-    QStringList zpravy;            // messages to show, one after the other
+    QStringList zpravy;            // the messages, one after the other
     bool zaznamOdstranen = false;  // the entry is gone from the directory
 };
+
+// Shows one message and returns when the user has read it.
+using Hlaseni = std::function<void(const QString& zprava)>;
 
 class SpravaZaloh {
 public:
     // `oddelovac` joins the working folder and "ZADANI_" + n where a message names a folder.
     SpravaZaloh(data::Uloziste& uloziste, QChar oddelovac, Kopirovani kopiruj = kopirujSoubor);
+
+    // Every message is shown through `hlaseni` as soon as it is due.
+    void nastavHlaseni(Hlaseni hlaseni);
 
     // Saves the current input under a new entry with the next number (the last entry's
     // plus 1), reusing a folder of that number that was left behind. The new entry is
@@ -56,6 +64,7 @@ private:
     QString jmenoVybrane() const;
     QString slozkaVybrane() const;
     QString slozkaVeZprave() const;
+    void ohlas(Vysledek& vysledek, const QString& zprava);
     bool odstranBezSlozky(Vysledek& vysledek, const QString& zprava);
     void odstranSlozku(Vysledek& vysledek);
     void odstranVybrany(Vysledek& vysledek);
@@ -67,6 +76,7 @@ private:
     QStringList soubory;  // the three input table files
     QChar oddelovac;
     Kopirovani kopiruj;
+    Hlaseni hlaseni;
 };
 
 }  // namespace saved

@@ -28,6 +28,7 @@ TZalohaForm::TZalohaForm(data::Uloziste& uloziste, QWidget* parent)
     setWindowTitle(QStringLiteral("Záloha"));
     setFixedSize(381, 323);
 
+    saved::hlasVOknech(sprava);
     DBGrid1 = saved::pridejMrizkuAdresare(adresar, {25, 25, 336, 180}, this);
     DBGrid1->installEventFilter(this);
 
@@ -86,7 +87,7 @@ void TZalohaForm::SmazatClick() {
                              QStringLiteral(" opravdu smazat ?"),
                          2))
         return;
-    saved::ukazZpravy(sprava.smaz());
+    sprava.smaz();
     nastavSmazat();
 }
 
@@ -106,7 +107,7 @@ void TZalohaForm::DBGrid1KeyUp(int klavesa) {
                                                 adresar.text(poleJmeno), &potvrzeno);
     if (!potvrzeno)
         return;
-    saved::ukazZpravy(sprava.prepis(jmeno));
+    sprava.prepis(jmeno);
     nastavSmazat();
 }
 

@@ -8,7 +8,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QPushButton>
+#include <QTableView>
 #include <QTest>
 #include <memory>
 
@@ -37,14 +39,25 @@ protected:
         return okno;
     }
 
+    // Answers the question, then expects the messages; each of them must show while the
+    // window's grid still lists every entry it listed before, the one spoken of included.
     void klikniSOtazkou(QPushButton* tlacitko, const QString& otazka, const QStringList& zpravy,
                         const QString& odpoved = QStringLiteral("Budiž")) {
+        const QAbstractItemModel* mrizka =
+            tlacitko->window()->findChild<QTableView*>(QStringLiteral("DBGrid1"))->model();
+        const int radku = mrizka->rowCount();
+        QStringList ukazane;
         Scenar s;
         s.zprava(otazka, odpoved);
-        for (const QString& zprava : zpravy)
-            s.zprava(zprava);
+        for (qsizetype i = 0; i < zpravy.size(); ++i)
+            s.okno(QStringLiteral("Informace"), [&, i](QWidget* okno) {
+                ukazane << okno->findChild<QLabel*>(QStringLiteral("Label1"))->text();
+                EXPECT_EQ(mrizka->rowCount(), radku) << zpravy[i].toStdString();
+                klikni(okno, QStringLiteral("Budiž"));
+            });
         QTest::mouseClick(tlacitko, Qt::LeftButton);
         OVER_SCENAR(s);
+        EXPECT_EQ(ukazane, zpravy);
     }
 
     saved::SpravaZaloh sprava{uloziste, QLatin1Char('/')};

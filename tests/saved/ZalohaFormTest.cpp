@@ -206,9 +206,17 @@ TEST_F(OknoZalohy, PrepsaniZalohyBezSlozkyJiSmaze) {
     ASSERT_TRUE(QDir(slozkaZalohy(1)).removeRecursively());
     Scenar s;
     s.okno(titulekPrepsani, [](QWidget* box) { odpovezNaJmeno(box, QStringLiteral("Nové"), QStringLiteral("OK")); });
-    s.zprava(QStringLiteral("Záloha Vzor není kompletní. Bude smazána !!!"));
+    // The message comes while the grid still lists the entry it speaks of.
+    int radkuPriZprave = -1;
+    s.okno(QStringLiteral("Informace"), [&](QWidget* zprava) {
+        EXPECT_EQ(zprava->findChild<QLabel*>(QStringLiteral("Label1"))->text(),
+                  QStringLiteral("Záloha Vzor není kompletní. Bude smazána !!!"));
+        radkuPriZprave = okno.DBGrid1->model()->rowCount();
+        klikni(zprava, QStringLiteral("Budiž"));
+    });
     QTest::keyClick(okno.DBGrid1, Qt::Key_Return);
     OVER_SCENAR(s);
+    EXPECT_EQ(radkuPriZprave, 1);
     EXPECT_TRUE(uloziste.Table5.zadnyZaznam());
     EXPECT_FALSE(QDir(slozkaZalohy(1)).exists());
     EXPECT_FALSE(okno.Smazat->isEnabled());
