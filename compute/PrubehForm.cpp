@@ -3,6 +3,7 @@
 #include "TextovySoubor.h"
 #include "engine/Chyba.h"
 #include "shell/Dialogy.h"
+#include "shell/Ovladace.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -58,9 +59,8 @@ TPrubehForm::TPrubehForm(const QString& souborPrubehu, QWidget* parent)
     Label7->setAlignment(Qt::AlignRight | Qt::AlignTop);
     Label4 = pridejLabel(QStringLiteral("Začátek výpočtu : "), 302, 360);
     Label8 = pridejLabel(QString(), 408, 360, 47, 13, true);
-    Stavove_tlacitko = new QPushButton(QStringLiteral("Spusť výpočet"), this);
-    Stavove_tlacitko->setObjectName(QStringLiteral("Stavove_tlacitko"));
-    Stavove_tlacitko->setGeometry(102, 392, 385, 33);
+    Stavove_tlacitko = noveTlacitko(QStringLiteral("Stavove_tlacitko"),
+                                    QStringLiteral("Spusť výpočet"), {102, 392, 385, 33}, this);
 
     setTabOrder(Stav_graf, Stavove_tlacitko);
     Stavove_tlacitko->setFocus();

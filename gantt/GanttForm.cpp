@@ -3,6 +3,7 @@
 #include "ObrazRozvrhu.h"
 #include "ObrazekDiagramu.h"
 #include "shell/Dialogy.h"
+#include "shell/Ovladace.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -11,9 +12,8 @@
 namespace {
 
 QPushButton* tlacitko(const QString& popisek, QWidget* rodic) {
-    auto* t = new QPushButton(popisek, rodic);
+    auto* t = new TlacitkoOkna(popisek, rodic);
     t->setFixedSize(153, 33);
-    t->setAutoDefault(false);
     return t;
 }
 

@@ -62,8 +62,10 @@ TZalohaForm::TZalohaForm(data::Uloziste& uloziste, QWidget* parent)
     FormCreate();
 }
 
+// The flag starts off: the window may have been opened by an Enter press, and the release
+// of that Enter reaches the grid; it must not ask to overwrite the selected saved input.
 void TZalohaForm::FormCreate() {
-    EnterStisknut = true;
+    EnterStisknut = false;
     Ulozit->setEnabled(false);
     nastavSmazat();
 }
@@ -115,8 +117,7 @@ void TZalohaForm::nastavSmazat() {
     Smazat->setEnabled(!adresar.zadnyZaznam());
 }
 
-// Enter in the grid belongs to the overwrite: its press must not reach the dialog, which
-// would take it for its default button.
+// Enter in the grid belongs to the overwrite: its press goes no further than the grid.
 bool TZalohaForm::eventFilter(QObject* objekt, QEvent* udalost) {
     if (objekt == DBGrid1 && (udalost->type() == QEvent::KeyPress ||
                               udalost->type() == QEvent::KeyRelease)) {

@@ -43,8 +43,8 @@ private:
 
     data::Tabulka& adresar;
     saved::SpravaZaloh sprava;
-    // On from the start and after Enter went down in the grid, off after every key release
+    // On after Enter went down in the grid, off at the start and after every key release
     // there: only a release that follows a press in the grid asks, not the release of the
-    // Enter that confirmed the input box.
-    bool EnterStisknut = true;
+    // Enter that opened the window or confirmed the input box.
+    bool EnterStisknut = false;
 };

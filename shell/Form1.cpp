@@ -1,5 +1,6 @@
 #include "Form1.h"
 
+#include "Ovladace.h"
 #include "UvodForm.h"
 #include "compute/VypocetForm.h"
 #include "data/EditorForm.h"
@@ -61,10 +62,8 @@ TForm1::TForm1(const QString& pracovniAdresar, QWidget* parent)
 }
 
 QPushButton* TForm1::pridejPrikaz(const QString& popisek, const QString& vysvetleni, int y) {
-    auto* tlacitko = new QPushButton(popisek, this);
+    auto* tlacitko = new TlacitkoOkna(popisek, this);
     tlacitko->setGeometry(224, y, 113, 49);
-    // Enter presses the button that has the focus, as on the desktop this program is used on.
-    tlacitko->setAutoDefault(true);
     auto* label = new QLabel(vysvetleni, this);
     label->setGeometry(352, y, 280, 49);
     label->setWordWrap(true);

@@ -1,10 +1,22 @@
 #include "Ovladace.h"
 
-#include <QPushButton>
+#include <QKeyEvent>
+
+TlacitkoOkna::TlacitkoOkna(const QString& popisek, QWidget* rodic) : QPushButton(popisek, rodic) {
+    setAutoDefault(false);
+}
+
+void TlacitkoOkna::keyPressEvent(QKeyEvent* udalost) {
+    if (udalost->key() == Qt::Key_Return || udalost->key() == Qt::Key_Enter) {
+        click();
+        return;
+    }
+    QPushButton::keyPressEvent(udalost);
+}
 
 QPushButton* noveTlacitko(const QString& jmeno, const QString& popisek, const QRect& misto,
                           QWidget* rodic) {
-    auto* tlacitko = new QPushButton(popisek, rodic);
+    auto* tlacitko = new TlacitkoOkna(popisek, rodic);
     tlacitko->setObjectName(jmeno);
     tlacitko->setGeometry(misto);
     return tlacitko;

@@ -1,5 +1,7 @@
 #include "UvodForm.h"
 
+#include "Ovladace.h"
+
 #include <QLabel>
 #include <QLinearGradient>
 #include <QPainter>
@@ -74,8 +76,7 @@ TUvodForm::TUvodForm(QWidget* parent)
         QStringLiteral("Děkujeme všem, kdo program zkoušeli a pomohli jej vylepšit."),
         QRect(240, 128, 137, 89), this);
 
-    Konec = new QPushButton(QStringLiteral("O.K."), this);
-    Konec->setGeometry(232, 224, 145, 41);
-    Konec->setDefault(true);
+    Konec = noveTlacitko(QStringLiteral("Konec"), QStringLiteral("O.K."), {232, 224, 145, 41}, this);
+    Konec->setFocus();
     connect(Konec, &QPushButton::clicked, this, &QDialog::accept);
 }

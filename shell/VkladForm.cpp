@@ -1,5 +1,7 @@
 #include "VkladForm.h"
 
+#include "Ovladace.h"
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -19,13 +21,8 @@ TVkladForm::TVkladForm(QWidget* parent)
     Edit1->setObjectName(QStringLiteral("Edit1"));
     Edit1->setGeometry(41, 56, 225, 21);
 
-    OKButton = new QPushButton(QStringLiteral("Budiž"), this);
-    OKButton->setObjectName(QStringLiteral("OKButton"));
-    OKButton->setGeometry(44, 88, 100, 30);
-    OKButton->setDefault(true);
-    Zrusit = new QPushButton(QStringLiteral("Zrušit"), this);
-    Zrusit->setObjectName(QStringLiteral("Zrusit"));
-    Zrusit->setGeometry(164, 88, 100, 30);
+    OKButton = noveTlacitko(QStringLiteral("OKButton"), QStringLiteral("Budiž"), {44, 88, 100, 30}, this);
+    Zrusit = noveTlacitko(QStringLiteral("Zrusit"), QStringLiteral("Zrušit"), {164, 88, 100, 30}, this);
     setTabOrder(Edit1, OKButton);
     setTabOrder(OKButton, Zrusit);
 

@@ -1,5 +1,7 @@
 #include "ZpravaForm.h"
 
+#include "Ovladace.h"
+
 #include <QLabel>
 #include <QPushButton>
 
@@ -20,15 +22,9 @@ TZpravaForm::TZpravaForm(QWidget* parent)
     Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Label1->setWordWrap(true);
 
-    OKButton = new QPushButton(QStringLiteral("Budiž"), this);
-    OKButton->setObjectName(QStringLiteral("OKButton"));
-    OKButton->setGeometry(32, 72, 100, 30);
-    Zrusit = new QPushButton(QStringLiteral("Zrušit"), this);
-    Zrusit->setObjectName(QStringLiteral("Zrusit"));
-    Zrusit->setGeometry(160, 72, 100, 30);
-    Budiz = new QPushButton(QStringLiteral("Budiž"), this);
-    Budiz->setObjectName(QStringLiteral("Budiz"));
-    Budiz->setGeometry(96, 72, 100, 30);
+    OKButton = noveTlacitko(QStringLiteral("OKButton"), QStringLiteral("Budiž"), {32, 72, 100, 30}, this);
+    Zrusit = noveTlacitko(QStringLiteral("Zrusit"), QStringLiteral("Zrušit"), {160, 72, 100, 30}, this);
+    Budiz = noveTlacitko(QStringLiteral("Budiz"), QStringLiteral("Budiž"), {96, 72, 100, 30}, this);
     setTabOrder(OKButton, Zrusit);
     setTabOrder(Zrusit, Budiz);
 
@@ -44,7 +40,6 @@ void TZpravaForm::nastav(const QString& text, int druh) {
     Budiz->setVisible(!otazka);
     OKButton->setVisible(otazka);
     Zrusit->setVisible(otazka);
-    (otazka ? OKButton : Budiz)->setDefault(true);
     (otazka ? OKButton : Budiz)->setFocus();
     prizpusobVelikost();
 }

@@ -5,6 +5,7 @@
 #include "Zadani.h"
 #include "shell/Form1.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
@@ -24,9 +25,91 @@ protected:
         zadejVzor(hlavni->uloziste());
     }
 
+    // Saves the current input as "Vzor" through the saving window.
+    void ulozVzor() {
+        Scenar ulozit;
+        ulozit.okno(QStringLiteral("Záloha"), [](QWidget* okno) {
+            okno->findChild<QLineEdit*>(QStringLiteral("Edit1"))->setText(QStringLiteral("Vzor"));
+            klikni(okno, QStringLiteral("&Uložit zadání"));
+            klikni(okno, QStringLiteral("&Zpět"));
+        });
+        QTest::mouseClick(hlavni->zaloha, Qt::LeftButton);
+        OVER_SCENAR(ulozit);
+    }
+
     PracovniSlozka slozka;
     std::unique_ptr<TForm1> hlavni;
 };
+
+// The window opens on the Enter press, so the release of that Enter reaches its grid. It
+// asks nothing: otherwise a reflexive second Enter would overwrite the selected saved input.
+TEST_F(HlavniOknoZaloh, EnterKteryOtevrelZalohuSeNeptaNaPrepsani) {
+    ulozVzor();
+    bool zeptalSe = false;
+    Scenar s;
+    s.okno(QStringLiteral("Záloha"), [&](QWidget* okno) {
+        QWidget* mrizka = QApplication::focusWidget();
+        EXPECT_EQ(mrizka, okno->findChild<QWidget*>(QStringLiteral("DBGrid1")));
+        Scenar nic(300);
+        nic.okno(titulekPrepsani, [&](QWidget* box) {
+            zeptalSe = true;
+            odpovezNaJmeno(box, QString(), QStringLiteral("Zrušit"));
+        });
+        QTest::keyRelease(mrizka, Qt::Key_Return);
+        nic.pockej();
+        klikni(okno, QStringLiteral("&Zpět"));
+    });
+    hlavni->zaloha->setFocus();
+    QTest::keyPress(hlavni->zaloha, Qt::Key_Return);
+    OVER_SCENAR(s);
+    EXPECT_FALSE(zeptalSe);
+}
+
+// Enter in a grid or in an edit presses no button; only a button that has the focus is
+// pressed by Enter.
+TEST_F(HlavniOknoZaloh, EnterStiskneJenTlacitkoSFokusem) {
+    ulozVzor();
+    struct Pripad {
+        QPushButton* prikaz;
+        QString okno;
+        QString prvek;  // where Enter is pressed
+    };
+    for (const Pripad& pripad : {Pripad{hlavni->Stroje, QStringLiteral("Stroje"), QStringLiteral("DBGrid1")},
+                                 Pripad{hlavni->Obnoveni, QStringLiteral("Obnovení zadání"), QStringLiteral("DBGrid1")},
+                                 Pripad{hlavni->zaloha, QStringLiteral("Záloha"), QStringLiteral("Edit1")}}) {
+        SCOPED_TRACE(pripad.okno.toStdString());
+        QString nechtene;
+        Scenar s;
+        s.okno(pripad.okno, [&](QWidget* okno) {
+            auto* prvek = okno->findChild<QWidget*>(pripad.prvek);
+            if (auto* edit = qobject_cast<QLineEdit*>(prvek))
+                edit->setText(QStringLiteral("Nové"));
+            prvek->setFocus();
+            Scenar nic(300);
+            QTest::keyClick(prvek, Qt::Key_Return);
+            nic.pockej();
+            nechtene = nic.chyby();
+            klikni(okno, QStringLiteral("&Zpět"));
+        });
+        QTest::mouseClick(pripad.prikaz, Qt::LeftButton);
+        OVER_SCENAR(s);
+        EXPECT_EQ(nechtene, QString());
+        EXPECT_EQ(hlavni->uloziste().Table5.pocetZaznamu(), 1);
+    }
+
+    Scenar s;
+    s.okno(QStringLiteral("Stroje"), [](QWidget* okno) {
+        auto* novy = okno->findChild<QPushButton*>(QStringLiteral("Novy"));
+        novy->setFocus();
+        Scenar vstup;
+        vstup.vstup(QStringLiteral("Zadejte jméno stroje : "), QString(), QStringLiteral("Zrušit"));
+        QTest::keyClick(novy, Qt::Key_Return);
+        OVER_SCENAR(vstup);
+        klikni(okno, QStringLiteral("&Zpět"));
+    });
+    QTest::mouseClick(hlavni->Stroje, Qt::LeftButton);
+    OVER_SCENAR(s);
+}
 
 TEST_F(HlavniOknoZaloh, UlozeniASmazaniNastaviObnoveni) {
     ASSERT_FALSE(hlavni->Obnoveni->isEnabled());
