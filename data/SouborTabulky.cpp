@@ -1,6 +1,7 @@
 #include "SouborTabulky.h"
 
 #include "Disk.h"
+#include "HlavickaTabulky.h"
 #include "engine/Chyba.h"
 
 #include <QDate>
@@ -118,34 +119,6 @@ void nastavDnesniDatum(DBFHandle dbf) {
     DBFSetLastModifiedDate(dbf, dnes.year() - 1900, dnes.month(), dnes.day());
 }
 
-// The first 32 bytes of a dBASE file.
-struct Hlavicka {
-    unsigned char verze;
-    qint64 pocetZaznamu;
-    int delkaHlavicky;
-    int delkaZaznamu;
-};
-
-Hlavicka prectiHlavicku(const unsigned char* b) {
-    auto slovo = [b](int i) { return b[i] | b[i + 1] << 8; };
-    return {b[0], qint64(slovo(4)) | qint64(slovo(6)) << 16, slovo(8), slovo(10)};
-}
-
-bool jeVerzeDbase(unsigned char verze) {
-    // dBASE III and IV tables, with or without a memo file.
-    return verze == 0x03 || verze == 0x04 || verze == 0x83 || verze == 0x8B;
-}
-
-// The code page a table is marked with in the header's byte 29: none, the Windows default
-// (on a Central European system Windows-1250 itself) or Windows-1250.
-bool jeZnackaWindows1250(unsigned char znacka) {
-    return znacka == 0x00 || znacka == 0x57 || znacka == 0xC8;
-}
-
-QString hexadecimalne(unsigned char bajt) {
-    return QStringLiteral("0x") + QStringLiteral("%1").arg(bajt, 2, 16, QLatin1Char('0')).toUpper();
-}
-
 // A byte a text field of ours never holds: a control character, or one of the five byte
 // values Windows-1250 leaves undefined.
 bool jeMimoText(unsigned char bajt) {
@@ -217,87 +190,29 @@ SouborTabulky::~SouborTabulky() {
     ::close(zamek_);
 }
 
-// Checks the file's header and fields against the table, then opens it through shapelib.
+// Checks the file's header against its length, opens it through shapelib and checks its
+// fields against the table.
 void SouborTabulky::otevriKnihovnou() {
     const QString soubor = vUvozovkach(cesta_);
     struct stat udaje {};
-    std::array<unsigned char, 32> bajty{};
     if (::fstat(zamek_, &udaje) != 0 || !S_ISREG(udaje.st_mode))
         chyba(QStringLiteral("Soubor %1 není tabulka dBASE.").arg(soubor));
-    if (udaje.st_size < qint64(bajty.size()) ||
-        ::pread(zamek_, bajty.data(), bajty.size(), 0) != qint64(bajty.size()) ||
-        !jeVerzeDbase(bajty[0]))
-        chyba(QStringLiteral("Soubor %1 není tabulka dBASE.").arg(soubor));
-    const Hlavicka hlavicka = prectiHlavicku(bajty.data());
+    std::array<unsigned char, 32> bajty{};
+    const ssize_t precteno = ::pread(zamek_, bajty.data(), bajty.size(), 0);
+    const Hlavicka hlavicka = zkontrolujHlavicku(
+        QByteArrayView(bajty.data(), std::max<ssize_t>(precteno, 0)), udaje.st_size, soubor);
     hlavicka_ = bajty;
     delkaHlavicky_ = hlavicka.delkaHlavicky;
     delkaZaznamu_ = hlavicka.delkaZaznamu;
-    const QString poskozenaHlavicka = QStringLiteral("Soubor tabulky %1 má poškozenou hlavičku.");
-    if (hlavicka.delkaHlavicky < 32 + 32 + 1 || hlavicka.delkaHlavicky > udaje.st_size ||
-        hlavicka.delkaZaznamu < 2)
-        chyba(poskozenaHlavicka.arg(soubor));
-    if (udaje.st_size < hlavicka.delkaHlavicky + hlavicka.pocetZaznamu * hlavicka.delkaZaznamu)
-        chyba(QStringLiteral("Soubor tabulky %1 je poškozený: je kratší, než uvádí jeho hlavička.")
-                  .arg(soubor));
-    // Whole records past the count would be lost without a word at the next write; less than
-    // a record (the end-of-file mark) is no record.
-    const qint64 zaznamuVSouboru =
-        (udaje.st_size - hlavicka.delkaHlavicky) / hlavicka.delkaZaznamu;
-    if (zaznamuVSouboru > hlavicka.pocetZaznamu)
-        chyba(QStringLiteral("Soubor tabulky %1 je poškozený: počet záznamů v hlavičce je %2, "
-                             "v souboru jich je však %3.")
-                  .arg(soubor)
-                  .arg(hlavicka.pocetZaznamu)
-                  .arg(zaznamuVSouboru));
-    if (!jeZnackaWindows1250(bajty[29]))
-        chyba(QStringLiteral("Tabulka %1 je zapsána v jiné znakové sadě než ve středoevropské "
-                             "Windows-1250 (značka znakové sady v hlavičce: %2).")
-                  .arg(soubor, hexadecimalne(bajty[29])));
 
     const bool jenCteni = rezim_ == Rezim::JenCteni;
     dbf_ = DBFOpenLL(QFile::encodeName(cesta_).constData(), jenCteni ? "rb" : "rb+",
                      hlidaneHooks());
-    if (!dbf_)
-        chyba(poskozenaHlavicka.arg(soubor));
-
-    const int pocetPoli = static_cast<int>(definice_.pole.size());
-    if (DBFGetFieldCount(dbf_) != pocetPoli) {
-        QStringList jmena;
-        for (const DefinicePole& pole : definice_.pole)
-            jmena << pole.jmeno;
-        chyba(QStringLiteral("Tabulka %1 nemá správná pole: očekávají se pole %2 (celkem %3), "
-                             "soubor jich má %4.")
-                  .arg(soubor, jmena.join(QStringLiteral(", ")))
-                  .arg(pocetPoli)
-                  .arg(DBFGetFieldCount(dbf_)));
-    }
-    int delkaZaznamu = 1;  // the deletion flag
-    for (int k = 0; k < pocetPoli; ++k) {
-        const DefinicePole& pole = definice_.pole[k];
-        char jmeno[XBASE_FLDNAME_LEN_READ + 1] = {};
-        int sirka = 0;
-        int desetinna = 0;
-        DBFGetFieldInfo(dbf_, k, jmeno, &sirka, &desetinna);
-        const QString jmenoVSouboru = QString::fromLatin1(jmeno);
-        if (jmenoVSouboru.compare(pole.jmeno, Qt::CaseInsensitive) != 0)
-            chyba(QStringLiteral("Tabulka %1: %2. pole se má jmenovat %3, jmenuje se však %4.")
-                      .arg(soubor)
-                      .arg(k + 1)
-                      .arg(pole.jmeno, jmenoVSouboru));
-        const char typ = DBFGetNativeFieldType(dbf_, k);
-        if (pole.cislo && (typ != 'N' || desetinna != 0))
-            chyba(QStringLiteral("Tabulka %1: pole %2 má být celé číslo (typ N bez desetinných "
-                                 "míst).")
-                      .arg(soubor, pole.jmeno));
-        if (!pole.cislo && typ != 'C')
-            chyba(QStringLiteral("Tabulka %1: pole %2 má být text (typ C).").arg(soubor, pole.jmeno));
-        definiceSouboru_.pole[k].sirka = sirka;
-        delkaZaznamu += sirka;
-    }
-    char konecPoli = 0;  // the descriptors end with a carriage return, inside the header
-    if (delkaZaznamu != hlavicka.delkaZaznamu || hlavicka.delkaHlavicky < 32 + 32 * pocetPoli + 1 ||
-        ::pread(zamek_, &konecPoli, 1, 32 + 32 * pocetPoli) != 1 || konecPoli != '\r')
-        chyba(poskozenaHlavicka.arg(soubor));
+    QByteArray celaHlavicka(hlavicka.delkaHlavicky, '\0');
+    if (!dbf_ ||
+        ::pread(zamek_, celaHlavicka.data(), celaHlavicka.size(), 0) != celaHlavicka.size())
+        chyba(QStringLiteral("Soubor tabulky %1 má poškozenou hlavičku.").arg(soubor));
+    definiceSouboru_ = zkontrolujPole(celaHlavicka, definice_, soubor);
     if (!jenCteni)
         nastavDnesniDatum(dbf_);
 }
