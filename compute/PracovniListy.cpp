@@ -1,0 +1,78 @@
+#include "PracovniListy.h"
+
+#include <cstdlib>
+
+namespace compute {
+
+namespace {
+
+QString text(const std::string& utf8) { return QString::fromStdString(utf8); }
+
+const RadekVyrobku* vyrobekSIDV(const VstupniTabulky& tabulky, std::int32_t idv) {
+    for (const RadekVyrobku& v : tabulky.vyrobky)
+        if (v.IDV == idv)
+            return &v;
+    return nullptr;
+}
+
+QString jmenoOperace(const VstupniTabulky& tabulky, std::int32_t ido) {
+    for (const RadekOperace& o : tabulky.operace)
+        if (o.IDO == ido)
+            return text(o.JMENO);
+    return {};
+}
+
+}  // namespace
+
+QString casHms(std::int32_t sekundy) {
+    const std::int64_t s = std::llabs(static_cast<std::int64_t>(sekundy));
+    const std::int64_t dny = s / 86400, hodiny = s / 3600 % 24, minuty = s / 60 % 60, zbytek = s % 60;
+    QString cas = QStringLiteral("%1:%2:%3")
+                      .arg(hodiny)
+                      .arg(minuty, 2, 10, QLatin1Char('0'))
+                      .arg(zbytek, 2, 10, QLatin1Char('0'));
+    if (dny > 0)
+        cas = QString::number(dny) + QLatin1Char(' ') + cas;
+    return sekundy < 0 ? QLatin1Char('-') + cas : cas;
+}
+
+PracovniListy pracovniListy(const Rozvrh& rozvrh, const VstupniTabulky& tabulky, ZahlaviListu zahlavi) {
+    PracovniListy vysledek{std::move(zahlavi), {}};
+    for (std::size_t k = 0; k < rozvrh.size(); ++k) {
+        const FrontaStroje& fronta = rozvrh[k];
+        if (fronta.empty())
+            continue;
+        ListStroje list;
+        if (k < tabulky.stroje.size()) {
+            list.stroj = text(tabulky.stroje[k].JMENO);
+            list.serizovaciCas = tabulky.stroje[k].SER_CAS;
+        }
+        list.celkovyCas = fronta.front().CasStroje;
+        list.prostoje = fronta.front().ProstojStroje;
+        for (std::size_t p = 0; p < fronta.size(); ++p) {
+            const TZaznamOperace& z = fronta[p];
+            const RadekVyrobku* vyrobek = vyrobekSIDV(tabulky, z.IDV);
+            list.polozky.push_back({static_cast<int>(p + 1), z.IDV, vyrobek ? text(vyrobek->JMENO) : QString(), z.IDO,
+                                    jmenoOperace(tabulky, z.IDO), vyrobek ? vyrobek->POC_VYR : 0, z.ZacatekOp,
+                                    z.KonecOp, z.Trvani});
+        }
+        vysledek.listy.push_back(std::move(list));
+    }
+    return vysledek;
+}
+
+QList<QStringList> radkyRozvrhu(const PracovniListy& listy) {
+    QList<QStringList> radky{{QStringLiteral("Stroj"), QStringLiteral("Pořadí na stroji"),
+                              QStringLiteral("Číslo výrobku"), QStringLiteral("Výrobek"),
+                              QStringLiteral("Číslo operace"), QStringLiteral("Operace"), QStringLiteral("Kusy"),
+                              QStringLiteral("Začátek (s)"), QStringLiteral("Konec (s)"), QStringLiteral("Začátek"),
+                              QStringLiteral("Konec"), QStringLiteral("Doba zpracování (s)")}};
+    for (const ListStroje& list : listy.listy)
+        for (const PolozkaListu& p : list.polozky)
+            radky.append({list.stroj, QString::number(p.pozice), QString::number(p.IDV), p.vyrobek,
+                          QString::number(p.IDO), p.operace, QString::number(p.kusy), QString::number(p.zacatek),
+                          QString::number(p.konec), casHms(p.zacatek), casHms(p.konec), QString::number(p.trvani)});
+    return radky;
+}
+
+}  // namespace compute

@@ -1,0 +1,68 @@
+#pragma once
+// Work lists per machine ("Pracovní listy") and the schedule as spreadsheet rows, both made
+// from the best schedule of a run with the names, setup times and piece counts of the input:
+//
+//   Rozvrh (evaluated) + VstupniTabulky --> PracovniListy: a ListStroje per machine that has
+//   operations, in queue order, each with its operations in processing order and its totals
+//   PracovniListy --> rows of the CSV (one per operation, a Czech header row first)
+//
+// The times are the schedule's own records, the ones the report prints; the names are looked
+// up as the report looks them up (the machine by its queue's position, the product by IDV,
+// the operation by IDO). Everything here is plain values, for the windows, the printed pages,
+// the batch program and the tests alike.
+#include "engine/Model.h"
+#include "engine/Naplneni.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <vector>
+
+namespace compute {
+
+struct PolozkaListu {
+    int pozice = 0;            // position on the machine, from 1
+    std::int32_t IDV = 0;
+    QString vyrobek;
+    std::int32_t IDO = 0;
+    QString operace;
+    std::int32_t kusy = 0;     // the product's piece count
+    std::int32_t zacatek = 0;  // seconds from the start of all machines
+    std::int32_t konec = 0;
+    std::int32_t trvani = 0;   // pieces x time per piece + setup of the machine
+};
+
+struct ListStroje {
+    QString stroj;
+    std::int32_t serizovaciCas = 0;
+    std::vector<PolozkaListu> polozky;
+    std::int32_t celkovyCas = 0;  // end of the machine's last operation
+    std::int32_t prostoje = 0;    // the machine's idle seconds
+};
+
+// What every page says of the computation.
+struct ZahlaviListu {
+    QString datum;      // date of the computation
+    QString metoda;     // the method as the report names it
+    QString kriterium;  // the objective the schedule was found for
+    std::int32_t hodnota = 0;
+};
+
+struct PracovniListy {
+    ZahlaviListu zahlavi;
+    std::vector<ListStroje> listy;
+};
+
+// Seconds as h:mm:ss, and as d h:mm:ss (days first) from 24 hours on.
+QString casHms(std::int32_t sekundy);
+
+// The lists of the machines that have operations; a machine without any has no list.
+PracovniListy pracovniListy(const Rozvrh& rozvrh, const VstupniTabulky& tabulky, ZahlaviListu zahlavi);
+
+// The header row and one row per operation, machine by machine in queue order: machine,
+// position, product number and name, operation number and name, pieces, start and end in
+// seconds, start and end as h:mm:ss, processing time in seconds. Numbers are plain decimal.
+QList<QStringList> radkyRozvrhu(const PracovniListy& listy);
+
+}  // namespace compute
