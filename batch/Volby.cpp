@@ -33,6 +33,11 @@ std::int32_t cislo(const std::string& volba, const std::string& hodnota) {
                 "\" není celé číslo od 1 do 2147483647.");
 }
 
+std::string soubor(const std::string& volba, const std::string& hodnota) {
+    if (hodnota.empty()) throw Chyba("Volba " + volba + ": prázdný název souboru.");
+    return hodnota;
+}
+
 constexpr int MetodaVse = -1;
 
 constexpr std::array<Moznost, 5> Metody{{
@@ -49,7 +54,7 @@ struct VolbaSHodnotou {
 };
 
 // The options that take a value, each with what it sets.
-constexpr std::array<VolbaSHodnotou, 12> VolbySHodnotou{{
+constexpr std::array<VolbaSHodnotou, 14> VolbySHodnotou{{
     {"--metoda",
      [](VolbyVypoctu& v, const std::string& volba, const std::string& hodnota) {
          const std::int32_t metoda = zeSeznamu(volba, hodnota, Metody);
@@ -91,8 +96,13 @@ constexpr std::array<VolbaSHodnotou, 12> VolbySHodnotou{{
          v.vystup = hodnota;
      }},
     {"--gantt", [](VolbyVypoctu& v, const std::string& volba, const std::string& hodnota) {
-         if (hodnota.empty()) throw Chyba("Volba " + volba + ": prázdný název souboru.");
-         v.gantt = hodnota;
+         v.gantt = soubor(volba, hodnota);
+     }},
+    {"--pracovni-listy", [](VolbyVypoctu& v, const std::string& volba, const std::string& hodnota) {
+         v.pracovniListy = soubor(volba, hodnota);
+     }},
+    {"--rozvrh-csv", [](VolbyVypoctu& v, const std::string& volba, const std::string& hodnota) {
+         v.rozvrhCsv = soubor(volba, hodnota);
      }},
 }};
 
@@ -164,7 +174,10 @@ const std::string& textNapovedy() {
         "                    a žíhání (výchozí: z hodin)\n"
         "  --vystup DIR      složka pro vysledek.txt a Prubeh.txt (výchozí: aktuální složka)\n"
         "  --gantt FILE.png  po nalezení řešení uloží Ganttův diagram nejlepšího rozvrhu\n"
-        "                    jako obrázek PNG\n"
+        "                    jako obrázek PNG, nebo jako PDF, končí-li název na .pdf\n"
+        "  --pracovni-listy FILE.pdf\n"
+        "                    po nalezení řešení uloží pracovní listy strojů jako PDF\n"
+        "  --rozvrh-csv FILE po nalezení řešení uloží rozvrh jako tabulku CSV\n"
         "  --help            vypíše tuto nápovědu\n"
         "\n"
         "Čísla jsou celá, od 1 do 2147483647. Hodnotu lze zadat i jako --volba=hodnota.\n"

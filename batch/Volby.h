@@ -3,7 +3,8 @@
 //
 //   koldrava-vypocet [--metoda M] [--spad S] [--sousedstvi N] [--kriterium K] [--teplota N]
 //                    [--iterace N] [--hledany-cas N] [--doba N] [--kroky N] [--zapisovat]
-//                    [--seed N] [--vystup DIR] [--gantt FILE.png] [FOLDER]
+//                    [--seed N] [--vystup DIR] [--gantt FILE.png|FILE.pdf]
+//                    [--pracovni-listy FILE.pdf] [--rozvrh-csv FILE] [FOLDER]
 //
 // Reading is a pure function of the arguments, so that tests check it without a process.
 #include "engine/BehVypoctu.h"
@@ -40,7 +41,10 @@ struct VolbyVypoctu {
 
     bool zapisovat = false;                   // write the progress log
     std::optional<std::uint32_t> semeno;      // none: the engine seeds from the clock
-    std::optional<std::string> gantt;         // where to write the best schedule's Gantt chart
+    // Outputs of the best schedule, written when a solution was found.
+    std::optional<std::string> gantt;          // the Gantt chart, PNG or PDF by the name's ending
+    std::optional<std::string> pracovniListy;  // the work lists per machine, PDF
+    std::optional<std::string> rozvrhCsv;      // the schedule as a CSV sheet
 };
 
 // Reads the arguments after the program name. Throws Chyba naming the option or the value

@@ -1,7 +1,9 @@
 #include "VypocetDavky.h"
 
+#include "compute/PracovniListy.h"
 #include "compute/PravidlaVypoctu.h"
 #include "compute/Sestava.h"
+#include "compute/StrankyListu.h"
 #include "compute/TextovySoubor.h"
 #include "compute/ZadaniZTabulek.h"
 #include "data/Uloziste.h"
@@ -61,6 +63,21 @@ compute::VysledekSestavy vysledekSestavy(const VolbyVypoctu& volby, const Vysled
     return s;
 }
 
+// The outputs the options ask for, of the best schedule.
+void zapisVystupy(const VolbyVypoctu& volby, const Rozvrh& nejlepsi, const VstupniTabulky& vstup,
+                  const compute::VysledekSestavy& popis) {
+    if (volby.gantt)
+        gantt::ulozPng({nejlepsi, gantt::jmenaZTabulek(vstup), volby.kriterium, popis.dosazenyCas},
+                       zUtf8(*volby.gantt));
+    if (!volby.pracovniListy && !volby.rozvrhCsv)
+        return;
+    const compute::PracovniListy listy = compute::pracovniListy(nejlepsi, vstup, compute::zahlaviListu(popis));
+    if (volby.pracovniListy)
+        compute::ulozListyPdf(listy, zUtf8(*volby.pracovniListy));
+    if (volby.rozvrhCsv)
+        compute::ulozRozvrhCsv(listy, zUtf8(*volby.rozvrhCsv));
+}
+
 }  // namespace
 
 std::string souborPrubehu(const VolbyVypoctu& volby) {
@@ -94,10 +111,9 @@ VysledekDavky vypocitej(const VolbyVypoctu& volby, PozorovatelBehu& pozorovatel)
     v.PocetKroku = beh.PocetKroku;
     v.DobaVypoctu = beh.textTrvani();
     if (v.nalezeno()) {
-        compute::zapisRadky(sestava, compute::radkySestavy(beh.Nejlepsi, vysledekSestavy(volby, v), jmena));
-        if (volby.gantt)
-            gantt::ulozPng({beh.Nejlepsi, gantt::jmenaZTabulek(vstup), volby.kriterium, v.DosazenyCas},
-                           zUtf8(*volby.gantt));
+        const compute::VysledekSestavy popis = vysledekSestavy(volby, v);
+        compute::zapisRadky(sestava, compute::radkySestavy(beh.Nejlepsi, popis, jmena));
+        zapisVystupy(volby, beh.Nejlepsi, vstup, popis);
     }
     return v;
 }

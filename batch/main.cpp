@@ -49,10 +49,10 @@ int main(int argc, char** argv) {
         return 0;
     }
 
-    // Drawing the Gantt chart measures text, which needs a graphical application; it draws
-    // off screen, so no display is needed.
+    // Drawing the Gantt chart and the work lists measures text, which needs a graphical
+    // application; it draws off screen, so no display is needed.
     std::optional<QGuiApplication> kresleni;
-    if (volby.gantt) {
+    if (volby.gantt || volby.pracovniListy) {
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", "offscreen");
         kresleni.emplace(argc, argv);

@@ -1,5 +1,8 @@
 #include "PracovniListy.h"
 
+#include "data/CelySoubor.h"
+#include "data/Csv.h"
+
 #include <cstdlib>
 
 namespace compute {
@@ -73,6 +76,10 @@ QList<QStringList> radkyRozvrhu(const PracovniListy& listy) {
                           QString::number(p.IDO), p.operace, QString::number(p.kusy), QString::number(p.zacatek),
                           QString::number(p.konec), casHms(p.zacatek), casHms(p.konec), QString::number(p.trvani)});
     return radky;
+}
+
+void ulozRozvrhCsv(const PracovniListy& listy, const QString& cesta) {
+    data::zapisCelySoubor(cesta, data::zapisCsv(radkyRozvrhu(listy)));
 }
 
 }  // namespace compute

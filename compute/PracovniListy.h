@@ -65,4 +65,8 @@ PracovniListy pracovniListy(const Rozvrh& rozvrh, const VstupniTabulky& tabulky,
 // seconds, start and end as h:mm:ss, processing time in seconds. Numbers are plain decimal.
 QList<QStringList> radkyRozvrhu(const PracovniListy& listy);
 
+// Those rows as a CSV file for spreadsheet programs (UTF-8 with a byte-order mark, ";"),
+// replacing `cesta` only as a whole file. Throws Chyba naming the file and the reason.
+void ulozRozvrhCsv(const PracovniListy& listy, const QString& cesta);
+
 }  // namespace compute

@@ -53,6 +53,11 @@ QString radekOperace(const TZaznamOperace& z, JmenaZadani& jmena, bool sCasy) {
 
 }  // namespace
 
+ZahlaviListu zahlaviListu(const VysledekSestavy& v) {
+    return {v.datum, textMetody(v.metoda, v.lokalniFunkce).trimmed(),
+            v.casVyroby ? QStringLiteral("Celkový čas výroby") : QStringLiteral("Celkový čas prostojů"), v.dosazenyCas};
+}
+
 QStringList radkySestavy(const Rozvrh& rozvrh, const std::optional<VysledekSestavy>& vysledek,
                          JmenaZadani& jmena) {
     QStringList radky;

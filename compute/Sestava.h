@@ -8,6 +8,7 @@
 //
 // The text is built from the schedule, the figures of the run and three name lookups, so
 // that it can be produced and checked without the dialog or the tables.
+#include "PracovniListy.h"
 #include "engine/Model.h"
 
 #include <QString>
@@ -44,6 +45,10 @@ public:
     virtual QString vyrobek(std::int32_t idv) = 0;
     virtual QString operace(std::int32_t ido) = 0;
 };
+
+// The heading of the work lists of the same results: date, method as the report names it,
+// objective and value.
+ZahlaviListu zahlaviListu(const VysledekSestavy& vysledek);
 
 // The report's lines, without line ends. Without `vysledek` the input only: no results
 // section, no times and no machine totals. A machine without operations shows totals of 0.

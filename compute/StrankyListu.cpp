@@ -1,6 +1,9 @@
 #include "StrankyListu.h"
 
+#include "data/CelySoubor.h"
 #include "engine/Chyba.h"
+
+#include <QBuffer>
 
 #include <QFont>
 #include <QFontMetricsF>
@@ -188,13 +191,18 @@ void nakresliListy(QPagedPaintDevice& zarizeni, const PracovniListy& listy) {
 }
 
 void ulozListyPdf(const PracovniListy& listy, const QString& cesta) {
-    QPdfWriter pdf(cesta);
+    // Painted in memory first, so that the file on disk is replaced only by a whole document.
+    QByteArray obsah;
+    QBuffer buffer(&obsah);
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter pdf(&buffer);
     pdf.setTitle(QStringLiteral("Pracovní listy"));
     pdf.setCreator(QStringLiteral("Koldrava"));
     pdf.setResolution(600);
     pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(15, 15, 15, 15),
                                   QPageLayout::Millimeter));
     nakresliListy(pdf, listy);
+    data::zapisCelySoubor(cesta, obsah);
 }
 
 }  // namespace compute

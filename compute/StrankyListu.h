@@ -23,7 +23,8 @@ namespace compute {
 // the device cannot be painted on or refuses a further page.
 void nakresliListy(QPagedPaintDevice& zarizeni, const PracovniListy& listy);
 
-// The lists as an A4 PDF file, through a temporary file that replaces `cesta` only when whole.
+// The lists as an A4 PDF file that replaces `cesta` only when whole. Throws Chyba naming the
+// file and the reason when it cannot be written.
 void ulozListyPdf(const PracovniListy& listy, const QString& cesta);
 
 }  // namespace compute

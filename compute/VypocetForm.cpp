@@ -1,8 +1,6 @@
 #include "VypocetForm.h"
 
-#include "gantt/GanttForm.h"
-#include "gantt/JmenaDiagramu.h"
-
+#include "PracovniListyForm.h"
 #include "PrubehForm.h"
 #include "Sestava.h"
 #include "SkupinaVoleb.h"
@@ -154,6 +152,7 @@ void TVypocetForm::vytvorOvladace() {
 
     Ulozit = noveTlacitko(QStringLiteral("Ulozit"), QStringLiteral("&Uložit"), {632, 488, 161, 33}, this);
     Zpet = noveTlacitko(QStringLiteral("Zpet"), QStringLiteral("&Zpět"), {632, 528, 161, 33}, this);
+    Listy = noveTlacitko(QStringLiteral("Listy"), QStringLiteral("&Pracovní listy"), {464, 400, 153, 33}, this);
 
     // The edits of the annealing parameters lie over their group, not in it.
     Edit2->raise();
@@ -163,7 +162,7 @@ void TVypocetForm::vytvorOvladace() {
     std::vector<QWidget*> poradi;
     for (QWidget* w : std::initializer_list<QWidget*>{Memo1, Metoda, Met_lok, Edit2, Edit1, Zapis_prubehu, CheckBox1, Edit3,
                                                       CheckBox2, Edit4, CheckBox3, Edit5, Zpusob, Soused, Co_zapisovat,
-                                                      Gantt, vypocet, tisk, Ulozit, Zpet}) {
+                                                      Gantt, vypocet, tisk, Ulozit, Zpet, Listy}) {
         if (auto* skupina = qobject_cast<SkupinaVoleb*>(w))
             for (int i = 0; i < skupina->pocet(); ++i)
                 poradi.push_back(skupina->polozka(i));
@@ -183,12 +182,13 @@ void TVypocetForm::vytvorOvladace() {
     connect(tisk, &QPushButton::clicked, this, &TVypocetForm::tiskClick);
     connect(Ulozit, &QPushButton::clicked, this, &TVypocetForm::UlozitClick);
     connect(Gantt, &QPushButton::clicked, this, &TVypocetForm::GanttClick);
+    connect(Listy, &QPushButton::clicked, this, &TVypocetForm::ListyClick);
     connect(Zpet, &QPushButton::clicked, this, &QDialog::accept);
 }
 
 void TVypocetForm::FormCreate() {
     Memo1->clear();
-    povol({tisk, Ulozit, Gantt}, false);
+    povol({tisk, Ulozit, Gantt, Listy}, false);
     Label8->setText(QStringLiteral("0"));
     Edit1->setText(QStringLiteral("10"));
     Edit2->setText(QStringLiteral("100"));
@@ -204,7 +204,8 @@ void TVypocetForm::FormCreate() {
     // Tables the search cannot work on give no problem: the dialog says why, shows the
     // empty input, and starts no run.
     try {
-        Zadani = Naplneni_Zaklad(compute::nactiVstup(uloziste_));
+        vstup_ = compute::nactiVstup(uloziste_);
+        Zadani = Naplneni_Zaklad(vstup_);
         Kontrolni = Naplneni_Kontrolni(Zadani);
     } catch (const Chyba& chyba) {
         zamitnuti_ = QString::fromUtf8(chyba.what());
@@ -277,13 +278,13 @@ void TVypocetForm::vypocetClick() {
     if (DosazenyCas < 0) {
         Label5->setText(popis + QStringLiteral("NENALEZEN"));
         Label5->adjustSize();
-        povol({tisk, Ulozit, Gantt}, false);
+        povol({tisk, Ulozit, Gantt, Listy}, false);
         Dialogy::Zprava(nenalezen, 1);
         return;
     }
     Label5->setText(popis + QString::number(DosazenyCas) + QStringLiteral(" s"));
     Label5->adjustSize();
-    povol({tisk, Ulozit, Gantt}, true);
+    povol({tisk, Ulozit, Gantt, Listy}, true);
     Zobraz(Vysledek);
     if (CheckBox1->isChecked() && DosazenyCas > Cisla.HledanyCas)
         Dialogy::Zprava(QStringLiteral("Řešení bylo nalezeno, bohužel je větší než zadaný čas !!!"), 1);
@@ -323,11 +324,13 @@ void TVypocetForm::prevezmiVysledky(const TPrubehForm& prubeh) {
 // results when the dialog holds those of a run that found a solution.
 void TVypocetForm::Zobraz(const Rozvrh& rozvrh) {
     std::optional<compute::VysledekSestavy> vysledek;
-    if (Ulozit->isEnabled())
-        vysledek = compute::VysledekSestavy{
+    if (Ulozit->isEnabled()) {
+        popisVysledku_ = compute::VysledekSestavy{
             Zpusob->ItemIndex() == 0, Metoda->ItemIndex(), Met_lok->ItemIndex(), Edit2->text(),
             Edit1->text(), QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat),
             Label10->text(), Label8->text(), DosazenyCas};
+        vysledek = popisVysledku_;
+    }
     compute::JmenaZTabulek jmena(uloziste_);
     const QStringList radky = compute::radkySestavy(rozvrh, vysledek, jmena);
     // The memo shows the report even when its file cannot be written, so that it can still
@@ -374,5 +377,11 @@ void TVypocetForm::keyPressEvent(QKeyEvent* udalost) {
 void TVypocetForm::GanttClick() {
     TGanttForm okno({Vysledek, gantt::jmenaZUloziste(uloziste_), KriteriumVysledku, DosazenyCas},
                     uloziste_.PracovniAdresar, this);
+    okno.exec();
+}
+
+void TVypocetForm::ListyClick() {
+    TPracovniListyForm okno(compute::pracovniListy(Vysledek, vstup_, compute::zahlaviListu(popisVysledku_)),
+                            uloziste_.PracovniAdresar, this);
     okno.exec();
 }

@@ -11,9 +11,11 @@
 // The main window opens it with `TVypocetForm okno(Uloziste, this); okno.exec();`, with
 // SledovatVyrobek off while it is open.
 #include "PravidlaVypoctu.h"
+#include "Sestava.h"
 
 #include "data/Uloziste.h"
 #include "engine/Model.h"
+#include "engine/Naplneni.h"
 
 #include <QDialog>
 #include <QPrinter>
@@ -66,6 +68,7 @@ public:
     QLabel* Label10;
     QPushButton* Ulozit;
     QPushButton* Zpet;
+    QPushButton* Listy;
 
     // The printer that "Vy&tištění výsledků" prints on, as its print dialog leaves it.
     QPrinter& tiskarna() { return tiskarna_; }
@@ -85,6 +88,7 @@ private:
     void tiskClick();
     void UlozitClick();
     void GanttClick();
+    void ListyClick();
 
     void predejBeh(TPrubehForm& prubeh) const;
     void prevezmiVysledky(const TPrubehForm& prubeh);
@@ -96,6 +100,8 @@ private:
     Rozvrh Vysledek;
     KontrolniSeznam Kontrolni;
     Rozvrh Zadani;
+    VstupniTabulky vstup_;  // the rows the model was built from: names, setup times, pieces
+    compute::VysledekSestavy popisVysledku_;  // what the report of the results held says of them
     QString zamitnuti_;  // why the tables give no problem to compute, empty when they do
     std::int32_t PocetKroku = 0;
     std::int32_t DosazenyCas = 0;

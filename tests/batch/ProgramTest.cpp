@@ -2,7 +2,9 @@
 // statuses, the messages about bad input.
 #include "Program.h"
 
+#include "compute/TextovySoubor.h"
 #include "compute/ZadaniZTabulek.h"
+#include "data/Csv.h"
 #include "podpora/Ulohy.h"
 
 #include <QDate>
@@ -11,6 +13,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QLocale>
+#include <QProcess>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -304,6 +307,39 @@ TEST(Program, CtvercoveZadaniJeUlohaBenchmarku) {
     }
 }
 
+// --pracovni-listy and --rozvrh-csv write the best schedule's work lists, a page per machine,
+// and its rows with the report's times; only when a solution was found; a file that cannot be
+// written is named.
+TEST(Program, PracovniListyARozvrhCsv) {
+    SlozkaVypoctu s;
+    s.zapis(dvaStroje());
+    const KonecProgramu k =
+        s.spust({"--metoda", "tabu", "--kroky", "40", "--pracovni-listy", "listy.pdf", "--rozvrh-csv", "rozvrh.csv"});
+    ASSERT_EQ(k.kod, 0) << k.chyby.toStdString();
+    const QString text = s.soubor("listy.txt");
+    ASSERT_EQ(QProcess::execute("pdftotext", {"-layout", "-enc", "UTF-8", s.soubor("listy.pdf"), text}), 0);
+    const QStringList stranky = QString::fromUtf8(obsah(text)).split('\f', Qt::SkipEmptyParts);
+    ASSERT_EQ(stranky.size(), 2);
+    EXPECT_TRUE(stranky[0].contains("Pracovní list : Soustruh"));
+    EXPECT_TRUE(stranky[1].contains("Pracovní list : Fréza"));
+    EXPECT_TRUE(stranky[0].contains("Standartní Tabu Search metoda"));
+
+    const QString sestava = compute::zWindows1250(obsah(s.soubor("vysledek.txt")));
+    const QList<QStringList> radky = data::prectiCsv(obsah(s.soubor("rozvrh.csv")));
+    ASSERT_EQ(radky.size(), 5);
+    EXPECT_EQ(radky[0].value(0), "Stroj");
+    for (qsizetype r = 1; r < radky.size(); ++r) {
+        // Product, operation, start and end seconds as the report's operation line has them.
+        const QString radek = radky[r][3] + "   -   Operace č." + radky[r][4] + " : " + radky[r][5] + "   -   čas : " +
+                              radky[r][11] + "  -  začne " + radky[r][7] + "s a skončí " + radky[r][8] + "s\r\n";
+        EXPECT_TRUE(sestava.contains(radek)) << radek.toStdString();
+    }
+
+    const KonecProgramu spatne = s.spust({"--rozvrh-csv", s.soubor("neni/rozvrh.csv")});
+    EXPECT_EQ(spatne.kod, 2);
+    EXPECT_TRUE(spatne.chyby.contains("rozvrh.csv")) << spatne.chyby.toStdString();
+}
+
 // --gantt writes the chart of the best schedule as a PNG of the chart's default size, only
 // when a solution was found; a file that cannot be written is named.
 TEST(Program, GanttovDiagramDoPng) {
@@ -326,8 +362,12 @@ TEST(Program, GanttovDiagramDoPng) {
     uvazne.operace = {{1, 1, 1, 2, "Lisování", 2}, {2, 1, 1, 4, "Stříhání", 1}};
     SlozkaVypoctu bezReseni;
     bezReseni.zapis(uvazne);
-    EXPECT_EQ(bezReseni.spust({"--metoda", "tabu", "--kroky", "10", "--gantt", "rozvrh.png"}).kod, 1);
-    EXPECT_FALSE(QFile::exists(bezReseni.soubor("rozvrh.png")));
+    EXPECT_EQ(bezReseni.spust({"--metoda", "tabu", "--kroky", "10", "--gantt", "rozvrh.png", "--pracovni-listy",
+                               "listy.pdf", "--rozvrh-csv", "rozvrh.csv"})
+                  .kod,
+              1);
+    for (const char* soubor : {"rozvrh.png", "listy.pdf", "rozvrh.csv"})
+        EXPECT_FALSE(QFile::exists(bezReseni.soubor(soubor))) << soubor;
 }
 
 // The report and the log are never written through a link: a log linked to the machines

@@ -36,6 +36,8 @@ TEST(Volby, BezArgumentuPlatiVychoziVolbyDialogu) {
     EXPECT_FALSE(v.napoveda);
     EXPECT_FALSE(v.semeno);
     EXPECT_FALSE(v.gantt);
+    EXPECT_FALSE(v.pracovniListy);
+    EXPECT_FALSE(v.rozvrhCsv);
 
     NastavenyBeh n({});
     const BehVypoctu& beh = n.beh;
@@ -76,6 +78,8 @@ TEST(Volby, KazdaVolbaDojdeAzKeBehu) {
         pridej("--seed", "99");
         pridej("--vystup", "ven");
         pridej("--gantt", "rozvrh.png");
+        pridej("--pracovni-listy", "listy.pdf");
+        pridej("--rozvrh-csv", "rozvrh.csv");
         argumenty.push_back("--zapisovat");
         argumenty.push_back("ZADANI_3");
         SCOPED_TRACE(sRovnitkem ? "--volba=hodnota" : "--volba hodnota");
@@ -87,6 +91,8 @@ TEST(Volby, KazdaVolbaDojdeAzKeBehu) {
         EXPECT_EQ(v.textIteraci, " +7");
         EXPECT_EQ(v.semeno, 99u);
         EXPECT_EQ(v.gantt, "rozvrh.png");
+        EXPECT_EQ(v.pracovniListy, "listy.pdf");
+        EXPECT_EQ(v.rozvrhCsv, "rozvrh.csv");
 
         NastavenyBeh n(argumenty);
         const BehVypoctu& beh = n.beh;
@@ -171,6 +177,7 @@ TEST(Volby, ChybaJmenujeVolbuNeboHodnotu) {
              Pripad{{"--zapisovat=ano"}, "Volba --zapisovat nemá hodnotu."},
              Pripad{{"--vystup="}, "Volba --vystup: prázdný název složky."},
              Pripad{{"--gantt="}, "Volba --gantt: prázdný název souboru."},
+             Pripad{{"--rozvrh-csv", ""}, "Volba --rozvrh-csv: prázdný název souboru."},
              Pripad{{"A", "B"}, "Složka se zadáním je zadána dvakrát: \"A\" a \"B\"."},
          }) {
         SCOPED_TRACE(p.argumenty.front());
@@ -181,6 +188,6 @@ TEST(Volby, ChybaJmenujeVolbuNeboHodnotu) {
 TEST(Volby, NapovedaPopisujeKazdouVolbu) {
     EXPECT_TRUE(prectiVolby({"--help"}).napoveda);
     for (const char* volba : {"--metoda", "--spad", "--sousedstvi", "--kriterium", "--teplota", "--iterace",
-                              "--hledany-cas", "--doba", "--kroky", "--zapisovat", "--seed", "--vystup", "--gantt", "--help"})
+                              "--hledany-cas", "--doba", "--kroky", "--zapisovat", "--seed", "--vystup", "--gantt", "--pracovni-listy", "--rozvrh-csv", "--help"})
         EXPECT_NE(davka::textNapovedy().find(std::string("  ") + volba + " "), std::string::npos) << volba;
 }

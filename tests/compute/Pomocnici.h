@@ -3,6 +3,7 @@
 // a person would, and reading files.
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <QTimer>
 #include <functional>
 
@@ -24,3 +25,6 @@ private:
 };
 
 QByteArray obsahSouboru(const QString& cesta);
+
+// The text of a PDF file's pages as pdftotext reads it back, laid out as printed.
+QStringList strankyPdf(const QString& pdf);

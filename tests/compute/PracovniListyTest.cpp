@@ -6,12 +6,20 @@
 #include "StrankyListu.h"
 #include "TestoveZadani.h"
 #include "ZadaniZTabulek.h"
+#include "data/Disk.h"
+#include "engine/Chyba.h"
 #include "engine/Hodnoceni.h"
 #include "engine/Naplneni.h"
 
+
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QProcess>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
+
+#include <cerrno>
+#include <functional>
 
 namespace {
 
@@ -129,16 +137,59 @@ TEST_F(PracovniListy, RadkyRozvrhuMajiZahlaviAJednuOperaciNaRadek) {
         EXPECT_EQ(radek.size(), radky[0].size());
 }
 
-// pdftotext reads the text of a PDF file back; its pages are separated by form feeds.
-QStringList strankyPdf(const QString& pdf) {
-    const QString text = pdf + QStringLiteral(".txt");
-    EXPECT_EQ(QProcess::execute(QStringLiteral("pdftotext"),
-                                {QStringLiteral("-layout"), QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, text}),
-              0);
-    QStringList stranky = QString::fromUtf8(obsahSouboru(text)).split(QLatin1Char('\f'));
-    if (!stranky.isEmpty() && stranky.back().trimmed().isEmpty())
-        stranky.removeLast();
-    return stranky;
+// Python's csv module reads the file as a spreadsheet program would, each row back as JSON.
+TEST_F(PracovniListy, CsvPrectenyNezavislouCteckouDaStejneBunky) {
+    const QString csv = zadani.soubor(QStringLiteral("rozvrh.csv"));
+    compute::ulozRozvrhCsv(listy, csv);
+    const QByteArray bajty = obsahSouboru(csv);
+    EXPECT_TRUE(bajty.startsWith("\xEF\xBB\xBFStroj;")) << "byte-order mark, then the header";
+    EXPECT_TRUE(bajty.contains("\"Víko \"\"A\"\"; velké\"")) << "the product's name quoted";
+    EXPECT_EQ(bajty.count("\r\n"), 5);
+    QProcess python;
+    python.start(QStringLiteral("python3"),
+                 {QStringLiteral("-c"),
+                  QStringLiteral("import csv, json, sys\n"
+                                 "with open(sys.argv[1], encoding='utf-8-sig', newline='') as f:\n"
+                                 "    print(json.dumps(list(csv.reader(f, delimiter=';'))))"),
+                  csv});
+    ASSERT_TRUE(python.waitForFinished(10000));
+    ASSERT_EQ(python.exitCode(), 0) << python.readAllStandardError().toStdString();
+    const QJsonArray precteno = QJsonDocument::fromJson(python.readAllStandardOutput()).array();
+    const QList<QStringList> radky = compute::radkyRozvrhu(listy);
+    ASSERT_EQ(precteno.size(), radky.size());
+    for (qsizetype r = 0; r < radky.size(); ++r) {
+        QStringList bunky;
+        for (const QJsonValue& bunka : precteno[r].toArray())
+            bunky << bunka.toString();
+        EXPECT_EQ(bunky.join(QLatin1Char('|')), radky[r].join(QLatin1Char('|'))) << "row " << r;
+    }
+}
+
+// A disk that fills up while the file is written: the message names the file and the reason,
+// and the file written before stays whole.
+TEST_F(PracovniListy, ZaplnenyDiskNechaPredchoziSouborCely) {
+    const std::pair<QString, std::function<void(const QString&)>> vystupy[] = {
+        {QStringLiteral("rozvrh.csv"), [&](const QString& cesta) { compute::ulozRozvrhCsv(listy, cesta); }},
+        {QStringLiteral("listy.pdf"), [&](const QString& cesta) { compute::ulozListyPdf(listy, cesta); }},
+    };
+    for (const auto& [jmeno, uloz] : vystupy) {
+        SCOPED_TRACE(jmeno.toStdString());
+        const QString cesta = zadani.soubor(jmeno);
+        uloz(cesta);
+        const QByteArray cely = obsahSouboru(cesta);
+        listy.listy.pop_back();
+        data::nastavHlidaceZapisu([](const char* bod) { return std::string(bod) == "zápis" ? ENOSPC : 0; });
+        try {
+            uloz(cesta);
+            ADD_FAILURE() << "no Chyba";
+        } catch (const Chyba& chyba) {
+            EXPECT_EQ(QString::fromUtf8(chyba.what()),
+                      QStringLiteral("Soubor „%1“ nelze zapsat: disk je plný.").arg(jmeno));
+        }
+        data::nastavHlidaceZapisu({});
+        EXPECT_EQ(obsahSouboru(cesta), cely);
+        listy = compute::pracovniListy(rozvrh, vstup, zahlavi);
+    }
 }
 
 TEST_F(PracovniListy, PdfMaStranuNaStrojSHlavickouACasy) {

@@ -7,6 +7,7 @@
 #include "SkupinaVoleb.h"
 #include "TestoveZadani.h"
 #include "TextovySoubor.h"
+#include "PracovniListyForm.h"
 #include "VypocetForm.h"
 #include "ZadaniZTabulek.h"
 #include "engine/Chyba.h"
@@ -69,6 +70,7 @@ TEST_F(VypocetniDialog, PoOtevreniUkazujeZadaniAVychoziVolby) {
     EXPECT_EQ(d.Memo1->geometry(), QRect(8, 32, 449, 529));
     EXPECT_EQ(d.vypocet->geometry(), QRect(464, 488, 153, 33));
     EXPECT_EQ(d.Gantt->geometry(), QRect(464, 440, 153, 33));
+    EXPECT_EQ(d.Listy->geometry(), QRect(464, 400, 153, 33));
     EXPECT_EQ(d.Label1->text(), QStringLiteral("Zadání :"));
     EXPECT_EQ(d.Label8->text(), QStringLiteral("0"));
     EXPECT_EQ(d.Label10->text(), QStringLiteral("Čas výpočtu : 00:00:00"));
@@ -82,7 +84,7 @@ TEST_F(VypocetniDialog, PoOtevreniUkazujeZadaniAVychoziVolby) {
         EXPECT_TRUE(zaskrtnuti->isChecked());
     for (QWidget* w : std::initializer_list<QWidget*>{d.Edit1, d.Edit2, d.Label2, d.Label3, d.GroupBox2,
                                                       d.Met_lok, d.Soused, d.Co_zapisovat, d.tisk, d.Ulozit,
-                                                      d.Gantt})
+                                                      d.Gantt, d.Listy})
         EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
     for (QWidget* w : std::initializer_list<QWidget*>{d.Metoda, d.Zapis_prubehu, d.Zpusob, d.Edit3, d.Edit4,
                                                       d.Edit5, d.Label4, d.vypocet, d.Zpet})
@@ -92,7 +94,7 @@ TEST_F(VypocetniDialog, PoOtevreniUkazujeZadaniAVychoziVolby) {
     EXPECT_EQ(memo(), vysledekTxt());
     const std::pair<QPushButton*, const char*> tlacitka[] = {
         {d.vypocet, "Zahájit &výpočet"}, {d.tisk, "Vy&tištění výsledků"}, {d.Ulozit, "&Uložit"}, {d.Zpet, "&Zpět"},
-        {d.Gantt, "&Ganttův diagram"}};
+        {d.Gantt, "&Ganttův diagram"}, {d.Listy, "&Pracovní listy"}};
     for (const auto& [tlacitko, popisek] : tlacitka)
         EXPECT_EQ(tlacitko->text(), QString::fromUtf8(popisek));
 }
@@ -242,6 +244,7 @@ TEST_F(VypocetniDialog, VypocetSpustenyAUkoncenyTlacitkem) {
     EXPECT_TRUE(d.tisk->isEnabled());
     EXPECT_TRUE(d.Ulozit->isEnabled());
     EXPECT_TRUE(d.Gantt->isEnabled());
+    EXPECT_TRUE(d.Listy->isEnabled());
     ASSERT_EQ(d.vysledek().size(), 3u);
     EXPECT_EQ(d.vysledek()[1].front().IDO, 3);
     const QStringList radky = compute::nactiRadky(zadani.soubor(QStringLiteral("vysledek.txt")));
@@ -279,6 +282,7 @@ TEST_F(VypocetniDialog, NicNenalezenoKdyzVseUvazne) {
     EXPECT_FALSE(dialog->tisk->isEnabled());
     EXPECT_FALSE(dialog->Ulozit->isEnabled());
     EXPECT_FALSE(dialog->Gantt->isEnabled());
+    EXPECT_FALSE(dialog->Listy->isEnabled());
     EXPECT_TRUE(memo().isEmpty());
     EXPECT_EQ(obsahSouboru(zadani.soubor(QStringLiteral("vysledek.txt"))), vstup);
 }
@@ -391,9 +395,10 @@ TEST_F(VypocetniDialog, SestavuKterouNelzeZapsatHlasiAOtevreSe) {
 
 }  // namespace
 
-// The Gantt chart shows the last run's schedule under the objective it was found for, also
-// after a later request was refused for a wrong number with the other objective chosen.
-TEST_F(VypocetniDialog, GanttovDiagramUkazujePosledniVysledek) {
+// The Gantt chart and the work lists show the last run's schedule under the objective it was
+// found for, also after a later request was refused for a wrong number with the other
+// objective and method chosen; the work lists' button comes last in the tab order.
+TEST_F(VypocetniDialog, GanttovDiagramAPracovniListyUkazujiPosledniVysledek) {
     zadani.dilna();
     otevri();
     TVypocetForm& d = *dialog;
@@ -405,8 +410,10 @@ TEST_F(VypocetniDialog, GanttovDiagramUkazujePosledniVysledek) {
     s.zprava(nadCilem);
     zahaj(s);
     ASSERT_TRUE(d.Gantt->isEnabled());
+    ASSERT_TRUE(d.Listy->isEnabled());
 
     vyber(d.Zpusob, 1);
+    vyber(d.Metoda, 1);
     d.Edit1->setText(QStringLiteral("0"));
     Scenar chyba;
     chyba.zprava(QStringLiteral("Špatně zadaný počet interací"));
@@ -426,4 +433,29 @@ TEST_F(VypocetniDialog, GanttovDiagramUkazujePosledniVysledek) {
     OVER_SCENAR(gantt);
     EXPECT_EQ(titulek, QStringLiteral("Celkový čas výroby : 118 s"));
     EXPECT_EQ(radku, d.vysledek().size());
+
+    compute::PracovniListy listy;
+    Scenar pracovni;
+    pracovni.okno(QStringLiteral("Pracovní listy"), [&](QWidget* okno) {
+        listy = qobject_cast<TPracovniListyForm*>(okno)->listy();
+        klikni(okno, QStringLiteral("&Zpět"));
+    });
+    QTest::mouseClick(d.Listy, Qt::LeftButton);
+    OVER_SCENAR(pracovni);
+    EXPECT_EQ(listy.zahlavi.kriterium, QStringLiteral("Celkový čas výroby"));
+    EXPECT_EQ(listy.zahlavi.metoda, QStringLiteral("Standartní Tabu Search metoda"));
+    EXPECT_EQ(listy.zahlavi.hodnota, 118);
+    ASSERT_EQ(listy.listy.size(), 2u) << "machine 4 has no operations";
+    for (std::size_t m = 0; m < listy.listy.size(); ++m)
+        for (std::size_t p = 0; p < listy.listy[m].polozky.size(); ++p) {
+            EXPECT_EQ(listy.listy[m].polozky[p].IDO, d.vysledek()[m][p].IDO);
+            EXPECT_EQ(listy.listy[m].polozky[p].konec, d.vysledek()[m][p].KonecOp);
+        }
+
+    QApplication::setActiveWindow(&d);
+    d.Zpet->setFocus();
+    QTest::keyClick(d.Zpet, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), d.Listy);
+    QTest::keyClick(d.Listy, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), d.Memo1);
 }
