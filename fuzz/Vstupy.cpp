@@ -4,6 +4,7 @@
 #include "compute/PravidlaVypoctu.h"
 #include "data/Csv.h"
 #include "data/KontrolaVstupu.h"
+#include "data/ListZadani.h"
 #include "data/Tabulka.h"
 #include "engine/BehVypoctu.h"
 #include "engine/Chyba.h"
@@ -399,6 +400,25 @@ void zkusZadani(const std::uint8_t* data, std::size_t velikost) {
          "the best value is not the value of the best schedule");
 }
 
+// What an input says apart from the order of its machines and of the products' operations
+// among each other: the machines by name, and each product with its operations in order.
+QStringList obsahVstupu(const data::VstupniData& vstup) {
+    QStringList stroje;
+    for (const data::StrojVstupu& s : vstup.stroje)
+        stroje << s.jmeno + QLatin1Char(';') + QString::number(s.serizovaciCas);
+    std::sort(stroje.begin(), stroje.end());
+    QStringList obsah = stroje;
+    for (std::size_t v = 0; v < vstup.vyrobky.size(); ++v) {
+        obsah << vstup.vyrobky[v].jmeno + QLatin1Char(';') + QString::number(vstup.vyrobky[v].pocetKusu);
+        for (const data::OperaceVstupu& o : vstup.operace)
+            if (o.vyrobek == int(v))
+                obsah << QLatin1Char(' ') + o.jmeno + QLatin1Char(';') +
+                             vstup.stroje[std::size_t(o.stroj)].jmeno + QLatin1Char(';') +
+                             QString::number(o.casNaKus);
+    }
+    return obsah;
+}
+
 void zkusCsv(const std::uint8_t* data, std::size_t velikost) {
     const QByteArray bajty(reinterpret_cast<const char*>(data), qsizetype(velikost));
     QList<QStringList> radky;
@@ -410,6 +430,20 @@ void zkusCsv(const std::uint8_t* data, std::size_t velikost) {
     }
     const QList<QStringList> znovu = data::prectiCsv(data::zapisCsv(radky));
     over(znovu == bezPrazdnychPoli(radky), "a sheet written and read again has other fields");
+
+    // The records as a whole input: one that is taken in keeps every rule of the editors and
+    // comes back the same from its own export.
+    data::VstupniData vstup;
+    try {
+        vstup = data::nactiList(radky);
+    } catch (const Chyba& chyba) {
+        overZpravu(chyba);
+        return;
+    }
+    over(data::zavadyVstupu(vstup).isEmpty(), "an input taken from a sheet breaks an editors' rule");
+    const data::VstupniData zpet = data::nactiCsv(data::csvZadani(vstup));
+    over(obsahVstupu(zpet) == obsahVstupu(vstup), "an exported input reads back with other content");
+    over(data::nactiCsv(data::csvZadani(zpet)) == zpet, "a second export reads back otherwise");
 }
 
 }  // namespace fuzz
