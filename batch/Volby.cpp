@@ -38,6 +38,11 @@ std::string soubor(const std::string& volba, const std::string& hodnota) {
     return hodnota;
 }
 
+std::string slozka(const std::string& volba, const std::string& hodnota) {
+    if (hodnota.empty()) throw Chyba("Volba " + volba + ": prázdný název složky.");
+    return hodnota;
+}
+
 constexpr int MetodaVse = -1;
 
 constexpr std::array<Moznost, 5> Metody{{
@@ -54,7 +59,7 @@ struct VolbaSHodnotou {
 };
 
 // The options that take a value, each with what it sets.
-constexpr std::array<VolbaSHodnotou, 14> VolbySHodnotou{{
+constexpr std::array<VolbaSHodnotou, 17> VolbySHodnotou{{
     {"--metoda",
      [](VolbyVypoctu& v, const std::string& volba, const std::string& hodnota) {
          const std::int32_t metoda = zeSeznamu(volba, hodnota, Metody);
@@ -92,8 +97,7 @@ constexpr std::array<VolbaSHodnotou, 14> VolbySHodnotou{{
          v.semeno = static_cast<std::uint32_t>(cislo(volba, hodnota));
      }},
     {"--vystup", [](VolbyVypoctu& v, const std::string& volba, const std::string& hodnota) {
-         if (hodnota.empty()) throw Chyba("Volba " + volba + ": prázdný název složky.");
-         v.vystup = hodnota;
+         v.vystup = slozka(volba, hodnota);
      }},
     {"--gantt", [](VolbyVypoctu& v, const std::string& volba, const std::string& hodnota) {
          v.gantt = soubor(volba, hodnota);
@@ -103,6 +107,15 @@ constexpr std::array<VolbaSHodnotou, 14> VolbySHodnotou{{
      }},
     {"--rozvrh-csv", [](VolbyVypoctu& v, const std::string& volba, const std::string& hodnota) {
          v.rozvrhCsv = soubor(volba, hodnota);
+     }},
+    {"--csv", [](VolbyVypoctu& v, const std::string& volba, const std::string& hodnota) {
+         v.csv = soubor(volba, hodnota);
+     }},
+    {"--zapsat-tabulky", [](VolbyVypoctu& v, const std::string& volba, const std::string& hodnota) {
+         v.zapsatTabulky = slozka(volba, hodnota);
+     }},
+    {"--zapsat-csv", [](VolbyVypoctu& v, const std::string& volba, const std::string& hodnota) {
+         v.zapsatCsv = soubor(volba, hodnota);
      }},
 }};
 
@@ -143,17 +156,27 @@ VolbyVypoctu prectiVolby(const std::vector<std::string>& argumenty) {
             throw Chyba("Volba " + jmeno + " potřebuje hodnotu.");
         }
     }
+    if (v.csv && slozkaZadana)
+        throw Chyba("Zadání je dáno dvakrát: složkou \"" + v.slozka + "\" a volbou --csv.");
     if (v.vsechnyMetody) v.zapisovat = true;
     return v;
 }
 
 const std::string& textNapovedy() {
     static const std::string text =
-        "Použití: koldrava-vypocet [volby] [SLOŽKA]\n"
+        "Použití: koldrava-vypocet [volby] [SLOŽKA | --csv SOUBOR]\n"
         "\n"
         "Spustí jeden výpočet rozvrhu nad tabulkami mashiny.dbf, vyrobky.dbf a operace.dbf\n"
         "ve SLOŽCE (výchozí: aktuální složka; uložené zadání ZADANI_n lze zadat přímo).\n"
         "Tabulky se jen čtou. Zapíše vysledek.txt a Prubeh.txt stejně jako okno výpočtu.\n"
+        "\n"
+        "  --csv SOUBOR      zadání z listu tabulkového kalkulátoru (CSV, řádek na operaci:\n"
+        "                    Výrobek; Počet kusů; Pořadí; Operace; Stroj; Seřizovací čas;\n"
+        "                    Čas na kus) místo tabulek ve SLOŽCE\n"
+        "  --zapsat-tabulky DIR\n"
+        "                    zapíše načtené zadání jako tabulky do složky DIR a nepočítá\n"
+        "  --zapsat-csv SOUBOR\n"
+        "                    zapíše načtené zadání jako list CSV do SOUBORU a nepočítá\n"
         "\n"
         "  --metoda M        vsechno | lokalni | zihani | tabu | vse (výchozí lokalni);\n"
         "                    vse projde osm variant metod za sebou se zápisem průběhu\n"
@@ -185,7 +208,8 @@ const std::string& textNapovedy() {
         "(V = -1, když se žádné přípustné řešení nenašlo). Ctrl-C výpočet ukončí jako\n"
         "tlačítko Zastavit a soubory se zapíší; druhé Ctrl-C program ukončí hned.\n"
         "\n"
-        "Návratový kód: 0 řešení nalezeno, 1 nenalezeno, 2 chybné volby nebo vstup.\n";
+        "Návratový kód: 0 řešení nalezeno (nebo zadání zapsáno), 1 nenalezeno, 2 chybné\n"
+        "volby nebo vstup.\n";
     return text;
 }
 

@@ -4,7 +4,8 @@
 //   koldrava-vypocet [--metoda M] [--spad S] [--sousedstvi N] [--kriterium K] [--teplota N]
 //                    [--iterace N] [--hledany-cas N] [--doba N] [--kroky N] [--zapisovat]
 //                    [--seed N] [--vystup DIR] [--gantt FILE.png|FILE.pdf]
-//                    [--pracovni-listy FILE.pdf] [--rozvrh-csv FILE] [FOLDER]
+//                    [--pracovni-listy FILE.pdf] [--rozvrh-csv FILE] [--csv FILE | FOLDER]
+//   koldrava-vypocet [--zapsat-tabulky DIR] [--zapsat-csv FILE] [--csv FILE | FOLDER]
 //
 // Reading is a pure function of the arguments, so that tests check it without a process.
 #include "engine/BehVypoctu.h"
@@ -20,6 +21,7 @@ struct VolbyVypoctu {
     bool napoveda = false;        // --help: describe the options and do nothing else
 
     std::string slozka = ".";     // the folder with the input tables
+    std::optional<std::string> csv;  // a sheet holding the input, in place of the folder
     std::string vystup = ".";     // where vysledek.txt and Prubeh.txt are written
 
     std::int32_t metoda = 1;      // 0 every order, 1 local minimum, 2 annealing, 3 tabu
@@ -45,11 +47,16 @@ struct VolbyVypoctu {
     std::optional<std::string> gantt;          // the Gantt chart, PNG or PDF by the name's ending
     std::optional<std::string> pracovniListy;  // the work lists per machine, PDF
     std::optional<std::string> rozvrhCsv;      // the schedule as a CSV sheet
+
+    // The input read, written as tables into a folder or as a sheet, in place of computing.
+    std::optional<std::string> zapsatTabulky;
+    std::optional<std::string> zapsatCsv;
+    bool jenZapis() const { return zapsatTabulky || zapsatCsv; }
 };
 
 // Reads the arguments after the program name. Throws Chyba naming the option or the value
 // that is wrong: an unknown option, a missing value, a value outside its list, a number that
-// is not a whole signed 32-bit number of at least 1, a second folder.
+// is not a whole signed 32-bit number of at least 1, a second folder, a folder and a sheet.
 VolbyVypoctu prectiVolby(const std::vector<std::string>& argumenty);
 
 // The text --help prints.

@@ -6,6 +6,7 @@
 #include "compute/StrankyListu.h"
 #include "compute/TextovySoubor.h"
 #include "compute/ZadaniZTabulek.h"
+#include "data/ListZadani.h"
 #include "data/Uloziste.h"
 #include "engine/BehVypoctu.h"
 #include "engine/Chyba.h"
@@ -17,6 +18,9 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLocale>
+#include <QTemporaryDir>
+
+#include <optional>
 
 namespace davka {
 
@@ -84,9 +88,26 @@ std::string souborPrubehu(const VolbyVypoctu& volby) {
     return cestaVystupu(volby, QStringLiteral("Prubeh.txt")).toStdString();
 }
 
+// The tables a sheet makes, in a folder of their own that lives as long as this object.
+class TabulkyListu {
+public:
+    explicit TabulkyListu(const QString& soubor) {
+        if (!slozka_.isValid())
+            throw Chyba("Nelze vytvořit dočasnou složku pro tabulky listu.");
+        data::zapisTabulky(data::nactiSouborCsv(soubor), slozka_.path());
+    }
+    QString cesta() const { return slozka_.path(); }
+
+private:
+    QTemporaryDir slozka_;
+};
+
 VysledekDavky vypocitej(const VolbyVypoctu& volby, PozorovatelBehu& pozorovatel) {
+    // A sheet is computed on as the tables it makes, read as those of a folder.
+    std::optional<TabulkyListu> list;
+    if (volby.csv) list.emplace(zUtf8(*volby.csv));
     data::Uloziste uloziste;
-    otevriVstup(uloziste, zUtf8(volby.slozka));
+    otevriVstup(uloziste, list ? list->cesta() : zUtf8(volby.slozka));
     const VstupniTabulky vstup = compute::nactiVstup(uloziste);
     if (vstup.operace.empty()) throw Chyba("Neexistují žádné operace, není co počítat !!");
 
@@ -116,6 +137,23 @@ VysledekDavky vypocitej(const VolbyVypoctu& volby, PozorovatelBehu& pozorovatel)
         zapisVystupy(volby, beh.Nejlepsi, vstup, popis);
     }
     return v;
+}
+
+data::VstupniData nactiZadani(const VolbyVypoctu& volby) {
+    if (volby.csv) return data::nactiSouborCsv(zUtf8(*volby.csv));
+    data::Uloziste uloziste;
+    otevriVstup(uloziste, zUtf8(volby.slozka));
+    return data::zTabulek(uloziste.Table1, uloziste.Table2, uloziste.Table3);
+}
+
+void zapisZadani(const VolbyVypoctu& volby) {
+    const data::VstupniData vstup = nactiZadani(volby);
+    if (const QStringList zavady = data::zavadyVstupu(vstup); !zavady.isEmpty())
+        throw Chyba((QStringLiteral("Zadání nelze zapsat, porušuje pravidla editorů:\n") +
+                     zavady.join(QLatin1Char('\n')))
+                        .toStdString());
+    if (volby.zapsatTabulky) data::zapisTabulky(vstup, zUtf8(*volby.zapsatTabulky));
+    if (volby.zapsatCsv) data::zapisSouborCsv(vstup, zUtf8(*volby.zapsatCsv));
 }
 
 std::string radekVysledku(const VysledekDavky& v) {

@@ -1,7 +1,7 @@
 #pragma once
 // One computation without windows, carried out as the computation dialog carries it out:
 //
-//   tables of FOLDER (read only) -> model -> input report "vysledek.txt", empty "Prubeh.txt"
+//   tables of FOLDER (read only), or those a sheet makes -> model -> input report "vysledek.txt", empty "Prubeh.txt"
 //   -> the run (observer: progress line, stop flag, log records) -> figures taken back
 //   -> report with results, when a solution was found
 //
@@ -9,6 +9,7 @@
 // a file that cannot be written) throws Chyba with a text naming what is wrong.
 #include "Volby.h"
 
+#include "data/VstupniData.h"
 #include "engine/Pozorovatel.h"
 
 #include <cstdint>
@@ -28,6 +29,15 @@ struct VysledekDavky {
 std::string souborPrubehu(const VolbyVypoctu& volby);
 
 VysledekDavky vypocitej(const VolbyVypoctu& volby, PozorovatelBehu& pozorovatel);
+
+// The input the options name, as plain values: the sheet of --csv, else the tables of the
+// folder (read only).
+data::VstupniData nactiZadani(const VolbyVypoctu& volby);
+
+// Writes the input the options name as tables into --zapsat-tabulky and as a sheet into
+// --zapsat-csv, nothing computed. An input the editors could not have made is refused
+// before anything is written.
+void zapisZadani(const VolbyVypoctu& volby);
 
 // The line printed on standard output: nejlepsi=V kroky=S trvani=HH:MM:SS.
 std::string radekVysledku(const VysledekDavky& vysledek);

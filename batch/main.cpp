@@ -1,6 +1,6 @@
 // koldrava-vypocet: one computation on the input tables of a folder, without windows.
-// Exit status: 0 a solution was found, 1 none was, 2 bad usage, bad input or a file that
-// could not be written.
+// Exit status: 0 a solution was found (or the input was written), 1 none was, 2 bad usage,
+// bad input or a file that could not be written.
 #include "PozorovatelDavky.h"
 #include "VypocetDavky.h"
 #include "Volby.h"
@@ -47,6 +47,15 @@ int main(int argc, char** argv) {
     if (volby.napoveda) {
         std::fputs(davka::textNapovedy().c_str(), stdout);
         return 0;
+    }
+
+    if (volby.jenZapis()) {
+        try {
+            davka::zapisZadani(volby);
+            return 0;
+        } catch (const Chyba& e) {
+            return chyba(e.what());
+        }
     }
 
     // Drawing the Gantt chart and the work lists measures text, which needs a graphical

@@ -2,11 +2,12 @@
 
 #include "CelySoubor.h"
 #include "Csv.h"
+#include "Disk.h"
 #include "KontrolaVstupu.h"
 #include "engine/Chyba.h"
 
 #include <QDir>
-#include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QRegularExpression>
 
@@ -21,8 +22,6 @@ namespace {
 enum Sloupec { Vyrobek, PocetKusu, Poradi, Operace, Stroj, SerizovaciCas, CasNaKus, pocetSloupcu };
 
 constexpr int nejviceZavad = 20;
-
-const QString hlavicka = QStringLiteral("Soubor nelze načíst, současné zadání zůstává beze změny:");
 
 // The column as a spreadsheet names it: A, B, ..., Z, AA, ...
 QString pismenoSloupce(int sloupec) {
@@ -256,10 +255,10 @@ VstupniData Cteni::precti() {
         return std::all_of(r.begin(), r.end(), [](const QString& b) { return b.trimmed().isEmpty(); });
     });
     if (prazdnySoubor)
-        throw Chyba((hlavicka + QStringLiteral("\nSoubor je prázdný.")).toStdString());
+        throw Chyba("Soubor je prázdný.");
     if (!jeHlavicka())
-        throw Chyba((hlavicka + QStringLiteral("\nŘádek 1: záhlaví má být „%1“.")
-                                    .arg(hlavickaListu().join(QStringLiteral("; "))))
+        throw Chyba(QStringLiteral("Řádek 1: záhlaví má být „%1“.")
+                        .arg(hlavickaListu().join(QStringLiteral("; ")))
                         .toStdString());
     for (int r = 1; r < radky_.size(); ++r)
         if (!std::all_of(radky_[r].begin(), radky_[r].end(),
@@ -271,7 +270,7 @@ VstupniData Cteni::precti() {
     VstupniData vstup;
     vstup.operace = operaceVPoradi();
     if (pocetZavad_ > 0) {
-        QString text = hlavicka + QLatin1Char('\n') + zavady_.join(QLatin1Char('\n'));
+        QString text = zavady_.join(QLatin1Char('\n'));
         if (pocetZavad_ > zavady_.size())
             text += QStringLiteral("\nA dalších chyb: %1.").arg(pocetZavad_ - zavady_.size());
         throw Chyba(text.toStdString());
@@ -325,13 +324,7 @@ VstupniData nactiList(const QList<QStringList>& radky) {
 }
 
 VstupniData nactiCsv(const QByteArray& bajty) {
-    QList<QStringList> radky;
-    try {
-        radky = prectiCsv(bajty);
-    } catch (const Chyba& chyba) {
-        throw Chyba((hlavicka + QLatin1Char('\n')).toStdString() + chyba.what());
-    }
-    return nactiList(radky);
+    return nactiList(prectiCsv(bajty));
 }
 
 QByteArray csvZadani(const VstupniData& vstup) {
@@ -339,17 +332,20 @@ QByteArray csvZadani(const VstupniData& vstup) {
 }
 
 VstupniData nactiSouborCsv(const QString& cesta) {
-    QFile soubor(cesta);
-    if (!soubor.open(QIODevice::ReadOnly))
-        throw Chyba(QStringLiteral("Soubor „%1“ nelze přečíst.")
-                        .arg(QDir::toNativeSeparators(cesta))
+    const QString jmeno = QStringLiteral("„%1“").arg(QDir::toNativeSeparators(cesta));
+    // A link the user chose is followed to its file; the file itself is read whole.
+    const QString soubor = QFileInfo(cesta).canonicalFilePath();
+    QByteArray bajty;
+    if (const int chyba = prectiSoubor(soubor.isEmpty() ? cesta : soubor, bajty))
+        throw ChybaSouboru(QStringLiteral("Soubor %1 nelze přečíst: %2.").arg(jmeno, duvodChyby(chyba)),
+                           chyba);
+    try {
+        return nactiCsv(bajty);
+    } catch (const Chyba& chyba) {
+        throw Chyba(QStringLiteral("Soubor %1 nelze načíst:\n%2")
+                        .arg(jmeno, QString::fromStdString(chyba.what()))
                         .toStdString());
-    const QByteArray bajty = soubor.readAll();
-    if (soubor.error() != QFileDevice::NoError)
-        throw Chyba(QStringLiteral("Soubor „%1“ nelze přečíst.")
-                        .arg(QDir::toNativeSeparators(cesta))
-                        .toStdString());
-    return nactiCsv(bajty);
+    }
 }
 
 void zapisSouborCsv(const VstupniData& vstup, const QString& cesta) {

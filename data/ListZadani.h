@@ -25,8 +25,8 @@ QList<QStringList> listZadani(const VstupniData& vstup);
 // The input a sheet holds: machines in the order they first appear, products likewise,
 // operations in row order, each product's in the order of its "Pořadí" column where its
 // rows give one, else in row order. Every cell is held to the editors' rules; a sheet that
-// breaks any is refused whole with Chyba whose Czech text names the row, the column and
-// the rule of the first 20 faults and counts the others.
+// breaks any is refused whole with Chyba whose Czech text has a line for each of the first
+// 20 faults naming the row, the column and the rule, and a last line counting the others.
 VstupniData nactiList(const QList<QStringList>& radky);
 
 // A CSV file of a spreadsheet program (prectiCsv) read as a sheet.
@@ -35,8 +35,8 @@ VstupniData nactiCsv(const QByteArray& bajty);
 // The input as a CSV file (zapisCsv).
 QByteArray csvZadani(const VstupniData& vstup);
 
-// Reads the CSV file at `cesta` as a sheet (nactiCsv); a file that cannot be read throws
-// Chyba naming it.
+// Reads the CSV file at `cesta` as a sheet (nactiCsv); a file that cannot be read, or is
+// refused, throws Chyba naming it above the reason or the faults.
 VstupniData nactiSouborCsv(const QString& cesta);
 
 // Writes the input as a CSV file at `cesta`: the whole file appears at once, or the old one

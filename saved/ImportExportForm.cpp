@@ -45,7 +45,8 @@ void TImportExportForm::NacistClick() {
     try {
         vstup = data::nactiSouborCsv(*cesta);
     } catch (const Chyba& chyba) {
-        Dialogy::Zprava(QString::fromStdString(chyba.what()), 1);
+        Dialogy::Zprava(QString::fromStdString(chyba.what()) +
+                            QStringLiteral("\nSoučasné zadání zůstává beze změny."), 1);
         return;
     }
     if (!Dialogy::Zprava(QStringLiteral("Načtením se nahradí současné zadání. Pokračovat ?"), 2))

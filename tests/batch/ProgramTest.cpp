@@ -246,11 +246,103 @@ TEST(Program, ChybnyVstupNeboVolby) {
     }
 }
 
+// The input of dvaStroje as a sheet: machines by name, products in order.
+QByteArray listDvouStroju() {
+    return QStringLiteral("\uFEFFVýrobek;Počet kusů;Pořadí;Operace;Stroj;Seřizovací čas;Čas na kus\r\n"
+                          "Hřídel;1;1;Řezání;Soustruh;1;3\r\n"
+                          "Hřídel;1;2;Broušení;Fréza;2;2\r\n"
+                          "Kolo;2;1;Vrtání;Fréza;2;1\r\n"
+                          "Kolo;2;2;Frézování;Soustruh;1;4\r\n")
+        .toUtf8();
+}
+
+std::map<QString, QByteArray> souborySlozky(const QString& cesta) {
+    std::map<QString, QByteArray> soubory;
+    const QDir slozka(cesta);
+    for (const QString& soubor : slozka.entryList(QDir::Files)) soubory[soubor] = obsah(slozka.filePath(soubor));
+    return soubory;
+}
+
+// The tables written out as a sheet, the sheet written as tables and computed on: the same
+// tables either way, the same report as on the folder, and nothing computed while writing.
+TEST(Program, ZadaniJakoListATabulky) {
+    SlozkaVypoctu s;
+    s.zapis(dvaStroje());
+    KonecProgramu k = s.spust({"--zapsat-csv", "list.csv", "--zapsat-tabulky", "ze_slozky"});
+    ASSERT_EQ(k.kod, 0) << k.chyby.toStdString();
+    EXPECT_EQ(k.vystup, "");
+    EXPECT_EQ(obsah(s.soubor("list.csv")), listDvouStroju());
+    EXPECT_FALSE(existuje(s, "vysledek.txt"));
+    EXPECT_FALSE(existuje(s, "Prubeh.txt"));
+
+    k = s.spust({"--csv", "list.csv", "--zapsat-tabulky", "z_listu", "--zapsat-csv", "znovu.csv"});
+    ASSERT_EQ(k.kod, 0) << k.chyby.toStdString();
+    const std::map<QString, QByteArray> tabulky = souborySlozky(s.soubor("ze_slozky"));
+    EXPECT_EQ(tabulky.size(), 3u);
+    EXPECT_EQ(souborySlozky(s.soubor("z_listu")), tabulky);
+    EXPECT_EQ(obsah(s.soubor("znovu.csv")), listDvouStroju());
+
+    SlozkaVypoctu jen;
+    QFile list(jen.soubor("list.csv"));
+    ASSERT_TRUE(list.open(QIODevice::WriteOnly));
+    list.write(listDvouStroju());
+    list.close();
+    const QString datum = dnes();
+    k = jen.spust({"--csv", "list.csv", "--metoda", "tabu", "--kroky", "40"});
+    ASSERT_EQ(k.kod, 0) << k.chyby.toStdString();
+    const RadekVysledku r = prectiRadekVysledku(k.vystup);
+    EXPECT_EQ(obsah(jen.soubor("vysledek.txt")), sestavaNejlepsiho({metodaTabu}, false, 13, r, datum));
+    EXPECT_EQ(souborySlozky(jen.cesta()).size(), 3u) << "list.csv, vysledek.txt, Prubeh.txt";
+}
+
+// A sheet or tables the editors could not have made: status 2, the faults named, nothing written.
+TEST(Program, ChybnyListNeboZadaniKZapsani) {
+    const auto list = [](const char* radky) {
+        return [radky](const SlozkaVypoctu& s) {
+            QFile f(s.soubor("list.csv"));
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(QByteArray("V\xC3\xBDrobek;Po\xC4\x8D" "et kus\xC5\xAF;Po\xC5\x99" "ad\xC3\xAD;Operace;"
+                               "Stroj;Se\xC5\x99izovac\xC3\xAD \xC4\x8D" "as;\xC4\x8C" "as na kus\n") +
+                    radky);
+        };
+    };
+    VstupniTabulky dvaLisy = dvaStroje();
+    dvaLisy.stroje[1].JMENO = "Soustruh";
+    const struct {
+        const char* nazev;
+        std::function<void(const SlozkaVypoctu&)> priprav;
+        QStringList argumenty;
+        QString zprava;
+    } pripady[] = {
+        {"fault in the sheet", list("Kolo;2;1;Vrtání;Fréza;2;1 s\n"), {"--csv", "list.csv"},
+         "Soubor „list.csv“ nelze načíst:\nŘádek 2, sloupec G (Čas na kus): není celé číslo\n"},
+        {"fault in the sheet, writing", list("Kolo;0;;;;;\n"), {"--csv", "list.csv", "--zapsat-csv", "z.csv"},
+         "Soubor „list.csv“ nelze načíst:\nŘádek 2, sloupec B (Počet kusů): číslo je menší než 1\n"},
+        {"missing sheet", [](const SlozkaVypoctu&) {}, {"--csv", "neni.csv"},
+         "Soubor „neni.csv“ nelze přečíst: soubor nebo adresář neexistuje.\n"},
+        {"tables against the editors' rules", [&](const SlozkaVypoctu& s) { s.zapis(dvaLisy); },
+         {"--zapsat-csv", "z.csv", "--zapsat-tabulky", "t"},
+         "Zadání nelze zapsat, porušuje pravidla editorů:\n"},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.nazev);
+        SlozkaVypoctu s;
+        p.priprav(s);
+        const std::map<QString, QByteArray> pred = souborySlozky(s.cesta());
+        const KonecProgramu k = s.spust(p.argumenty);
+        EXPECT_EQ(k.kod, 2);
+        EXPECT_EQ(k.vystup, "");
+        EXPECT_TRUE(k.chyby.startsWith("koldrava-vypocet: " + p.zprava)) << k.chyby.toStdString();
+        EXPECT_EQ(souborySlozky(s.cesta()), pred);
+        EXPECT_FALSE(existuje(s, "t"));
+    }
+}
+
 TEST(Program, NapovedaNaStandardniVystup) {
     SlozkaVypoctu s;
     const KonecProgramu k = s.spust({"--help"});
     EXPECT_EQ(k.kod, 0);
-    EXPECT_TRUE(k.vystup.startsWith("Použití: koldrava-vypocet [volby] [SLOŽKA]\n"));
+    EXPECT_TRUE(k.vystup.startsWith("Použití: koldrava-vypocet [volby] [SLOŽKA | --csv SOUBOR]\n"));
     EXPECT_TRUE(k.vystup.contains("--metoda M"));
     EXPECT_EQ(k.chyby, "");
 }

@@ -179,15 +179,31 @@ TEST(Volby, ChybaJmenujeVolbuNeboHodnotu) {
              Pripad{{"--gantt="}, "Volba --gantt: prázdný název souboru."},
              Pripad{{"--rozvrh-csv", ""}, "Volba --rozvrh-csv: prázdný název souboru."},
              Pripad{{"A", "B"}, "Složka se zadáním je zadána dvakrát: \"A\" a \"B\"."},
+             Pripad{{"A", "--csv", "list.csv"}, "Zadání je dáno dvakrát: složkou \"A\" a volbou --csv."},
+             Pripad{{"--csv="}, "Volba --csv: prázdný název souboru."},
+             Pripad{{"--zapsat-tabulky="}, "Volba --zapsat-tabulky: prázdný název složky."},
+             Pripad{{"--zapsat-csv="}, "Volba --zapsat-csv: prázdný název souboru."},
          }) {
         SCOPED_TRACE(p.argumenty.front());
         EXPECT_EQ(chybaVoleb(p.argumenty), p.zprava);
     }
 }
 
+TEST(Volby, ZadaniZListuAJenZapis) {
+    EXPECT_FALSE(prectiVolby({}).jenZapis());
+    const VolbyVypoctu v = prectiVolby({"--csv", "list.csv", "--zapsat-tabulky=T"});
+    EXPECT_EQ(v.csv, "list.csv");
+    EXPECT_EQ(v.zapsatTabulky, "T");
+    EXPECT_EQ(v.zapsatCsv, std::nullopt);
+    EXPECT_TRUE(v.jenZapis());
+    EXPECT_EQ(prectiVolby({"--zapsat-csv", "z.csv", "ZADANI_1"}).slozka, "ZADANI_1");
+    EXPECT_TRUE(prectiVolby({"--zapsat-csv", "z.csv"}).jenZapis());
+}
+
 TEST(Volby, NapovedaPopisujeKazdouVolbu) {
     EXPECT_TRUE(prectiVolby({"--help"}).napoveda);
     for (const char* volba : {"--metoda", "--spad", "--sousedstvi", "--kriterium", "--teplota", "--iterace",
-                              "--hledany-cas", "--doba", "--kroky", "--zapisovat", "--seed", "--vystup", "--gantt", "--pracovni-listy", "--rozvrh-csv", "--help"})
+                              "--hledany-cas", "--doba", "--kroky", "--zapisovat", "--seed", "--vystup", "--gantt", "--pracovni-listy", "--rozvrh-csv", "--help",
+                              "--csv", "--zapsat-tabulky", "--zapsat-csv"})
         EXPECT_NE(davka::textNapovedy().find(std::string("  ") + volba + " "), std::string::npos) << volba;
 }

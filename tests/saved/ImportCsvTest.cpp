@@ -19,7 +19,6 @@ QByteArray windows1250(const QString& text) {
 }
 
 const QString hlavicka = QStringLiteral("Výrobek;Počet kusů;Pořadí;Operace;Stroj;Seřizovací čas;Čas na kus\r\n");
-const QString uvod = QStringLiteral("Soubor nelze načíst, současné zadání zůstává beze změny:\n");
 
 // The three tables as obsahZadani shows them.
 QStringList tabulky(const QStringList& stroje, const QStringList& vyrobky, const QStringList& operace) {
@@ -37,7 +36,7 @@ struct Pripad {
     const char* nazev;
     QByteArray soubor;
     QStringList tabulky;  // the three tables after the import; empty when it is refused
-    QString zprava;       // the refusal, without its first line
+    QString zprava;       // the refusal
 };
 
 class ImportCsv : public ZadaniTest {
@@ -143,7 +142,7 @@ TEST_F(ImportCsv, SouborPorusujiciPravidloSeOdmitneASoucasneZadaniZustane) {
     const QStringList puvodni = obsahZadani(uloziste);
     const std::vector<QByteArray> soubory = souboryZadani(slozka.cesta());
     for (const Pripad& pripad : pripady) {
-        EXPECT_EQ(importuj(pripad.soubor), uvod + pripad.zprava) << pripad.nazev;
+        EXPECT_EQ(importuj(pripad.soubor), pripad.zprava) << pripad.nazev;
         EXPECT_EQ(obsahZadani(uloziste), puvodni) << pripad.nazev;
         EXPECT_EQ(souboryZadani(slozka.cesta()), soubory) << pripad.nazev;
     }
@@ -154,10 +153,10 @@ TEST_F(ImportCsv, ZpravaUvadiPrvnich20ChybAPocetDalsich) {
     for (int i = 0; i < 25; ++i)
         radky += QStringLiteral("Hřídel %1;0;;;;;\r\n").arg(i);
     const QStringList zprava = importuj(utf8(hlavicka + radky)).split(QLatin1Char('\n'));
-    ASSERT_EQ(zprava.size(), 22);
-    EXPECT_EQ(zprava[1], QStringLiteral("Řádek 2, sloupec B (Počet kusů): číslo je menší než 1"));
-    EXPECT_EQ(zprava[20], QStringLiteral("Řádek 21, sloupec B (Počet kusů): číslo je menší než 1"));
-    EXPECT_EQ(zprava[21], QStringLiteral("A dalších chyb: 5."));
+    ASSERT_EQ(zprava.size(), 21);
+    EXPECT_EQ(zprava[0], QStringLiteral("Řádek 2, sloupec B (Počet kusů): číslo je menší než 1"));
+    EXPECT_EQ(zprava[19], QStringLiteral("Řádek 21, sloupec B (Počet kusů): číslo je menší než 1"));
+    EXPECT_EQ(zprava[20], QStringLiteral("A dalších chyb: 5."));
 }
 
 TEST_F(ImportCsv, ExportAZnovuImportDajiTyteTabulkyBajtProBajt) {
