@@ -79,47 +79,41 @@ int TEditorForm::sirkaJmena() const {
     return tabulka.definice().pole[poleJmeno - 1].sirka;
 }
 
-// Both inputs are asked first; then every check speaks, in order, and a record is added only
-// when all of them passed. The selection stays on the record that was selected before.
+// Both inputs are asked first; then every check speaks, in order, and the record is added
+// only when all of them passed.
 void TEditorForm::NovyClick() {
     QString jmenoText;
     QString cisloText = popis.pocatecniCislo;
     if (Dialogy::Vlozit(popis.vyzvaJmena, jmenoText) &&
         Dialogy::Vlozit(popis.vyzvaCisla, cisloText)) {
-        bool prosloVse = true;
         const data::PosudekJmena jmeno = data::posudJmeno(jmenoText, sirkaJmena());
-        if (jmeno.druh != data::Jmeno::Platne) {
-            Dialogy::Zprava(jmeno.druh == data::Jmeno::Prazdne ? data::zpravy::prazdneJmeno
-                                                               : data::zpravy::nezakodovatelneJmeno,
-                            1);
-            prosloVse = false;
-        }
         const data::PosudekCisla cislo =
             data::posudCislo(cisloText, popis.nejmensiCislo, data::nejvyssiCislo);
-        if (cislo.druh == data::Cislo::Neplatne) {
-            Dialogy::Zprava(popis.neplatneCislo, 1);
-            prosloVse = false;
-        }
-        if (prosloVse && cislo.druh == data::Cislo::PrilisVysoke) {
-            Dialogy::Zprava(popis.prilisVysokeCislo, 1);
-            prosloVse = false;
-        }
-        if (prosloVse) {
-            const data::Tabulka::Zalozka zalozka = tabulka.zapamatuj();
-            if (tabulka.najdi(QStringLiteral("JMENO"), jmeno.jmeno)) {
-                Dialogy::Zprava(existujiciJmeno, 1);
-            } else {
-                const int id = data::posledniId(tabulka) + 1;
-                tabulka.pridej();
-                tabulka.nastav(poleId, id);
-                tabulka.nastav(poleJmeno, jmeno.jmeno);
-                tabulka.nastav(poleCislo, cislo.hodnota);
-                tabulka.uloz();
-            }
-            tabulka.vratSe(zalozka);
-        }
+        const QStringList zpravy = data::zpravyNovehoZaznamu(
+            data::zpravaJmena(jmeno.druh, data::Pojmenovani::Novy), cislo.druh, popis.zpravyCisla);
+        for (const QString& zprava : zpravy)
+            Dialogy::Zprava(zprava, 1);
+        if (zpravy.isEmpty())
+            pridejJedinecny(jmeno.jmeno, cislo.hodnota);
     }
     nastavStavy();
+}
+
+// The name is looked up last, after the other checks passed. The lookup moves the selection;
+// it is set back to the record selected before, whether the record was added or refused.
+void TEditorForm::pridejJedinecny(const QString& jmeno, int cislo) {
+    const data::Tabulka::Zalozka zalozka = tabulka.zapamatuj();
+    if (tabulka.najdi(QStringLiteral("JMENO"), jmeno)) {
+        Dialogy::Zprava(existujiciJmeno, 1);
+    } else {
+        const int id = data::posledniId(tabulka) + 1;
+        tabulka.pridej();
+        tabulka.nastav(poleId, id);
+        tabulka.nastav(poleJmeno, jmeno);
+        tabulka.nastav(poleCislo, cislo);
+        tabulka.uloz();
+    }
+    tabulka.vratSe(zalozka);
 }
 
 // The record's own name counts as existing, so an unchanged name is refused too.
@@ -128,18 +122,11 @@ void TEditorForm::Zmenit_jmeClick() {
     if (!Dialogy::Vlozit(popis.vyzvaPrejmenovani, jmenoText))
         return;
     const data::PosudekJmena jmeno = data::posudJmeno(jmenoText, sirkaJmena());
-    if (jmeno.druh != data::Jmeno::Platne) {
-        Dialogy::Zprava(jmeno.druh == data::Jmeno::Prazdne
-                            ? data::zpravy::prazdneJmenoPuvodni
-                            : data::zpravy::nezakodovatelneJmenoPuvodni,
-                        1);
-        return;
-    }
-    const data::Tabulka::Zalozka zalozka = tabulka.zapamatuj();
-    const bool existuje = tabulka.najdi(QStringLiteral("JMENO"), jmeno.jmeno);
-    tabulka.vratSe(zalozka);
-    if (existuje) {
-        Dialogy::Zprava(existujiciJmenoPuvodni, 1);
+    const QString zprava = data::zpravaJedinecnehoJmena(
+        jmeno.druh, data::Pojmenovani::Prejmenovani,
+        [&] { return data::maJmeno(tabulka, jmeno.jmeno); }, existujiciJmenoPuvodni);
+    if (!zprava.isEmpty()) {
+        Dialogy::Zprava(zprava, 1);
         return;
     }
     tabulka.uprav();
@@ -153,12 +140,8 @@ void TEditorForm::Zmenit_cisloClick() {
         return;
     const data::PosudekCisla cislo =
         data::posudCislo(cisloText, popis.nejmensiCislo, data::nejvyssiCislo);
-    if (cislo.druh == data::Cislo::Neplatne) {
-        Dialogy::Zprava(popis.neplatneCislo, 1);
-        return;
-    }
-    if (cislo.druh == data::Cislo::PrilisVysoke) {
-        Dialogy::Zprava(popis.prilisVysokeCislo, 1);
+    if (const QString zprava = data::zpravaCisla(cislo.druh, popis.zpravyCisla); !zprava.isEmpty()) {
+        Dialogy::Zprava(zprava, 1);
         return;
     }
     tabulka.uprav();
@@ -195,8 +178,8 @@ const PopisEditoru popisStroju{
     QStringLiteral("Změňte jméno stroje : "),
     QStringLiteral("Zadejte nový seřizovací čas stroje : "),
     0,
-    QStringLiteral("Zadal jste neplatný čas"),
-    QStringLiteral("Zadal jste příliž vysoký seřizovací čas. Maximální hodnota je 9999 s. "),
+    {QStringLiteral("Zadal jste neplatný čas"),
+     QStringLiteral("Zadal jste příliž vysoký seřizovací čas. Maximální hodnota je 9999 s. ")},
     data::poleOperace::IDM,
     QStringLiteral("Na tomto stroji jsou ještě nějaké operace"),
     QStringLiteral("Chcete stroj %1 opravdu smazat ?"),
@@ -222,8 +205,8 @@ const PopisEditoru popisVyrobku{
     QStringLiteral("Změňte jméno výrobku : "),
     QStringLiteral("Zadejte nový počet kusů výrobku : "),
     1,
-    QStringLiteral("Zadal jste neplatný počet kusů"),
-    QStringLiteral("Zadal jste příliž vysoký počet kusů. Maximální hodnota je 9999 s. "),
+    {QStringLiteral("Zadal jste neplatný počet kusů"),
+     QStringLiteral("Zadal jste příliž vysoký počet kusů. Maximální hodnota je 9999 s. ")},
     data::poleOperace::IDV,
     QStringLiteral("Tento vyrobek obsahuje ještě nějaké operace"),
     QStringLiteral("Chcete výrobek %1 opravdu smazat ?"),

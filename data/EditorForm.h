@@ -6,6 +6,7 @@
 //   TStrojeForm / TVyrobkyForm --PopisEditoru--> TEditorForm --> Uloziste::Table1 / Table2
 //                                                    |--> Table3 (refusing to delete a used record)
 //                                                    '--> Dialogy::Vlozit / Dialogy::Zprava
+#include "KontrolaVstupu.h"
 #include "MrizkaTabulky.h"
 #include "Uloziste.h"
 
@@ -28,7 +29,7 @@ struct PopisEditoru {
     QString vyzvaJmena, vyzvaCisla, pocatecniCislo;  // prompts of a new record
     QString vyzvaPrejmenovani, vyzvaZmenyCisla;
     int nejmensiCislo;
-    QString neplatneCislo, prilisVysokeCislo;
+    data::ZpravyCisla zpravyCisla;
     int poleOdkazu;  // the operations' field that refers to a record: IDM or IDV
     QString smazaniOdmitnuto;
     QString otazkaSmazani;  // "%1" stands for the record's name
@@ -51,6 +52,7 @@ private:
     QPushButton* pridejTlacitko(const QString& jmeno, const QString& popisek, int y);
     void nastavStavy();
     int sirkaJmena() const;
+    void pridejJedinecny(const QString& jmeno, int cislo);
 
     void NovyClick();
     void Zmenit_jmeClick();

@@ -59,11 +59,17 @@ std::optional<int> prectiCislo(const QString& text) {
 
 PosudekCisla posudCislo(const QString& text, int nejmensi, int nejvetsi) {
     const std::optional<int> cislo = prectiCislo(text);
-    if (!cislo || *cislo < nejmensi)
-        return {Cislo::Neplatne, cislo.value_or(0)};
-    if (*cislo > nejvetsi)
-        return {Cislo::PrilisVysoke, *cislo};
-    return {Cislo::Platne, *cislo};
+    if (!cislo)
+        return {Cislo::Neplatne, 0};
+    return {posudHodnotu(*cislo, nejmensi, nejvetsi), *cislo};
+}
+
+Cislo posudHodnotu(int cislo, int nejmensi, int nejvetsi) {
+    if (cislo < nejmensi)
+        return Cislo::Neplatne;
+    if (cislo > nejvetsi)
+        return Cislo::PrilisVysoke;
+    return Cislo::Platne;
 }
 
 PosudekJmena posudJmeno(const QString& jmeno, int sirka) {
@@ -71,11 +77,56 @@ PosudekJmena posudJmeno(const QString& jmeno, int sirka) {
     // texts back without surrounding blanks; the name is prepared the same way.
     const QString ulozene =
         jmeno.normalized(QString::NormalizationForm_C).trimmed().left(sirka).trimmed();
+    return {posudUlozeneJmeno(ulozene), ulozene};
+}
+
+Jmeno posudUlozeneJmeno(const QString& ulozene) {
     if (ulozene.isEmpty())
-        return {Jmeno::Prazdne, ulozene};
+        return Jmeno::Prazdne;
     if (!lzeZakodovat(ulozene))
-        return {Jmeno::Nezakodovatelne, ulozene};
-    return {Jmeno::Platne, ulozene};
+        return Jmeno::Nezakodovatelne;
+    return Jmeno::Platne;
+}
+
+QString zpravaJmena(Jmeno druh, Pojmenovani pojmenovani) {
+    const bool novy = pojmenovani == Pojmenovani::Novy;
+    switch (druh) {
+    case Jmeno::Prazdne:
+        return novy ? zpravy::prazdneJmeno : zpravy::prazdneJmenoPuvodni;
+    case Jmeno::Nezakodovatelne:
+        return novy ? zpravy::nezakodovatelneJmeno : zpravy::nezakodovatelneJmenoPuvodni;
+    case Jmeno::Platne:
+        break;
+    }
+    return {};
+}
+
+QString zpravaCisla(Cislo druh, const ZpravyCisla& zpravy) {
+    switch (druh) {
+    case Cislo::Neplatne:
+        return zpravy.neplatne;
+    case Cislo::PrilisVysoke:
+        return zpravy.prilisVysoke;
+    case Cislo::Platne:
+        break;
+    }
+    return {};
+}
+
+QString zpravaJedinecnehoJmena(Jmeno druh, Pojmenovani pojmenovani,
+                               const std::function<bool()>& jeObsazene, const QString& obsazene) {
+    if (druh != Jmeno::Platne)
+        return zpravaJmena(druh, pojmenovani);
+    return jeObsazene() ? obsazene : QString();
+}
+
+QStringList zpravyNovehoZaznamu(const QString& zpravaJmena, Cislo cislo, const ZpravyCisla& zpravy) {
+    QStringList vsechny;
+    if (!zpravaJmena.isEmpty())
+        vsechny << zpravaJmena;
+    if (cislo == Cislo::Neplatne || (cislo == Cislo::PrilisVysoke && zpravaJmena.isEmpty()))
+        vsechny << zpravaCisla(cislo, zpravy);
+    return vsechny;
 }
 
 }  // namespace data

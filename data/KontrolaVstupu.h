@@ -1,7 +1,10 @@
 #pragma once
 // The rules the editors apply to what a person types, free of windows and tables so that
-// they can be checked on their own: the number rule and the preparation of a name.
+// they can be checked on their own: the number rule, the preparation of a name, and the
+// messages an editor shows for each verdict.
 #include <QString>
+#include <QStringList>
+#include <functional>
 #include <optional>
 
 namespace data {
@@ -24,6 +27,9 @@ struct PosudekCisla {
 
 PosudekCisla posudCislo(const QString& text, int nejmensi, int nejvetsi);
 
+// The verdict on a number already read.
+Cislo posudHodnotu(int cislo, int nejmensi, int nejvetsi);
+
 // The largest number any editor accepts: setup time, piece count, time per piece.
 inline constexpr int nejvyssiCislo = 9999;
 
@@ -44,6 +50,9 @@ struct PosudekJmena {
 // the table will hold.
 PosudekJmena posudJmeno(const QString& jmeno, int sirka);
 
+// The verdict on a name as the table will hold it (prepared as posudJmeno prepares it).
+Jmeno posudUlozeneJmeno(const QString& ulozene);
+
 // Messages about a name, the same in every editor.
 namespace zpravy {
 inline const QString prazdneJmeno = QStringLiteral("Zadal jste prázdné jméno");
@@ -55,5 +64,31 @@ inline const QString nezakodovatelneJmenoPuvodni = QStringLiteral(
     "Zadal jste jméno se znaky, které nelze uložit (mimo středoevropskou znakovou sadu), bude "
     "ponecháno původní");
 }  // namespace zpravy
+
+// What the editors say about a verdict. Each rule gives the message the editor shows, or the
+// empty text when the input passed.
+
+// An editor's messages about the number it asks for.
+struct ZpravyCisla {
+    QString neplatne;      // not a number, or below the smallest allowed value
+    QString prilisVysoke;  // above the largest allowed value
+};
+
+// A name typed for a new record, or as a record's new name: a refused new name leaves the
+// old one, and the messages say so.
+enum class Pojmenovani { Novy, Prejmenovani };
+
+QString zpravaJmena(Jmeno druh, Pojmenovani pojmenovani);
+QString zpravaCisla(Cislo druh, const ZpravyCisla& zpravy);
+
+// A name that no other record may have: its own fault, else `obsazene` when `jeObsazene`
+// finds it taken. The lookup is made only for a name that passed.
+QString zpravaJedinecnehoJmena(Jmeno druh, Pojmenovani pojmenovani,
+                               const std::function<bool()>& jeObsazene, const QString& obsazene);
+
+// The messages of a new record, in the order the editor shows them: the name's message (as
+// one of the rules above gave it) and the number's, where a number that is only too high
+// speaks only after a name that passed. The record is added when there is none.
+QStringList zpravyNovehoZaznamu(const QString& zpravaJmena, Cislo cislo, const ZpravyCisla& zpravy);
 
 }  // namespace data

@@ -16,21 +16,9 @@ namespace po = data::poleOperace;
 namespace {
 
 const QString existujiciJmeno = QStringLiteral("Zadal jste již existující jméno");
-const QString neplatnyCas = QStringLiteral("Zadal jste neplatný čas");
-const QString prilisVysokyCas =
-    QStringLiteral("Zadal jste příliž vysoký čas. Maximální hodnota je 9999 s. ");
-
-// A number checked by the rule of every editor, with its messages; nothing when it failed.
-std::optional<int> platnyCas(const QString& text) {
-    const data::PosudekCisla cas = data::posudCislo(text, 1, data::nejvyssiCislo);
-    if (cas.druh == data::Cislo::Neplatne)
-        Dialogy::Zprava(neplatnyCas, 1);
-    else if (cas.druh == data::Cislo::PrilisVysoke)
-        Dialogy::Zprava(prilisVysokyCas, 1);
-    else
-        return cas.hodnota;
-    return std::nullopt;
-}
+const data::ZpravyCisla zpravyCasu{
+    QStringLiteral("Zadal jste neplatný čas"),
+    QStringLiteral("Zadal jste příliž vysoký čas. Maximální hodnota je 9999 s. ")};
 
 }  // namespace
 
@@ -115,15 +103,15 @@ void TOperaceForm::nastavStavy() {
     Smazat->setEnabled(operaceVyrobku);
 }
 
-bool TOperaceForm::jmenoExistuje(const QString& jmeno) {
-    const data::Tabulka::Zalozka zalozka = operace.zapamatuj();
-    const bool existuje = operace.najdi(QStringLiteral("JMENO"), jmeno);
-    operace.vratSe(zalozka);
-    return existuje;
+// The name must differ from those of the selected product's operations, the selected one
+// included.
+QString TOperaceForm::zpravaJmena(const data::PosudekJmena& jmeno, data::Pojmenovani pojmenovani) {
+    return data::zpravaJedinecnehoJmena(
+        jmeno.druh, pojmenovani, [&] { return data::maJmeno(operace, jmeno.jmeno); }, existujiciJmeno);
 }
 
-// Both inputs are asked first; the name checks and the time check both speak, and the
-// operation is added only when all of them passed.
+// Both inputs are asked first; the name's check and the time's both speak, and the
+// operation is added only when both passed.
 void TOperaceForm::NovyClick() {
     QString jmenoText;
     QString casText = QStringLiteral("1");
@@ -131,21 +119,12 @@ void TOperaceForm::NovyClick() {
         Dialogy::Vlozit(QStringLiteral("Zadejte výrobní čas operace (s): "), casText)) {
         const data::PosudekJmena jmeno =
             data::posudJmeno(jmenoText, operace.definice().pole[po::JMENO - 1].sirka);
-        bool jmenoProslo = false;
-        if (jmeno.druh == data::Jmeno::Prazdne)
-            Dialogy::Zprava(data::zpravy::prazdneJmeno, 1);
-        else if (jmeno.druh == data::Jmeno::Nezakodovatelne)
-            Dialogy::Zprava(data::zpravy::nezakodovatelneJmeno, 1);
-        else if (jmenoExistuje(jmeno.jmeno))
-            Dialogy::Zprava(existujiciJmeno, 1);
-        else
-            jmenoProslo = true;
         const data::PosudekCisla cas = data::posudCislo(casText, 1, data::nejvyssiCislo);
-        if (cas.druh == data::Cislo::Neplatne)
-            Dialogy::Zprava(neplatnyCas, 1);
-        else if (jmenoProslo && cas.druh == data::Cislo::PrilisVysoke)
-            Dialogy::Zprava(prilisVysokyCas, 1);
-        else if (jmenoProslo) {
+        const QStringList zpravy = data::zpravyNovehoZaznamu(
+            zpravaJmena(jmeno, data::Pojmenovani::Novy), cas.druh, zpravyCasu);
+        for (const QString& zprava : zpravy)
+            Dialogy::Zprava(zprava, 1);
+        if (zpravy.isEmpty()) {
             const int idv = vyrobky.cislo(data::poleVyrobku::IDV);
             const int poradi = data::posledniPoradi(operace, idv) + 1;
             const int ido = data::posledniId(operace) + 1;
@@ -168,28 +147,27 @@ void TOperaceForm::Zmenit_jmeClick() {
         return;
     const data::PosudekJmena jmeno =
         data::posudJmeno(jmenoText, operace.definice().pole[po::JMENO - 1].sirka);
-    if (jmeno.druh == data::Jmeno::Prazdne) {
-        Dialogy::Zprava(data::zpravy::prazdneJmenoPuvodni, 1);
-    } else if (jmeno.druh == data::Jmeno::Nezakodovatelne) {
-        Dialogy::Zprava(data::zpravy::nezakodovatelneJmenoPuvodni, 1);
-    } else if (jmenoExistuje(jmeno.jmeno)) {
-        Dialogy::Zprava(existujiciJmeno, 1);
-    } else {
-        operace.uprav();
-        operace.nastav(po::JMENO, jmeno.jmeno);
-        operace.uloz();
+    if (const QString zprava = zpravaJmena(jmeno, data::Pojmenovani::Prejmenovani); !zprava.isEmpty()) {
+        Dialogy::Zprava(zprava, 1);
+        return;
     }
+    operace.uprav();
+    operace.nastav(po::JMENO, jmeno.jmeno);
+    operace.uloz();
 }
 
 void TOperaceForm::Zmenit_casClick() {
     QString casText = QString::number(operace.cislo(po::CAS));
     if (!Dialogy::Vlozit(QStringLiteral("Zadejte nový výrobní čas operace : "), casText))
         return;
-    if (const std::optional<int> cas = platnyCas(casText)) {
-        operace.uprav();
-        operace.nastav(po::CAS, *cas);
-        operace.uloz();
+    const data::PosudekCisla cas = data::posudCislo(casText, 1, data::nejvyssiCislo);
+    if (const QString zprava = data::zpravaCisla(cas.druh, zpravyCasu); !zprava.isEmpty()) {
+        Dialogy::Zprava(zprava, 1);
+        return;
     }
+    operace.uprav();
+    operace.nastav(po::CAS, cas.hodnota);
+    operace.uloz();
 }
 
 // The product's remaining operations are numbered 1..k again in record order.

@@ -6,6 +6,7 @@
 //
 //   DBGrid1 (Table1)   DBGrid2 (Table2) --click / change notice--> view of Table3 on the product
 //   DBGrid3 (Table3, "idv=N")   Novy, Zmenit_jme, Zmenit_cas, Smazat, Konec
+#include "KontrolaVstupu.h"
 #include "Uloziste.h"
 
 #include <QDialog>
@@ -39,8 +40,7 @@ private:
     QPushButton* pridejTlacitko(const QString& jmeno, const QString& popisek, int y);
     void ukazVybranyVyrobek();
     void nastavStavy();
-    // Whether the selected product has an operation of that name, the selected one included.
-    bool jmenoExistuje(const QString& jmeno);
+    QString zpravaJmena(const data::PosudekJmena& jmeno, data::Pojmenovani pojmenovani);
 
     void DBGrid2CellClick();
     void NovyClick();

@@ -29,6 +29,13 @@ bool maOperace(Tabulka& operace, int pole, int id) {
     return nalezeno;
 }
 
+bool maJmeno(Tabulka& tabulka, const QString& jmeno) {
+    const Tabulka::Zalozka zalozka = tabulka.zapamatuj();
+    const bool nalezeno = tabulka.najdi(QStringLiteral("JMENO"), jmeno);
+    tabulka.vratSe(zalozka);
+    return nalezeno;
+}
+
 int posledniPoradi(Tabulka& operace, int idv) {
     SFiltrem sFiltrem(operace, filtrVyrobku(idv));
     operace.posledni();

@@ -16,6 +16,10 @@ int posledniId(Tabulka& tabulka);
 // record are left as they were.
 bool maOperace(Tabulka& operace, int pole, int id);
 
+// Whether a record in the table's view is named `jmeno` (field JMENO), the current one
+// included. The current record is left as it was.
+bool maJmeno(Tabulka& tabulka, const QString& jmeno);
+
 // The order number of the product's last operation, 0 when it has none. The view filter
 // is left as it was, with the first visible record current.
 int posledniPoradi(Tabulka& operace, int idv);

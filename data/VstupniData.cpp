@@ -82,12 +82,15 @@ void zapisTabulku(const DefiniceTabulky& definice, const QString& cil,
 
 }  // namespace
 
+// The editors' verdicts, worded for a list of faults; a name is further refused where the
+// editors would cut it or where it holds a control character.
 QString porusenePravidloJmena(const QString& jmeno, int sirka) {
-    if (jmeno.isEmpty())
+    const Jmeno druh = posudUlozeneJmeno(jmeno);
+    if (druh == Jmeno::Prazdne)
         return QStringLiteral("jméno je prázdné");
     if (std::any_of(jmeno.begin(), jmeno.end(), [](QChar znak) { return znak.category() == QChar::Other_Control; }))
         return QStringLiteral("jméno obsahuje řídicí znak (například konec řádku)");
-    if (!lzeZakodovat(jmeno))
+    if (druh == Jmeno::Nezakodovatelne)
         return QStringLiteral("jméno má znaky mimo středoevropskou znakovou sadu");
     if (jmeno.size() > sirka)
         return QStringLiteral("jméno je delší než %1 znaků").arg(sirka);
@@ -95,10 +98,14 @@ QString porusenePravidloJmena(const QString& jmeno, int sirka) {
 }
 
 QString porusenePravidloCisla(int cislo, int nejmensi, int nejvetsi) {
-    if (cislo < nejmensi)
+    switch (posudHodnotu(cislo, nejmensi, nejvetsi)) {
+    case Cislo::Neplatne:
         return QStringLiteral("číslo je menší než %1").arg(nejmensi);
-    if (cislo > nejvetsi)
+    case Cislo::PrilisVysoke:
         return QStringLiteral("číslo je větší než %1").arg(nejvetsi);
+    case Cislo::Platne:
+        break;
+    }
     return {};
 }
 

@@ -1,4 +1,4 @@
-// The number rule and the preparation of names, without windows.
+// The number rule, the preparation of names and the editors' messages, without windows.
 #include "data/KontrolaVstupu.h"
 
 #include <gtest/gtest.h>
@@ -102,6 +102,65 @@ TEST(PripravaJmena, OriznutiMezeryAZnaky) {
         EXPECT_EQ(posudek.druh, p.druh) << p.zadane.toStdString();
         EXPECT_EQ(posudek.jmeno, p.ulozene) << p.zadane.toStdString();
     }
+}
+
+// The messages of a new record: which checks speak, and in what order.
+TEST(ZpravyEditoru, NovyZaznamHlasiJmenoICisloVysokeCisloJenPoDobremJmenu) {
+    const data::ZpravyCisla cisla{QStringLiteral("neplatné"), QStringLiteral("vysoké")};
+    const QString jmeno = QStringLiteral("jméno");
+    struct Pripad {
+        QString zpravaJmena;
+        data::Cislo cislo;
+        QStringList zpravy;
+    };
+    const Pripad pripady[] = {
+        {QString(), data::Cislo::Platne, {}},
+        {QString(), data::Cislo::Neplatne, {QStringLiteral("neplatné")}},
+        {QString(), data::Cislo::PrilisVysoke, {QStringLiteral("vysoké")}},
+        {jmeno, data::Cislo::Platne, {jmeno}},
+        {jmeno, data::Cislo::Neplatne, {jmeno, QStringLiteral("neplatné")}},
+        {jmeno, data::Cislo::PrilisVysoke, {jmeno}},
+    };
+    for (const Pripad& p : pripady)
+        EXPECT_EQ(data::zpravyNovehoZaznamu(p.zpravaJmena, p.cislo, cisla), p.zpravy)
+            << p.zpravaJmena.toStdString() << ' ' << int(p.cislo);
+}
+
+// A name's own fault speaks in the words of a new record or of a rename; only a name that
+// passed is looked up among the others.
+TEST(ZpravyEditoru, JmenoSeHledaJenKdyzProslo) {
+    using data::Jmeno;
+    using data::Pojmenovani;
+    namespace z = data::zpravy;
+    const QString obsazene = QStringLiteral("obsazené");
+    struct Pripad {
+        Jmeno druh;
+        Pojmenovani pojmenovani;
+        bool jeObsazene;
+        QString zprava;
+    };
+    const Pripad pripady[] = {
+        {Jmeno::Platne, Pojmenovani::Novy, false, QString()},
+        {Jmeno::Platne, Pojmenovani::Novy, true, obsazene},
+        {Jmeno::Platne, Pojmenovani::Prejmenovani, true, obsazene},
+        {Jmeno::Prazdne, Pojmenovani::Novy, true, z::prazdneJmeno},
+        {Jmeno::Prazdne, Pojmenovani::Prejmenovani, false, z::prazdneJmenoPuvodni},
+        {Jmeno::Nezakodovatelne, Pojmenovani::Novy, false, z::nezakodovatelneJmeno},
+        {Jmeno::Nezakodovatelne, Pojmenovani::Prejmenovani, true, z::nezakodovatelneJmenoPuvodni},
+    };
+    for (const Pripad& p : pripady) {
+        int hledano = 0;
+        const QString zprava = data::zpravaJedinecnehoJmena(
+            p.druh, p.pojmenovani, [&] { ++hledano; return p.jeObsazene; }, obsazene);
+        EXPECT_EQ(zprava, p.zprava) << int(p.druh) << ' ' << int(p.pojmenovani);
+        EXPECT_EQ(hledano, p.druh == Jmeno::Platne ? 1 : 0) << int(p.druh);
+        if (p.druh != Jmeno::Platne) {
+            EXPECT_EQ(zprava, data::zpravaJmena(p.druh, p.pojmenovani));
+        }
+    }
+    EXPECT_EQ(data::zpravaJmena(Jmeno::Platne, Pojmenovani::Novy), QString());
+    const data::ZpravyCisla cisla{QStringLiteral("neplatné"), QStringLiteral("vysoké")};
+    EXPECT_EQ(data::zpravaCisla(data::Cislo::Platne, cisla), QString());
 }
 
 }  // namespace
