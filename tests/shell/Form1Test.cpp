@@ -63,11 +63,14 @@ TEST(HlavniOkno, RozlozeniAPoradiTlacitek) {
     EXPECT_EQ(hlavni->size(), QSize(800, 581));
     const std::vector<QPushButton*> poradi = {hlavni->EndButton, hlavni->Stroje, hlavni->Vyrobky,
                                               hlavni->Operace,   hlavni->zaloha, hlavni->vypocet,
-                                              hlavni->Obnoveni};
+                                              hlavni->Obnoveni, hlavni->ImportExport};
     for (size_t i = 0; i + 1 < poradi.size(); ++i)
         EXPECT_EQ(dalsiTabulatorem(poradi[i]), poradi[i + 1]) << poradi[i]->text().toStdString();
     EXPECT_EQ(hlavni->Operace->text(), QStringLiteral("&Operace"));
     EXPECT_EQ(hlavni->Operace->geometry(), QRect(224, 200, 113, 49));
+    // The added command stands in the free space below the seven, last in the tab order.
+    EXPECT_EQ(hlavni->ImportExport->geometry(), QRect(224, 520, 113, 49));
+    EXPECT_EQ(dalsiTabulatorem(hlavni->ImportExport), hlavni->EndButton);
 }
 
 TEST(HlavniOkno, PrikazyNaPrazdnychTabulkachHlasiCoChybi) {
