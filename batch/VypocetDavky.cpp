@@ -17,7 +17,6 @@
 #include <QDate>
 #include <QDir>
 #include <QFileInfo>
-#include <QLocale>
 #include <QTemporaryDir>
 
 #include <optional>
@@ -60,7 +59,7 @@ compute::VysledekSestavy vysledekSestavy(const VolbyVypoctu& volby, const Vysled
     s.lokalniFunkce = volby.lokalniFunkce;
     s.teplota = zUtf8(volby.textTeploty);
     s.pocetIteraci = zUtf8(volby.textIteraci);
-    s.datum = QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat);
+    s.datum = compute::kratkeDatum(QDate::currentDate());
     s.casVypoctu = QStringLiteral("Čas výpočtu : ") + zUtf8(v.DobaVypoctu);
     s.pocetKroku = QString::number(v.PocetKroku);
     s.dosazenyCas = v.DosazenyCas;

@@ -58,6 +58,12 @@ ZahlaviListu zahlaviListu(const VysledekSestavy& v) {
             v.casVyroby ? QStringLiteral("Celkový čas výroby") : QStringLiteral("Celkový čas prostojů"), v.dosazenyCas};
 }
 
+QString kratkeDatum(const QDate& den, const QLocale& mistni) {
+    if (mistni.language() == QLocale::C)
+        return den.toString(QStringLiteral("dd.MM.yyyy"));
+    return mistni.toString(den, QLocale::ShortFormat);
+}
+
 QStringList radkySestavy(const Rozvrh& rozvrh, const std::optional<VysledekSestavy>& vysledek,
                          JmenaZadani& jmena) {
     QStringList radky;

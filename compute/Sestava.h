@@ -11,6 +11,8 @@
 #include "PracovniListy.h"
 #include "engine/Model.h"
 
+#include <QDate>
+#include <QLocale>
 #include <QString>
 #include <QStringList>
 #include <cstddef>
@@ -49,6 +51,10 @@ public:
 // The heading of the work lists of the same results: date, method as the report names it,
 // objective and value.
 ZahlaviListu zahlaviListu(const VysledekSestavy& vysledek);
+
+// A date in the short format of `mistni`, the system's locale. A system without a locale of
+// its own (C or POSIX) gets the Czech short date of this Czech program: 22.12.2026.
+QString kratkeDatum(const QDate& den, const QLocale& mistni = QLocale::system());
 
 // The report's lines, without line ends. Without `vysledek` the input only: no results
 // section, no times and no machine totals. A machine without operations shows totals of 0.

@@ -21,7 +21,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPlainTextEdit>
 #include <QPrintDialog>
 #include <QPushButton>
@@ -327,7 +326,7 @@ void TVypocetForm::Zobraz(const Rozvrh& rozvrh) {
     if (Ulozit->isEnabled()) {
         popisVysledku_ = compute::VysledekSestavy{
             Zpusob->ItemIndex() == 0, Metoda->ItemIndex(), Met_lok->ItemIndex(), Edit2->text(),
-            Edit1->text(), QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat),
+            Edit1->text(), compute::kratkeDatum(QDate::currentDate()),
             Label10->text(), Label8->text(), DosazenyCas};
         vysledek = popisVysledku_;
     }

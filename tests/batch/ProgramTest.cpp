@@ -12,13 +12,13 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
-#include <QLocale>
 #include <QProcess>
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <map>
 #include <tuple>
+#include <utility>
 
 namespace {
 
@@ -76,7 +76,7 @@ QByteArray sestavaNejlepsiho(const QStringList& metoda, bool prostoje, int nejle
 
 const QString metodaTabu = sedm + "Použitá metoda : Standartní Tabu Search metoda";
 
-QString dnes() { return QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat); }
+QString dnes() { return compute::kratkeDatum(QDate::currentDate()); }
 
 bool existuje(const SlozkaVypoctu& s, const char* jmeno) { return QFile::exists(s.soubor(jmeno)); }
 
@@ -115,6 +115,30 @@ TEST(Program, SestavaVysledkuPoKazdeMetode) {
 
         EXPECT_EQ(obsah(s.soubor("vysledek.txt")), sestavaNejlepsiho(p.metoda, p.prostoje, p.nejlepsi, r, datum));
         EXPECT_EQ(obsah(s.soubor("Prubeh.txt")), QByteArray()) << "the log is emptied, not written";
+    }
+}
+
+// The report's date: the Czech short date where the system has no locale of its own (C,
+// POSIX), the short date of a locale that is set otherwise.
+TEST(Program, DatumVypoctuPodleMistnihoNastaveni) {
+    struct VratLcAll {
+        QByteArray puvodni = qgetenv("LC_ALL");
+        ~VratLcAll() { puvodni.isNull() ? qunsetenv("LC_ALL") : qputenv("LC_ALL", puvodni); }
+    } vrat;
+    const QDate den = QDate::currentDate();
+    const std::pair<const char*, QString> pripady[] = {
+        {"C", den.toString(QStringLiteral("dd.MM.yyyy"))},
+        {"POSIX", den.toString(QStringLiteral("dd.MM.yyyy"))},
+        {"en_US.UTF-8", den.toString(QStringLiteral("M/d/yy"))},
+    };
+    for (const auto& [mistni, datum] : pripady) {
+        SCOPED_TRACE(mistni);
+        qputenv("LC_ALL", mistni);
+        SlozkaVypoctu s;
+        s.zapis(dvaStroje());
+        ASSERT_EQ(s.spust({}).kod, 0);
+        const QByteArray radek = radkyWindows1250({sedm + "Datum výpočtu : " + datum});
+        EXPECT_TRUE(obsah(s.soubor("vysledek.txt")).contains(radek)) << obsah(s.soubor("vysledek.txt")).toStdString();
     }
 }
 
