@@ -32,6 +32,7 @@ public:
 
 private:
     void UlozitClick();
+    void umistiDoOkna(QWidget* odkud);
 
     gantt::ObsahDiagramu obsah_;
     QString slozka_;

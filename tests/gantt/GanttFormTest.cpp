@@ -62,7 +62,6 @@ TEST(GanttForm, OknoTitulekTlacitkaAPoradi) {
     TGanttForm okno(znamyRozvrh(), QStringLiteral("/tmp"));
     ukaz(okno);
     EXPECT_EQ(okno.windowTitle(), QStringLiteral("Ganttův diagram"));
-    EXPECT_EQ(okno.size(), QSize(900, 500));
     EXPECT_LT(okno.minimumWidth(), okno.maximumWidth()) << "the window cannot be resized";
     EXPECT_EQ(okno.Ulozit->text(), QStringLiteral("&Uložit obrázek"));
     EXPECT_EQ(okno.Zpet->text(), QStringLiteral("&Zpět"));
@@ -70,6 +69,20 @@ TEST(GanttForm, OknoTitulekTlacitkaAPoradi) {
     // Buttons below the chart, not over it.
     EXPECT_GE(okno.Ulozit->geometry().top(), okno.Obraz->geometry().bottom());
     EXPECT_LE(okno.Zpet->geometry().right(), okno.width());
+}
+
+// Opened from a window of the program's 800 x 581 layout, the chart lies within that window,
+// its frame within that window's frame, and the user can enlarge it beyond.
+TEST(GanttForm, OtevreSeVOblastiOknaAZvetsiSe) {
+    QWidget hlavni;
+    hlavni.setGeometry(0, 0, 800, 581);
+    hlavni.show();
+    TGanttForm okno(znamyRozvrh(), QStringLiteral("/tmp"), &hlavni);
+    ukaz(okno);
+    EXPECT_TRUE(hlavni.geometry().contains(okno.geometry()));
+    EXPECT_TRUE(hlavni.frameGeometry().contains(okno.frameGeometry()));
+    okno.resize(1000, 700);
+    EXPECT_EQ(okno.size(), QSize(1000, 700));
 }
 
 TEST(GanttForm, ObrazSeRoztahujeSOknemAMnohoStrojuSeRoluje) {
