@@ -106,7 +106,7 @@ void TVypocetForm::vytvorOvladace() {
     Zapis_prubehu = novaSkupina(QStringLiteral("Zapis_prubehu"), QStringLiteral("Zápis pruběhu : "),
                                 {QStringLiteral("Nezapisovat"), QStringLiteral("Zapisovat")}, this,
                                 {464, 304, 145, 89});
-    Gantt = noveTlacitko(QStringLiteral("Gantt"), QStringLiteral("&Ganttův diagram"), {464, 440, 153, 33}, this);
+    Gantt = noveTlacitko(QStringLiteral("Gantt"), QStringLiteral("&Ganttův diagram"), {464, 440, 152, 33}, this);
     vypocet = noveTlacitko(QStringLiteral("vypocet"), QStringLiteral("Zahájit &výpočet"), {464, 488, 153, 33}, this);
     tisk = noveTlacitko(QStringLiteral("tisk"), QStringLiteral("Vy&tištění výsledků"), {464, 528, 153, 33}, this);
 
@@ -151,7 +151,7 @@ void TVypocetForm::vytvorOvladace() {
 
     Ulozit = noveTlacitko(QStringLiteral("Ulozit"), QStringLiteral("&Uložit"), {632, 488, 161, 33}, this);
     Zpet = noveTlacitko(QStringLiteral("Zpet"), QStringLiteral("&Zpět"), {632, 528, 161, 33}, this);
-    Listy = noveTlacitko(QStringLiteral("Listy"), QStringLiteral("&Pracovní listy"), {464, 400, 153, 33}, this);
+    Listy = noveTlacitko(QStringLiteral("Listy"), QStringLiteral("&Pracovní listy"), {464, 400, 152, 33}, this);
 
     // The edits of the annealing parameters lie over their group, not in it.
     Edit2->raise();

@@ -69,8 +69,12 @@ TEST_F(VypocetniDialog, PoOtevreniUkazujeZadaniAVychoziVolby) {
     EXPECT_EQ(d.size(), QSize(800, 581));
     EXPECT_EQ(d.Memo1->geometry(), QRect(8, 32, 449, 529));
     EXPECT_EQ(d.vypocet->geometry(), QRect(464, 488, 153, 33));
-    EXPECT_EQ(d.Gantt->geometry(), QRect(464, 440, 153, 33));
-    EXPECT_EQ(d.Listy->geometry(), QRect(464, 400, 153, 33));
+    // No button overlaps another control, not even by a pixel.
+    for (QPushButton* tlacitko : d.findChildren<QPushButton*>(Qt::FindDirectChildrenOnly))
+        for (QWidget* jiny : d.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            EXPECT_TRUE(jiny == tlacitko || !tlacitko->geometry().intersects(jiny->geometry()))
+                << tlacitko->objectName().toStdString() << " overlaps " << jiny->metaObject()->className() << " "
+                << jiny->objectName().toStdString();
     EXPECT_EQ(d.Label1->text(), QStringLiteral("Zadání :"));
     EXPECT_EQ(d.Label8->text(), QStringLiteral("0"));
     EXPECT_EQ(d.Label10->text(), QStringLiteral("Čas výpočtu : 00:00:00"));
