@@ -33,7 +33,8 @@ QString vUvozovkachJeLiTreba(const QString& pole) {
 QString dekoduj(QByteArray bajty) {
     if (bajty.startsWith(znackaUtf8))
         bajty.remove(0, znackaUtf8.size());
-    QStringDecoder utf8(QStringDecoder::Utf8);
+    // The mark is taken off once, here; a second one belongs to the first field.
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
     const QString text = utf8.decode(bajty);
     if (!utf8.hasError())
         return text;

@@ -63,6 +63,7 @@ TEST(PrectiCsv, OddelovaceKodovaniUvozovkyAKonceRadku) {
         {"oddelovac v uvozovkach hlavicky se nepocita", "\"a,b,c\";d\n", {{"a,b,c", "d"}}},
         {"prazdny soubor", "", {}},
         {"jen znacka", "\xEF\xBB\xBF", {}},
+        {"druha znacka patri prvnimu poli", "\xEF\xBB\xBF\xEF\xBB\xBF" "a;b\n", {{QStringLiteral("\uFEFFa"), "b"}}},
     };
     for (const Pripad& pripad : pripady)
         EXPECT_EQ(data::prectiCsv(pripad.bajty), pripad.radky) << pripad.nazev;
