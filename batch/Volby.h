@@ -22,6 +22,7 @@ struct VolbyVypoctu {
 
     std::string slozka = ".";     // the folder with the input tables
     std::optional<std::string> csv;  // a sheet holding the input, in place of the folder
+    bool zeSlozky() const { return !csv; }  // the input is the folder's tables
     std::string vystup = ".";     // where vysledek.txt and Prubeh.txt are written
 
     std::int32_t metoda = 1;      // 0 every order, 1 local minimum, 2 annealing, 3 tabu

@@ -87,13 +87,14 @@ std::string souborPrubehu(const VolbyVypoctu& volby) {
     return cestaVystupu(volby, QStringLiteral("Prubeh.txt")).toStdString();
 }
 
-// The tables a sheet makes, in a folder of their own that lives as long as this object.
-class TabulkyListu {
+// An input given as values, written as the tables the editors would keep, in a folder of
+// its own that lives as long as this object.
+class DocasneTabulky {
 public:
-    explicit TabulkyListu(const QString& soubor) {
+    explicit DocasneTabulky(const data::VstupniData& vstup) {
         if (!slozka_.isValid())
-            throw Chyba("Nelze vytvořit dočasnou složku pro tabulky listu.");
-        data::zapisTabulky(data::nactiSouborCsv(soubor), slozka_.path());
+            throw Chyba("Nelze vytvořit dočasnou složku pro tabulky zadání.");
+        data::zapisTabulky(vstup, slozka_.path());
     }
     QString cesta() const { return slozka_.path(); }
 
@@ -102,11 +103,12 @@ private:
 };
 
 VysledekDavky vypocitej(const VolbyVypoctu& volby, PozorovatelBehu& pozorovatel) {
-    // A sheet is computed on as the tables it makes, read as those of a folder.
-    std::optional<TabulkyListu> list;
-    if (volby.csv) list.emplace(zUtf8(*volby.csv));
+    // An input that is no folder of tables is computed on as the tables it makes, read as
+    // those of a folder, so that the model and the report come about in one way only.
+    std::optional<DocasneTabulky> tabulky;
+    if (!volby.zeSlozky()) tabulky.emplace(nactiZadani(volby));
     data::Uloziste uloziste;
-    otevriVstup(uloziste, list ? list->cesta() : zUtf8(volby.slozka));
+    otevriVstup(uloziste, tabulky ? tabulky->cesta() : zUtf8(volby.slozka));
     const VstupniTabulky vstup = compute::nactiVstup(uloziste);
     if (vstup.operace.empty()) throw Chyba("Neexistují žádné operace, není co počítat !!");
 
@@ -140,6 +142,7 @@ VysledekDavky vypocitej(const VolbyVypoctu& volby, PozorovatelBehu& pozorovatel)
 
 data::VstupniData nactiZadani(const VolbyVypoctu& volby) {
     if (volby.csv) return data::nactiSouborCsv(zUtf8(*volby.csv));
+    // Other kinds of input files join here, each read into the same values.
     data::Uloziste uloziste;
     otevriVstup(uloziste, zUtf8(volby.slozka));
     return data::zTabulek(uloziste.Table1, uloziste.Table2, uloziste.Table3);
