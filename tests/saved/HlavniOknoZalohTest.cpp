@@ -15,16 +15,8 @@
 
 namespace {
 
-class HlavniOknoZaloh : public ::testing::Test {
+class HlavniOknoZaloh : public HlavniOknoSeVzorem {
 protected:
-    HlavniOknoZaloh() : hlavni(std::make_unique<TForm1>(slozka.cesta())) {
-        Scenar s;
-        s.okno(QStringLiteral("Úvodní okno"), [](QWidget* uvod) { klikni(uvod, QStringLiteral("O.K.")); });
-        hlavni->show();
-        EXPECT_TRUE(s.pockej()) << s.chyby().toStdString();
-        zadejVzor(hlavni->uloziste());
-    }
-
     // Saves the current input as "Vzor" through the saving window.
     void ulozVzor() {
         Scenar ulozit;
@@ -36,9 +28,6 @@ protected:
         QTest::mouseClick(hlavni->zaloha, Qt::LeftButton);
         OVER_SCENAR(ulozit);
     }
-
-    PracovniSlozka slozka;
-    std::unique_ptr<TForm1> hlavni;
 };
 
 // The window opens on the Enter press, so the release of that Enter reaches its grid. It

@@ -1,10 +1,10 @@
 // The "Import a export" window opened from the main window, driven as a person would: the
 // file dialogs, the question before the current input is replaced, the refusal of a sheet
 // with faults, and what the editors' grids show after an import.
+#include "OknaTest.h"
 #include "Scenar.h"
 #include "Zadani.h"
 #include "data/ListZadani.h"
-#include "shell/Form1.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,7 +13,6 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
-#include <memory>
 
 namespace {
 
@@ -57,16 +56,8 @@ std::function<void(QWidget*)> vyberSoubor(const QString& soubor, QFileDialog::Ac
     };
 }
 
-class OknoImportu : public ::testing::Test {
+class OknoImportu : public HlavniOknoSeVzorem {
 protected:
-    OknoImportu() : hlavni(std::make_unique<TForm1>(slozka.cesta())) {
-        Scenar s;
-        s.okno(QStringLiteral("Úvodní okno"), [](QWidget* uvod) { klikni(uvod, QStringLiteral("O.K.")); });
-        hlavni->show();
-        EXPECT_TRUE(s.pockej()) << s.chyby().toStdString();
-        zadejVzor(hlavni->uloziste());
-    }
-
     void zapis(const QString& jmeno, const QByteArray& obsah) const {
         QFile soubor(slozka.soubor(jmeno));
         ASSERT_TRUE(soubor.open(QIODevice::WriteOnly));
@@ -92,9 +83,6 @@ protected:
     QString nativni(const QString& jmeno) const {
         return QStringLiteral("„%1“").arg(QDir::toNativeSeparators(slozka.soubor(jmeno)));
     }
-
-    PracovniSlozka slozka;
-    std::unique_ptr<TForm1> hlavni;
 };
 
 // "Zrušit" keeps the input; "Budiž" replaces it, and the operations window shows the new
@@ -115,9 +103,7 @@ TEST_F(OknoImportu, OtazkaPredNahrazenimAMrizkyPoNacteni) {
         EXPECT_EQ(obsahMrizky(okno, "DBGrid1"), (QStringList{"1;Soustruh;60", "2;Fréza;30"}));
         EXPECT_EQ(obsahMrizky(okno, "DBGrid2"), (QStringList{"1;Hřídel;10", "2;Příruba;4"}));
         EXPECT_EQ(obsahMrizky(okno, "DBGrid3"), (QStringList{"1;1;1;120;Soustružení;1", "4;2;1;30;Drážka;2"}));
-        auto* vyrobky = okno->findChild<QTableView*>(QStringLiteral("DBGrid2"));
-        QTest::mouseClick(vyrobky->viewport(), Qt::LeftButton, {},
-                          vyrobky->visualRect(vyrobky->model()->index(1, 0)).center());
+        vyberRadek(okno->findChild<QTableView*>(QStringLiteral("DBGrid2")), 1);
         EXPECT_EQ(obsahMrizky(okno, "DBGrid3"), (QStringList{"2;2;2;45;Frézování;1", "3;1;2;20;Srážení hran;2"}));
         klikni(okno, QStringLiteral("&Zpět"));
     });

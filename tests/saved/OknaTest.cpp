@@ -1,6 +1,7 @@
 #include "OknaTest.h"
 
 #include "Scenar.h"
+#include "Zadani.h"
 
 #include <QDialog>
 #include <QLineEdit>
@@ -27,4 +28,12 @@ void odpovezNaJmeno(QWidget* okno, const QString& jmeno, const QString& tlacitko
         ADD_FAILURE() << "the input box has no button " << tlacitko.toStdString();
         qobject_cast<QDialog*>(okno)->reject();
     }
+}
+
+HlavniOknoSeVzorem::HlavniOknoSeVzorem() : hlavni(std::make_unique<TForm1>(slozka.cesta())) {
+    Scenar s;
+    s.okno(QStringLiteral("Úvodní okno"), [](QWidget* uvod) { klikni(uvod, QStringLiteral("O.K.")); });
+    hlavni->show();
+    EXPECT_TRUE(s.pockej()) << s.chyby().toStdString();
+    zadejVzor(hlavni->uloziste());
 }

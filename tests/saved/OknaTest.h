@@ -1,6 +1,11 @@
 #pragma once
 // Driving the saving and restoring windows as a person would.
+#include "PracovniSlozka.h"
+#include "shell/Form1.h"
+
 #include <QString>
+#include <gtest/gtest.h>
+#include <memory>
 
 class QTableView;
 class QWidget;
@@ -15,3 +20,13 @@ void vyberRadek(QTableView* mrizka, int radek);
 void odpovezNaJmeno(QWidget* okno, const QString& jmeno, const QString& tlacitko);
 
 inline const QString titulekPrepsani = QStringLiteral("Jméno zálohy, po přepsání : ");
+
+// The main window started in a fresh working folder, the intro window closed, and the
+// small input of zadejVzor entered.
+class HlavniOknoSeVzorem : public ::testing::Test {
+protected:
+    HlavniOknoSeVzorem();
+
+    PracovniSlozka slozka;
+    std::unique_ptr<TForm1> hlavni;
+};
