@@ -159,6 +159,15 @@ TEST_F(ImportCsv, ZpravaUvadiPrvnich20ChybAPocetDalsich) {
     EXPECT_EQ(zprava[20], QStringLiteral("A dalších chyb: 5."));
 }
 
+// Tables entered through the editors, machines in the order the operations first name them,
+// come back from their own export as the same files.
+TEST_F(ImportCsv, ExportZadanehoAZnovuImportDajiTyteSoubory) {
+    const std::vector<QByteArray> zadane = souboryZadani(slozka.cesta());
+    ASSERT_EQ(importuj(data::csvZadani(data::zTabulek(uloziste.Table1, uloziste.Table2, uloziste.Table3))),
+              QString());
+    EXPECT_EQ(souboryZadani(slozka.cesta()), zadane);
+}
+
 TEST_F(ImportCsv, ExportAZnovuImportDajiTyteTabulkyBajtProBajt) {
     // Products in table order with their operations in order, then the machine without one.
     ASSERT_EQ(importuj(znacka + utf8(hlavicka + QStringLiteral(
