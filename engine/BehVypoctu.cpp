@@ -48,7 +48,7 @@ void BehVypoctu::Spust_metodu() {
     case 0: Vsechny(); break;
     case 1: Lokal(); break;
     case 2: Simul(); break;
-    case 3: Tabu(); break;
+    case 3: TypSousedstvi == 2 ? Tabu_bloky() : Tabu(); break;
     default: break;
     }
 }

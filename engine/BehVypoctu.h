@@ -39,7 +39,9 @@ public:
     std::string CasStartu;           // time of day the current method started
     std::int32_t ZvolenaMetoda = 0;  // 0 every order, 1 local search, 2 annealing, 3 tabu
     std::int32_t LokalniFunkce = 0;  // 0 steepest descent, other random descent
-    std::int32_t TypSousedstvi = 0;  // 0 exchange of two positions, other shift of the first
+    std::int32_t TypSousedstvi = 0;  // 0 exchange of two positions, 1 shift of the first,
+                                     // 2 critical blocks (tabu search, production time)
+    std::int32_t PocetVlaken = 0;    // walks of the critical-block search; 0 = one per core
     std::int32_t ZapisovatPrubeh = 0;
     std::int32_t ZapisovatVse = 0;   // with ZapisovatPrubeh: the eight runs of all methods
     bool PouzitHledanyCas = false;
@@ -78,6 +80,10 @@ public:
     void Lokal();
     void Simul();
     void Tabu();
+    void Tabu_bloky();
+    int pocetVlaken() const;
+    // Moves of the worker walks in the last critical-block search, for measuring.
+    std::uint64_t tahuVlaken() const { return tahuVlaken_; }
 
     // Evaluates, then lets pending events be handled.
     std::int32_t Cas(Rozvrh& rozvrh, std::int32_t kriterium);
@@ -131,6 +137,7 @@ private:
     long long zobrazeneSekundy_ = -1;
     std::string textNejlepsi_ = "0";
     std::string textTrvani_ = "00:00:00";
+    std::uint64_t tahuVlaken_ = 0;
 
     // Enumeration of every order: per open machine (from 1), filled positions and length.
     std::size_t hloubka_ = 0;

@@ -1,0 +1,132 @@
+// Tabu search over critical blocks: one walk on this thread, which counts the steps and
+// talks to the observer, and independent walks with other seeds on worker threads, which
+// only compute and hand over a better schedule when they find one. Whatever a walk finds
+// becomes the best only by the program's own evaluation of its machine orders.
+#include "BehVypoctu.h"
+
+#include "KritickeBloky.h"
+
+#include <atomic>
+#include <memory>
+#include <mutex>
+#include <thread>
+
+namespace {
+
+// The program's own evaluation of a machine order, as a walk keeps its best by it.
+class HodnoceniPoradi {
+public:
+    HodnoceniPoradi(const UlohaBloku& uloha, const Rozvrh& zadani) : uloha_(uloha), zadani_(zadani) {}
+    std::int64_t operator()(const PoradiBloku& poradi) {
+        rozvrhZPoradi(uloha_, zadani_, poradi, rozvrh_);
+        return hodnotitel_.Cas(rozvrh_, 1);
+    }
+
+private:
+    const UlohaBloku& uloha_;
+    const Rozvrh& zadani_;
+    Hodnotitel hodnotitel_;
+    Rozvrh rozvrh_;
+};
+
+// The best schedule of the worker walks, and the flag that ends them.
+struct VysledekVlaken {
+    std::mutex zamek;
+    std::int64_t hodnota = -1;
+    PoradiBloku poradi;
+    std::atomic<std::uint32_t> verze{0};
+    std::atomic<bool> konec{false};
+    std::atomic<std::uint64_t> tahu{0};
+
+    void nabidni(const ChuzeBloky& chuze) {
+        const std::lock_guard<std::mutex> z(zamek);
+        if (hodnota != -1 && chuze.nejlepsiHodnota() >= hodnota) return;
+        hodnota = chuze.nejlepsiHodnota();
+        poradi = chuze.nejlepsiPoradi();
+        verze.fetch_add(1, std::memory_order_release);
+    }
+};
+
+void pracuj(const UlohaBloku& uloha, const Rozvrh& zadani, const PoradiBloku& start, std::uint32_t semeno,
+            VysledekVlaken& vysledek) {
+    ChuzeBloky chuze(uloha, semeno);
+    auto hodnoceni = std::make_shared<HodnoceniPoradi>(uloha, zadani);
+    chuze.nastavHodnoceni([hodnoceni](const PoradiBloku& poradi) { return (*hodnoceni)(poradi); });
+    chuze.zacni(start);
+    std::int64_t nabidnuto = -1;
+    while (!vysledek.konec.load(std::memory_order_relaxed)) {
+        const bool pohyb = chuze.krok();
+        vysledek.tahu.fetch_add(1, std::memory_order_relaxed);
+        if (nabidnuto == -1 || chuze.nejlepsiHodnota() < nabidnuto) {
+            nabidnuto = chuze.nejlepsiHodnota();
+            vysledek.nabidni(chuze);
+        }
+        if (!pohyb) return;
+    }
+}
+
+}  // namespace
+
+int BehVypoctu::pocetVlaken() const {
+    if (PocetVlaken > 0) return PocetVlaken;
+    return std::max(1, int(std::thread::hardware_concurrency()));
+}
+
+void BehVypoctu::Tabu_bloky() {
+    zacniMetodu("Hledání metodou Tabu search (kritické bloky)");
+    const std::optional<UlohaBloku> uloha = Kriterium == 1 ? ulohaBloku(Zadani, Kontrolni) : std::nullopt;
+    if (!uloha) {
+        // No schedule keeping the control pairs can be timed, or not the production time is
+        // sought: the search cannot move.
+        Zauzleni = true;
+        Kon_ko();
+        return;
+    }
+    // From the dispatching rule's order, or from the table order when that is shorter.
+    PoradiBloku start = poradiPravidlem(*uloha);
+    const PoradiBloku zadani = poradiZadani(*uloha);
+    const std::int64_t delkaZadani = delkaPoradi(*uloha, zadani);
+    if (delkaZadani != -1 && delkaZadani < delkaPoradi(*uloha, start)) start = zadani;
+
+    ChuzeBloky chuze(*uloha, std::uint32_t(nahoda_()));
+    auto hodnoceni = std::make_shared<HodnoceniPoradi>(*uloha, Zadani);
+    chuze.nastavHodnoceni([hodnoceni](const PoradiBloku& poradi) { return (*hodnoceni)(poradi); });
+    chuze.zacni(start);
+    VysledekVlaken vysledek;
+    std::vector<std::jthread> vlakna;
+    for (int i = 1; i < pocetVlaken(); ++i)
+        vlakna.emplace_back(pracuj, std::cref(*uloha), std::cref(Zadani), std::cref(start), std::uint32_t(nahoda_()),
+                            std::ref(vysledek));
+    struct Konec {
+        VysledekVlaken& v;
+        ~Konec() { v.konec = true; }
+    } konec{vysledek};
+
+    const auto nabidni = [&](const PoradiBloku& poradi, std::int64_t hodnota) {
+        if (NejlepsiHodnota != -1 && hodnota >= NejlepsiHodnota) return;
+        rozvrhZPoradi(*uloha, Zadani, poradi, Kandidat);
+        const std::int32_t cas = Cas(Kandidat, Kriterium);
+        if (zlepsuje(cas)) prijmiNejlepsi(Kandidat, cas);
+    };
+    std::int64_t prevzato = -1;
+    std::uint32_t verze = 0;
+    for (;;) {
+        const bool pohyb = chuze.krok();
+        pocitejKrok();
+        if (chuze.nejlepsiHodnota() != prevzato) {
+            prevzato = chuze.nejlepsiHodnota();
+            nabidni(chuze.nejlepsiPoradi(), prevzato);
+        }
+        if (vysledek.verze.load(std::memory_order_acquire) != verze) {
+            const std::lock_guard<std::mutex> z(vysledek.zamek);
+            verze = vysledek.verze.load(std::memory_order_relaxed);
+            nabidni(vysledek.poradi, vysledek.hodnota);
+        }
+        zaznamenejKrok(std::int32_t(chuze.delka()));
+        pozorovatel_.zpracujUdalosti();
+        // No block of two operations: no move can shorten the schedule, it is optimal.
+        if (!pohyb) Zauzleni = true;
+        if (Kon_ko()) break;
+    }
+    tahuVlaken_ = vysledek.tahu.load();
+}
