@@ -1,6 +1,7 @@
 // Tabu search over critical blocks on the shipped job-shop instances: per instance the best
-// production time (the program's own evaluation), its gap to the best known value, the time
-// it was reached at, and the moves per second, for a fixed time per instance.
+// production time (the program's own evaluation, as reported), its gap to the best known
+// value and the time it was reached at, the shortest earliest-start production time the
+// walks met and its gap, and the moves per second, for a fixed time per instance.
 //
 //   koldrava_bench_bloky [--cas S] [--vlakna N] [--seed N] [--pomer] [INSTANCE...]
 //
@@ -72,6 +73,7 @@ private:
 
 struct Vysledek {
     long long hodnota;
+    long long nejkratsi;
     double dosazeno;
     double tahuZaSekundu;
 };
@@ -90,7 +92,7 @@ Vysledek spust(const Instance& instance, double sekund, int vlaken, std::uint32_
     beh.nastavSemeno(semeno);
     beh.spust();
     const double trvani = meric.ubehlo();
-    return {beh.NejlepsiHodnota, meric.dosazeno,
+    return {beh.NejlepsiHodnota, beh.nejkratsiVlaken(), meric.dosazeno,
             double(std::uint64_t(beh.PocetKroku) + beh.tahuVlaken()) / trvani};
 }
 
@@ -161,23 +163,33 @@ int main(int argc, char** argv) {
         return 0;
     }
     std::printf("# %g s per instance, %d walk(s) (0 = one per core), seed %u\n", sekund, vlaken, semeno);
-    std::printf("%-6s %8s %8s %-7s %7s %8s %12s\n", "inst", "size", "best", "known", "gap%", "reached", "moves/s");
-    std::map<std::string, std::pair<double, int>> skupiny;
+    std::printf("%-6s %8s %-7s %8s %7s %8s %9s %7s %10s\n", "inst", "size", "known", "value", "gap%", "reached",
+                "shortest", "gap%", "moves/s");
+    // Per group: the sums of both gaps and the count.
+    struct Skupina {
+        double hodnota = 0, nejkratsi = 0;
+        int pocet = 0;
+    };
+    std::map<std::string, Skupina> skupiny;
     for (const Instance& i : instance) {
         const Vysledek v = spust(i, sekund, vlaken, semeno);
-        const double mezera = 100.0 * double(v.hodnota - i.nejlepsi) / double(i.nejlepsi);
-        std::printf("%-6s %4dx%-3d %8lld %7lld%s %7.2f %7.2fs %12.0f\n", i.jmeno.c_str(), i.zakazek, i.stroju,
-                    v.hodnota, i.nejlepsi, i.druh == "optimum" ? " " : (i.druh == "upper" ? "u" : "l"), mezera,
-                    v.dosazeno, v.tahuZaSekundu);
+        const auto mezera = [&](long long x) { return 100.0 * double(x - i.nejlepsi) / double(i.nejlepsi); };
+        std::printf("%-6s %4dx%-3d %7lld%s %8lld %7.2f %7.2fs %9lld %7.2f %10.0f\n", i.jmeno.c_str(), i.zakazek,
+                    i.stroju, i.nejlepsi, i.druh == "optimum" ? " " : (i.druh == "upper" ? "u" : "l"), v.hodnota,
+                    mezera(v.hodnota), v.dosazeno, v.nejkratsi, mezera(v.nejkratsi), v.tahuZaSekundu);
         std::fflush(stdout);
-        const std::string skupina = i.jmeno.rfind("ta", 0) == 0 ? "ta " + std::to_string(i.zakazek) + "x" + std::to_string(i.stroju) : "other";
-        skupiny[skupina].first += mezera;
-        skupiny[skupina].second += 1;
-        if (i.jmeno.rfind("ta", 0) == 0) {
-            skupiny["ta all"].first += mezera;
-            skupiny["ta all"].second += 1;
+        const bool taillard = i.jmeno.rfind("ta", 0) == 0;
+        for (const std::string& jmeno :
+             {taillard ? "ta " + std::to_string(i.zakazek) + "x" + std::to_string(i.stroju) : "other",
+              std::string(taillard ? "ta all" : "")}) {
+            if (jmeno.empty()) continue;
+            Skupina& skupina = skupiny[jmeno];
+            skupina.hodnota += mezera(v.hodnota);
+            skupina.nejkratsi += mezera(v.nejkratsi);
+            ++skupina.pocet;
         }
     }
-    std::printf("# mean gap in %%\n");
-    for (const auto& [skupina, s] : skupiny) std::printf("#   %-10s %6.2f  (%d)\n", skupina.c_str(), s.first / s.second, s.second);
+    std::printf("# mean gap in %%: value, shortest (instances)\n");
+    for (const auto& [jmeno, s] : skupiny)
+        std::printf("#   %-10s %6.2f %6.2f  (%d)\n", jmeno.c_str(), s.hodnota / s.pocet, s.nejkratsi / s.pocet, s.pocet);
 }

@@ -84,6 +84,8 @@ public:
     int pocetVlaken() const;
     // Moves of the worker walks in the last critical-block search, for measuring.
     std::uint64_t tahuVlaken() const { return tahuVlaken_; }
+    // The shortest earliest-start production time any walk of it met.
+    std::int64_t nejkratsiVlaken() const { return nejkratsiVlaken_; }
 
     // Evaluates, then lets pending events be handled.
     std::int32_t Cas(Rozvrh& rozvrh, std::int32_t kriterium);
@@ -138,6 +140,7 @@ private:
     std::string textNejlepsi_ = "0";
     std::string textTrvani_ = "00:00:00";
     std::uint64_t tahuVlaken_ = 0;
+    std::int64_t nejkratsiVlaken_ = -1;
 
     // Enumeration of every order: per open machine (from 1), filled positions and length.
     std::size_t hloubka_ = 0;

@@ -119,7 +119,7 @@ std::int64_t delkaPoradi(const UlohaBloku& uloha, const PoradiBloku& poradi) {
 ChuzeBloky::ChuzeBloky(const UlohaBloku& uloha, std::uint32_t semeno) : uloha_(uloha), nahoda_(semeno) {
     const std::size_t n = u(uloha.pocetOperaci());
     const std::int32_t stroju = std::max(1, uloha.pocetStroju());
-    zakladTabu_ = 10 + uloha.pocetVyrobku / stroju;
+    zakladTabu_ = 5 + uloha.pocetVyrobku / stroju;
     mezNecinnosti = std::max<std::int32_t>(5000, 10 * uloha.pocetOperaci());
     pozice_.resize(n);
     hlava_.resize(n);
@@ -138,11 +138,15 @@ ChuzeBloky::ChuzeBloky(const UlohaBloku& uloha, std::uint32_t semeno) : uloha_(u
     tabu_.assign(std::size_t(velikost), 0);
 }
 
-bool ChuzeBloky::zacni(const PoradiBloku& poradi) {
-    const PoradiBloku puvodni = std::exchange(poradi_, poradi);
+void ChuzeBloky::nastavPozice() {
     for (std::int32_t s = 0; s < uloha_.pocetStroju(); ++s)
         for (std::int32_t i = uloha_.zacatekStroje[u(s)]; i < uloha_.zacatekStroje[u(s) + 1]; ++i)
             pozice_[u(poradi_[u(i)])] = i - uloha_.zacatekStroje[u(s)];
+}
+
+bool ChuzeBloky::zacni(const PoradiBloku& poradi) {
+    const PoradiBloku puvodni = std::exchange(poradi_, poradi);
+    nastavPozice();
     if (!prepocitej()) {
         if (!puvodni.empty()) zacni(puvodni);
         else poradi_ = puvodni;
@@ -150,10 +154,14 @@ bool ChuzeBloky::zacni(const PoradiBloku& poradi) {
     }
     std::fill(tabu_.begin(), tabu_.end(), 0);
     pocetTahu_ = posledniZlepseni_ = 0;
-    nejlepsiHodnota_ = nejkratsi_ = -1;
+    nejlepsiHodnota_ = nejkratsi_ = doladenaDelka_ = doladenaHodnota_ = -1;
     elita_.clear();
     porovnejSNejlepsim();
-    if (nejlepsiHodnota_ == -1) zapamatujNejlepsi(std::numeric_limits<std::int64_t>::max());
+    if (nejlepsiHodnota_ == -1) {
+        // Not even the start has a value: the walk keeps it as its best all the same.
+        nejlepsiHodnota_ = std::numeric_limits<std::int64_t>::max();
+        nejlepsiPoradi_ = poradi_;
+    }
     return true;
 }
 
@@ -353,35 +361,70 @@ void ChuzeBloky::zakaz(const TahBloku& tah) {
     }
 }
 
-// Only schedules at least as short as any met before are evaluated: they are where a better
-// value is most likely, and evaluating every schedule below the best value would cost more
-// than the moves.
+// The walk steers by the production time: the shortest schedules it meets are its elite,
+// and a restart waits for the production time to stop falling. The best by the evaluation
+// given to it is looked for among the schedules shorter than that best (the evaluation is
+// never below the production time).
 void ChuzeBloky::porovnejSNejlepsim() {
-    if (nejkratsi_ == -1 || delka_ < nejkratsi_) nejkratsi_ = delka_;
+    if (nejkratsi_ == -1 || delka_ < nejkratsi_) {
+        nejkratsi_ = delka_;
+        posledniZlepseni_ = pocetTahu_;
+        constexpr std::size_t VelikostElity = 8;
+        if (elita_.size() == VelikostElity) elita_.pop_back();
+        elita_.insert(elita_.begin(), poradi_);
+    }
     if (nejlepsiHodnota_ != -1 && delka_ >= nejlepsiHodnota_) return;
     const std::int64_t hodnota = hodnoceni_ ? hodnoceni_(poradi_) : delka_;
-    if (hodnota >= 0 && (nejlepsiHodnota_ == -1 || hodnota < nejlepsiHodnota_)) zapamatujNejlepsi(hodnota);
-}
-
-void ChuzeBloky::zapamatujNejlepsi(std::int64_t hodnota) {
-    nejlepsiHodnota_ = hodnota;
-    nejlepsiPoradi_ = poradi_;
-    posledniZlepseni_ = pocetTahu_;
-    constexpr std::size_t VelikostElity = 8;
-    if (elita_.size() == VelikostElity) elita_.pop_back();
-    elita_.insert(elita_.begin(), {hodnota, poradi_});
+    if (hodnota >= 0 && (nejlepsiHodnota_ == -1 || hodnota < nejlepsiHodnota_)) {
+        nejlepsiHodnota_ = hodnota;
+        nejlepsiPoradi_ = poradi_;
+    }
 }
 
 // Back to the best schedule (or, every other time, another elite one) and a few random
 // swaps of neighbours in critical blocks from there, with an empty tabu list.
+// Swaps of neighbours on every machine, each kept when the evaluation given to the walk
+// falls, until a sweep keeps none. The walk's timing is the earliest-start one; the
+// evaluation can differ from it (a machine's later waiting can delay a product's next
+// operation), and the schedules that are best by it lie beside the walk's shortest ones.
+void ChuzeBloky::doladPodleHodnoceni(PoradiBloku poradi) {
+    std::int64_t hodnota = hodnoceni_(poradi);
+    for (bool zlepseno = hodnota >= 0; zlepseno;) {
+        zlepseno = false;
+        for (std::int32_t s = 0; s < uloha_.pocetStroju(); ++s)
+            for (std::int32_t i = uloha_.zacatekStroje[u(s)]; i + 1 < uloha_.zacatekStroje[u(s) + 1]; ++i) {
+                std::swap(poradi[u(i)], poradi[u(i + 1)]);
+                const std::int64_t nova = hodnoceni_(poradi);
+                if (nova >= 0 && nova < hodnota) {
+                    hodnota = nova;
+                    zlepseno = true;
+                } else {
+                    std::swap(poradi[u(i)], poradi[u(i + 1)]);
+                }
+            }
+    }
+    if (hodnota >= 0 && hodnota < nejlepsiHodnota_) {
+        nejlepsiHodnota_ = hodnota;
+        nejlepsiPoradi_ = std::move(poradi);
+    }
+}
+
 void ChuzeBloky::restart() {
+    // The shortest schedule and the best one by the evaluation, each once, are tuned to the
+    // evaluation before the walk leaves them.
+    if (hodnoceni_ && doladenaDelka_ != nejkratsi_) {
+        doladenaDelka_ = nejkratsi_;
+        doladPodleHodnoceni(elita_.front());
+    }
+    if (hodnoceni_ && doladenaHodnota_ != nejlepsiHodnota_) {
+        doladPodleHodnoceni(nejlepsiPoradi_);
+        doladenaHodnota_ = nejlepsiHodnota_;
+    }
     const std::size_t vyber = std::uniform_int_distribution<std::size_t>(0, 1)(nahoda_) == 0
                                   ? 0
                                   : std::uniform_int_distribution<std::size_t>(0, elita_.size() - 1)(nahoda_);
-    poradi_ = elita_[vyber].poradi;
-    for (std::int32_t s = 0; s < uloha_.pocetStroju(); ++s)
-        for (std::int32_t i = uloha_.zacatekStroje[u(s)]; i < uloha_.zacatekStroje[u(s) + 1]; ++i)
-            pozice_[u(poradi_[u(i)])] = i - uloha_.zacatekStroje[u(s)];
+    poradi_ = elita_[vyber];
+    nastavPozice();
     prepocitej();
     std::fill(tabu_.begin(), tabu_.end(), 0);
     const int tahu = std::uniform_int_distribution<int>(2, 6)(nahoda_);
@@ -431,10 +474,8 @@ bool ChuzeBloky::krok() {
         if (proved(tah)) {
             zakaz(tah);
             ++pocetTahu_;
-            const std::int64_t predtim = nejlepsiHodnota_;
             porovnejSNejlepsim();
-            if (nejlepsiHodnota_ == predtim && pocetTahu_ - posledniZlepseni_ > std::uint64_t(mezNecinnosti))
-                restart();
+            if (pocetTahu_ - posledniZlepseni_ > std::uint64_t(mezNecinnosti)) restart();
             return true;
         }
         // It would make a cycle: take the next one.

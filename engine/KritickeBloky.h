@@ -105,6 +105,8 @@ public:
     using Hodnoceni = std::function<std::int64_t(const PoradiBloku&)>;
     void nastavHodnoceni(Hodnoceni hodnoceni) { hodnoceni_ = std::move(hodnoceni); }
     std::uint64_t pocetTahu() const { return pocetTahu_; }
+    // The shortest production time the walk has met.
+    std::int64_t nejkratsi() const { return nejkratsi_; }
 
     // The neighbourhood of the current schedule with each move's estimate.
     const std::vector<TahBloku>& sousede();
@@ -121,6 +123,7 @@ public:
     std::int32_t mezNecinnosti = 0;
 
 private:
+    void nastavPozice();
     bool prepocitej();
     void kritickaCesta();
     void pridejTah(std::int32_t stroj, std::int32_t odkud, std::int32_t kam);
@@ -130,8 +133,8 @@ private:
     void zakaz(const TahBloku& tah);
     std::int64_t& tabuDo(std::int32_t pred, std::int32_t po);
     std::int64_t tabuDo(std::int32_t pred, std::int32_t po) const;
-    void zapamatujNejlepsi(std::int64_t hodnota);
     void porovnejSNejlepsim();
+    void doladPodleHodnoceni(PoradiBloku poradi);
     void restart();
 
     const UlohaBloku& uloha_;
@@ -162,12 +165,10 @@ private:
     std::int64_t nejlepsiHodnota_ = -1;
     std::int64_t nejkratsi_ = -1;  // the shortest production time the walk has met
     Hodnoceni hodnoceni_;
+    std::int64_t doladenaDelka_ = -1;    // the shortest production time and the best value
+    std::int64_t doladenaHodnota_ = -1;  // whose schedules are tuned to the evaluation
     PoradiBloku nejlepsiPoradi_;
 
-    // The walk's best few schedules, restarts begin from one of them.
-    struct Elitni {
-        std::int64_t hodnota;
-        PoradiBloku poradi;
-    };
-    std::vector<Elitni> elita_;
+    // The walk's shortest few schedules, shortest first; restarts begin from one of them.
+    std::vector<PoradiBloku> elita_;
 };

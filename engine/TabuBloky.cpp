@@ -37,6 +37,14 @@ struct VysledekVlaken {
     std::atomic<std::uint32_t> verze{0};
     std::atomic<bool> konec{false};
     std::atomic<std::uint64_t> tahu{0};
+    std::atomic<std::int64_t> nejkratsi{-1};
+
+    void nahlasDelku(const ChuzeBloky& chuze) {
+        std::int64_t dosud = nejkratsi.load(std::memory_order_relaxed);
+        while ((dosud == -1 || chuze.nejkratsi() < dosud) &&
+               !nejkratsi.compare_exchange_weak(dosud, chuze.nejkratsi(), std::memory_order_relaxed)) {
+        }
+    }
 
     void nabidni(const ChuzeBloky& chuze) {
         const std::lock_guard<std::mutex> z(zamek);
@@ -54,15 +62,18 @@ void pracuj(const UlohaBloku& uloha, const Rozvrh& zadani, const PoradiBloku& st
     chuze.nastavHodnoceni([hodnoceni](const PoradiBloku& poradi) { return (*hodnoceni)(poradi); });
     chuze.zacni(start);
     std::int64_t nabidnuto = -1;
+    std::uint64_t tahu = 0;
     while (!vysledek.konec.load(std::memory_order_relaxed)) {
         const bool pohyb = chuze.krok();
-        vysledek.tahu.fetch_add(1, std::memory_order_relaxed);
+        ++tahu;
+        vysledek.nahlasDelku(chuze);
         if (nabidnuto == -1 || chuze.nejlepsiHodnota() < nabidnuto) {
             nabidnuto = chuze.nejlepsiHodnota();
             vysledek.nabidni(chuze);
         }
-        if (!pohyb) return;
+        if (!pohyb) break;
     }
+    vysledek.tahu.fetch_add(tahu, std::memory_order_relaxed);
 }
 
 }  // namespace
@@ -128,5 +139,9 @@ void BehVypoctu::Tabu_bloky() {
         if (!pohyb) Zauzleni = true;
         if (Kon_ko()) break;
     }
+    vysledek.konec = true;
+    vlakna.clear();
+    vysledek.nahlasDelku(chuze);
     tahuVlaken_ = vysledek.tahu.load();
+    nejkratsiVlaken_ = vysledek.nejkratsi.load();
 }
