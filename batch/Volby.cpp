@@ -48,7 +48,7 @@ constexpr int MetodaVse = -1;
 constexpr std::array<Moznost, 5> Metody{{
     {"vsechno", 0}, {"lokalni", 1}, {"zihani", 2}, {"tabu", 3}, {"vse", MetodaVse}}};
 constexpr std::array<Moznost, 2> Spady{{{"nejstrmejsi", 0}, {"nahodny", 1}}};
-constexpr std::array<Moznost, 2> Sousedstvi{{{"vymena", 0}, {"shift", 1}}};
+constexpr std::array<Moznost, 3> Sousedstvi{{{"vymena", 0}, {"shift", 1}, {"kriticke", 2}}};
 constexpr std::array<Moznost, 2> Kriteria{{{"cas", 1}, {"prostoje", 2}}};
 
 using Nastaveni = void (*)(VolbyVypoctu&, const std::string& volba, const std::string& hodnota);
@@ -59,7 +59,7 @@ struct VolbaSHodnotou {
 };
 
 // The options that take a value, each with what it sets.
-constexpr std::array<VolbaSHodnotou, 17> VolbySHodnotou{{
+constexpr std::array<VolbaSHodnotou, 19> VolbySHodnotou{{
     {"--metoda",
      [](VolbyVypoctu& v, const std::string& volba, const std::string& hodnota) {
          const std::int32_t metoda = zeSeznamu(volba, hodnota, Metody);
@@ -111,6 +111,12 @@ constexpr std::array<VolbaSHodnotou, 17> VolbySHodnotou{{
     {"--csv", [](VolbyVypoctu& v, const std::string& volba, const std::string& hodnota) {
          v.csv = soubor(volba, hodnota);
      }},
+    {"--jssp", [](VolbyVypoctu& v, const std::string& volba, const std::string& hodnota) {
+         v.jssp = soubor(volba, hodnota);
+     }},
+    {"--vlakna", [](VolbyVypoctu& v, const std::string& volba, const std::string& hodnota) {
+         v.vlakna = cislo(volba, hodnota);
+     }},
     {"--zapsat-tabulky", [](VolbyVypoctu& v, const std::string& volba, const std::string& hodnota) {
          v.zapsatTabulky = slozka(volba, hodnota);
      }},
@@ -156,15 +162,19 @@ VolbyVypoctu prectiVolby(const std::vector<std::string>& argumenty) {
             throw Chyba("Volba " + jmeno + " potřebuje hodnotu.");
         }
     }
-    if (v.csv && slozkaZadana)
-        throw Chyba("Zadání je dáno dvakrát: složkou \"" + v.slozka + "\" a volbou --csv.");
+    if (int(slozkaZadana) + int(v.csv.has_value()) + int(v.jssp.has_value()) > 1)
+        throw Chyba(std::string("Zadání je dáno dvakrát: ") +
+                    (slozkaZadana ? "složkou \"" + v.slozka + "\" a volbou " + (v.csv ? "--csv." : "--jssp.")
+                                  : "volbami --csv a --jssp."));
+    if (v.typSousedstvi == 2 && (v.metoda != 3 || v.vsechnyMetody || v.kriterium != 1))
+        throw Chyba("Volba --sousedstvi kriticke platí jen s --metoda tabu a --kriterium cas.");
     if (v.vsechnyMetody) v.zapisovat = true;
     return v;
 }
 
 const std::string& textNapovedy() {
     static const std::string text =
-        "Použití: koldrava-vypocet [volby] [SLOŽKA | --csv SOUBOR]\n"
+        "Použití: koldrava-vypocet [volby] [SLOŽKA | --csv SOUBOR | --jssp SOUBOR]\n"
         "\n"
         "Spustí jeden výpočet rozvrhu nad tabulkami mashiny.dbf, vyrobky.dbf a operace.dbf\n"
         "ve SLOŽCE (výchozí: aktuální složka; uložené zadání ZADANI_n lze zadat přímo).\n"
@@ -173,6 +183,9 @@ const std::string& textNapovedy() {
         "  --csv SOUBOR      zadání z listu tabulkového kalkulátoru (CSV, řádek na operaci:\n"
         "                    Výrobek; Počet kusů; Pořadí; Operace; Stroj; Seřizovací čas;\n"
         "                    Čas na kus) místo tabulek ve SLOŽCE\n"
+        "  --jssp SOUBOR     zadání ve standardním formátu job-shop (řádek počtu zakázek\n"
+        "                    a strojů, pak řádek na zakázku s dvojicemi stroj od 0 a doba)\n"
+        "                    místo tabulek ve SLOŽCE\n"
         "  --zapsat-tabulky DIR\n"
         "                    zapíše načtené zadání jako tabulky do složky DIR a nepočítá\n"
         "  --zapsat-csv SOUBOR\n"
@@ -182,7 +195,8 @@ const std::string& textNapovedy() {
         "                    vse projde osm variant metod za sebou se zápisem průběhu\n"
         "                    a výsledek je rozvrh poslední z nich (tabu, shift)\n"
         "  --spad S          funkce lokálního minima: nejstrmejsi | nahodny (výchozí nejstrmejsi)\n"
-        "  --sousedstvi N    vymena | shift (výchozí vymena)\n"
+        "  --sousedstvi N    vymena | shift | kriticke (výchozí vymena); kriticke = kritické\n"
+        "                    bloky, jen s --metoda tabu a --kriterium cas\n"
         "  --kriterium K     cas = celkový čas výroby, prostoje = celkový čas prostojů\n"
         "                    (výchozí cas)\n"
         "  --teplota N       počáteční teplota žíhání (výchozí 100)\n"
@@ -193,8 +207,10 @@ const std::string& textNapovedy() {
         "                    platí --kroky 5000\n"
         "  --zapisovat       zapsat průběh (nejlepší hodnotu v kroku 1 a po každých 500\n"
         "                    krocích) do Prubeh.txt; bez něj zůstane Prubeh.txt prázdný\n"
-        "  --seed N          semeno náhodného generátoru pro opakovatelný náhodný spád\n"
-        "                    a žíhání (výchozí: z hodin)\n"
+        "  --seed N          semeno náhodného generátoru pro opakovatelný náhodný spád,\n"
+        "                    žíhání a kritické bloky s jedním vláknem (výchozí: z hodin)\n"
+        "  --vlakna N        počet nezávislých prohledávání kritických bloků ve vláknech\n"
+        "                    (výchozí 1)\n"
         "  --vystup DIR      složka pro vysledek.txt a Prubeh.txt (výchozí: aktuální složka)\n"
         "  --gantt FILE.png  po nalezení řešení uloží Ganttův diagram nejlepšího rozvrhu\n"
         "                    jako obrázek PNG, nebo jako PDF, končí-li název na .pdf\n"
@@ -229,6 +245,7 @@ void nastavBeh(const VolbyVypoctu& volby, BehVypoctu& beh) {
     beh.ZvolenaMetoda = volby.metoda;
     beh.LokalniFunkce = volby.lokalniFunkce;
     beh.TypSousedstvi = volby.typSousedstvi;
+    beh.PocetVlaken = volby.vlakna;
     beh.ZapisovatPrubeh = volby.zapisovat ? 1 : 0;
     beh.ZapisovatVse = volby.vsechnyMetody ? 1 : 0;
     if (volby.semeno) beh.nastavSemeno(*volby.semeno);

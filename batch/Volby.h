@@ -4,8 +4,9 @@
 //   koldrava-vypocet [--metoda M] [--spad S] [--sousedstvi N] [--kriterium K] [--teplota N]
 //                    [--iterace N] [--hledany-cas N] [--doba N] [--kroky N] [--zapisovat]
 //                    [--seed N] [--vystup DIR] [--gantt FILE.png|FILE.pdf]
-//                    [--pracovni-listy FILE.pdf] [--rozvrh-csv FILE] [--csv FILE | FOLDER]
-//   koldrava-vypocet [--zapsat-tabulky DIR] [--zapsat-csv FILE] [--csv FILE | FOLDER]
+//                    [--pracovni-listy FILE.pdf] [--rozvrh-csv FILE] [--vlakna N]
+//                    [--csv FILE | --jssp FILE | FOLDER]
+//   koldrava-vypocet [--zapsat-tabulky DIR] [--zapsat-csv FILE] [--csv FILE | --jssp FILE | FOLDER]
 //
 // Reading is a pure function of the arguments, so that tests check it without a process.
 #include "engine/BehVypoctu.h"
@@ -22,13 +23,15 @@ struct VolbyVypoctu {
 
     std::string slozka = ".";     // the folder with the input tables
     std::optional<std::string> csv;  // a sheet holding the input, in place of the folder
-    bool zeSlozky() const { return !csv; }  // the input is the folder's tables
+    std::optional<std::string> jssp; // a job-shop file holding it, in place of the folder
+    bool zeSlozky() const { return !csv && !jssp; }  // the input is the folder's tables
     std::string vystup = ".";     // where vysledek.txt and Prubeh.txt are written
 
     std::int32_t metoda = 1;      // 0 every order, 1 local minimum, 2 annealing, 3 tabu
     bool vsechnyMetody = false;   // --metoda vse: the eight logged runs
     std::int32_t lokalniFunkce = 0;  // 0 steepest descent, 1 random descent
-    std::int32_t typSousedstvi = 0;  // 0 exchange, 1 shift of the first operation
+    std::int32_t typSousedstvi = 0;  // 0 exchange, 1 shift of the first operation, 2 critical blocks
+    std::int32_t vlakna = 1;         // walks of the critical-block search
     std::int32_t kriterium = 1;      // 1 total production time, 2 total idle time
 
     // The temperature and the iterations as typed (the report repeats them so) and as numbers.
@@ -57,7 +60,8 @@ struct VolbyVypoctu {
 
 // Reads the arguments after the program name. Throws Chyba naming the option or the value
 // that is wrong: an unknown option, a missing value, a value outside its list, a number that
-// is not a whole signed 32-bit number of at least 1, a second folder, a folder and a sheet.
+// is not a whole signed 32-bit number of at least 1, a second folder, two of a folder, a sheet and a job-shop file, the
+// critical-block neighbourhood without tabu search on the production time.
 VolbyVypoctu prectiVolby(const std::vector<std::string>& argumenty);
 
 // The text --help prints.

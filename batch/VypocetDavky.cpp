@@ -8,6 +8,7 @@
 #include "compute/ZadaniZTabulek.h"
 #include "data/ListZadani.h"
 #include "data/Uloziste.h"
+#include "data/ZadaniJobShop.h"
 #include "engine/BehVypoctu.h"
 #include "engine/Chyba.h"
 #include "engine/Naplneni.h"
@@ -142,7 +143,7 @@ VysledekDavky vypocitej(const VolbyVypoctu& volby, PozorovatelBehu& pozorovatel)
 
 data::VstupniData nactiZadani(const VolbyVypoctu& volby) {
     if (volby.csv) return data::nactiSouborCsv(zUtf8(*volby.csv));
-    // Other kinds of input files join here, each read into the same values.
+    if (volby.jssp) return data::nactiSouborJobShop(zUtf8(*volby.jssp));
     data::Uloziste uloziste;
     otevriVstup(uloziste, zUtf8(volby.slozka));
     return data::zTabulek(uloziste.Table1, uloziste.Table2, uloziste.Table3);

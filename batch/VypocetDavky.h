@@ -1,7 +1,7 @@
 #pragma once
 // One computation without windows, carried out as the computation dialog carries it out:
 //
-//   tables of FOLDER (read only), or those a sheet makes -> model -> input report "vysledek.txt", empty "Prubeh.txt"
+//   tables of FOLDER (read only), or those a sheet or a job-shop file makes -> model -> input report "vysledek.txt", empty "Prubeh.txt"
 //   -> the run (observer: progress line, stop flag, log records) -> figures taken back
 //   -> report with results, when a solution was found
 //
@@ -30,8 +30,8 @@ std::string souborPrubehu(const VolbyVypoctu& volby);
 
 VysledekDavky vypocitej(const VolbyVypoctu& volby, PozorovatelBehu& pozorovatel);
 
-// The input the options name, as plain values: the sheet of --csv, else the tables of the
-// folder (read only).
+// The input the options name, as plain values: the sheet of --csv, the job-shop file of
+// --jssp, else the tables of the folder (read only).
 data::VstupniData nactiZadani(const VolbyVypoctu& volby);
 
 // Writes the input the options name as tables into --zapsat-tabulky and as a sheet into

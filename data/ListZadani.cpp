@@ -2,12 +2,9 @@
 
 #include "CelySoubor.h"
 #include "Csv.h"
-#include "Disk.h"
 #include "KontrolaVstupu.h"
 #include "engine/Chyba.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <QHash>
 #include <QRegularExpression>
 
@@ -331,22 +328,7 @@ QByteArray csvZadani(const VstupniData& vstup) {
     return zapisCsv(listZadani(vstup));
 }
 
-VstupniData nactiSouborCsv(const QString& cesta) {
-    const QString jmeno = QStringLiteral("„%1“").arg(QDir::toNativeSeparators(cesta));
-    // A link the user chose is followed to its file; the file itself is read whole.
-    const QString soubor = QFileInfo(cesta).canonicalFilePath();
-    QByteArray bajty;
-    if (const int chyba = prectiSoubor(soubor.isEmpty() ? cesta : soubor, bajty))
-        throw ChybaSouboru(QStringLiteral("Soubor %1 nelze přečíst: %2.").arg(jmeno, duvodChyby(chyba)),
-                           chyba);
-    try {
-        return nactiCsv(bajty);
-    } catch (const Chyba& chyba) {
-        throw Chyba(QStringLiteral("Soubor %1 nelze načíst:\n%2")
-                        .arg(jmeno, QString::fromStdString(chyba.what()))
-                        .toStdString());
-    }
-}
+VstupniData nactiSouborCsv(const QString& cesta) { return zadaniZeSouboru(cesta, nactiCsv); }
 
 void zapisSouborCsv(const VstupniData& vstup, const QString& cesta) {
     zapisCelySoubor(cesta, csvZadani(vstup));

@@ -1,5 +1,6 @@
 #include "VstupniData.h"
 
+#include "Disk.h"
 #include "Filtr.h"
 #include "KontrolaVstupu.h"
 #include "SouborTabulky.h"
@@ -178,6 +179,23 @@ VstupniData zTabulek(Tabulka& stroje, Tabulka& vyrobky, Tabulka& operace) {
                                      operace.cisloNaRadku(r, po::CAS)});
     });
     return vstup;
+}
+
+VstupniData zadaniZeSouboru(const QString& cesta, VstupniData (*cti)(const QByteArray& obsah)) {
+    const QString jmeno = QStringLiteral("„%1“").arg(QDir::toNativeSeparators(cesta));
+    // A link the user chose is followed to its file; the file itself is read whole.
+    const QString soubor = QFileInfo(cesta).canonicalFilePath();
+    QByteArray bajty;
+    if (const int chyba = prectiSoubor(soubor.isEmpty() ? cesta : soubor, bajty))
+        throw ChybaSouboru(QStringLiteral("Soubor %1 nelze přečíst: %2.").arg(jmeno, duvodChyby(chyba)),
+                           chyba);
+    try {
+        return cti(bajty);
+    } catch (const Chyba& chyba) {
+        throw Chyba(QStringLiteral("Soubor %1 nelze načíst:\n%2")
+                        .arg(jmeno, QString::fromStdString(chyba.what()))
+                        .toStdString());
+    }
 }
 
 void zapisTabulky(const VstupniData& vstup, const QString& slozka) {

@@ -65,6 +65,11 @@ QStringList zavadyVstupu(const VstupniData& vstup);
 // out. The view and current records are left as they were.
 VstupniData zTabulek(Tabulka& stroje, Tabulka& vyrobky, Tabulka& operace);
 
+// The input a file holds, read whole and handed to `cti`, the reader of its format: a file
+// that cannot be read, or that the reader refuses (Chyba), throws Chyba naming the file
+// above the reason.
+VstupniData zadaniZeSouboru(const QString& cesta, VstupniData (*cti)(const QByteArray& obsah));
+
 // Writes the input as "mashiny.dbf", "vyrobky.dbf" and "operace.dbf" in `slozka` (made when
 // missing; files of those names are replaced). An input with faults (zavadyVstupu) is
 // refused with Chyba listing them, before anything is written.

@@ -81,7 +81,8 @@ VstupniTabulky nactiJobShop(const std::string& text) {
             if (stroj >= stroju)
                 chyba(radek.cislo, "stroj " + std::to_string(stroj) + " neexistuje, stroje jsou 0 až " +
                                        std::to_string(stroju - 1) + ".");
-            const std::int32_t doba = cislo(radek, radek.slova[i + 1], 0, "doba od 0");
+            // The tables hold a time per piece of at least 1.
+            const std::int32_t doba = cislo(radek, radek.slova[i + 1], 1, "doba od 1");
             const auto poradi = std::int32_t(i / 2) + 1;
             tabulky.operace.push_back({std::int32_t(tabulky.operace.size()) + 1, stroj + 1, z + 1, doba,
                                        "Operace " + std::to_string(z + 1) + "." + std::to_string(poradi), poradi});

@@ -3,7 +3,8 @@
 //
 //   # comment lines anywhere
 //   JOBS MACHINES
-//   machine duration machine duration ...     one line per job, machines counted from 0
+//   machine duration machine duration ...     one line per job, machines counted from 0,
+//                                             durations from 1
 //
 // Each job becomes a product of one piece, each machine a machine without setup time, each
 // pair an operation of its job with the duration as its time per piece, numbered in the

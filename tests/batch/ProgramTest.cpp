@@ -319,8 +319,48 @@ TEST(Program, ZadaniJakoListATabulky) {
     EXPECT_EQ(souborySlozky(jen.cesta()).size(), 3u) << "list.csv, vysledek.txt, Prubeh.txt";
 }
 
+// A job-shop file computed on with the critical-block search reaches the optimum of this
+// small instance; written as tables, it gives the same report computed on from the folder.
+TEST(Program, ZadaniJobShop) {
+    SlozkaVypoctu s;
+    QFile f(s.soubor("ft06.txt"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("# ft06\n6 6\n2 1 0 3 1 6 3 7 5 3 4 6\n1 8 2 5 4 10 5 10 0 10 3 4\n2 5 3 4 5 8 0 9 1 1 4 7\n"
+            "1 5 0 5 2 5 3 3 4 8 5 9\n2 9 1 3 4 5 5 4 0 3 3 1\n1 3 3 3 5 9 0 10 4 4 2 1\n");
+    f.close();
+    const QStringList volby{"--metoda", "tabu", "--sousedstvi", "kriticke", "--hledany-cas", "55", "--seed", "5"};
+    KonecProgramu k = s.spust(QStringList{"--jssp", "ft06.txt"} + volby);
+    ASSERT_EQ(k.kod, 0) << k.chyby.toStdString();
+    const RadekVysledku r = prectiRadekVysledku(k.vystup);
+    EXPECT_EQ(r.nejlepsi, 55);
+    const QByteArray sestava = obsah(s.soubor("vysledek.txt"));
+    EXPECT_TRUE(sestava.contains("Stroj 5")) << "machines named by their numbers in the file";
+
+    k = s.spust({"--jssp", "ft06.txt", "--zapsat-tabulky", "ft06"});
+    ASSERT_EQ(k.kod, 0) << k.chyby.toStdString();
+    EXPECT_EQ(k.vystup, "");
+    k = s.spust(QStringList{"ft06"} + volby);
+    ASSERT_EQ(k.kod, 0) << k.chyby.toStdString();
+    EXPECT_EQ(prectiRadekVysledku(k.vystup).kroky, r.kroky) << "the same run on the same input";
+    // Apart from the date and the duration ("výpočtu" in Windows-1250).
+    const auto bezCasu = [](const QByteArray& text) {
+        QList<QByteArray> radky = text.split('\n');
+        radky.removeIf([](const QByteArray& radek) { return radek.contains("\xFDpo\xE8tu"); });
+        return radky;
+    };
+    EXPECT_EQ(bezCasu(obsah(s.soubor("vysledek.txt"))), bezCasu(sestava));
+    EXPECT_EQ(bezCasu(sestava).size(), sestava.split('\n').size() - 2);
+}
+
 // A sheet or tables the editors could not have made: status 2, the faults named, nothing written.
 TEST(Program, ChybnyListNeboZadaniKZapsani) {
+    const auto jobShop = [](const char* text) {
+        return [text](const SlozkaVypoctu& s) {
+            QFile f(s.soubor("uloha.txt"));
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(text);
+        };
+    };
     const auto list = [](const char* radky) {
         return [radky](const SlozkaVypoctu& s) {
             QFile f(s.soubor("list.csv"));
@@ -344,6 +384,11 @@ TEST(Program, ChybnyListNeboZadaniKZapsani) {
          "Soubor „list.csv“ nelze načíst:\nŘádek 2, sloupec B (Počet kusů): číslo je menší než 1\n"},
         {"missing sheet", [](const SlozkaVypoctu&) {}, {"--csv", "neni.csv"},
          "Soubor „neni.csv“ nelze přečíst: soubor nebo adresář neexistuje.\n"},
+        {"fault in a job-shop file", jobShop("2 2\n0 1 1 2\n# two\n0 3 1\n"), {"--jssp", "uloha.txt"},
+         "Soubor „uloha.txt“ nelze načíst:\nŘádek 4: má obsahovat dvojice stroj a doba, počet čísel je lichý.\n"},
+        {"fault in a job-shop file, writing", jobShop("1 2\n0 1 2 5\n"),
+         {"--jssp", "uloha.txt", "--zapsat-tabulky", "t"},
+         "Soubor „uloha.txt“ nelze načíst:\nŘádek 2: stroj 2 neexistuje, stroje jsou 0 až 1.\n"},
         {"tables against the editors' rules", [&](const SlozkaVypoctu& s) { s.zapis(dvaLisy); },
          {"--zapsat-csv", "z.csv", "--zapsat-tabulky", "t"},
          "Zadání nelze zapsat, porušuje pravidla editorů:\n"},
@@ -366,7 +411,7 @@ TEST(Program, NapovedaNaStandardniVystup) {
     SlozkaVypoctu s;
     const KonecProgramu k = s.spust({"--help"});
     EXPECT_EQ(k.kod, 0);
-    EXPECT_TRUE(k.vystup.startsWith("Použití: koldrava-vypocet [volby] [SLOŽKA | --csv SOUBOR]\n"));
+    EXPECT_TRUE(k.vystup.startsWith("Použití: koldrava-vypocet [volby] [SLOŽKA | --csv SOUBOR | --jssp SOUBOR]\n"));
     EXPECT_TRUE(k.vystup.contains("--metoda M"));
     EXPECT_EQ(k.chyby, "");
 }

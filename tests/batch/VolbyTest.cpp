@@ -173,7 +173,7 @@ TEST(Volby, ChybaJmenujeVolbuNeboHodnotu) {
              Pripad{{"--kroky"}, "Volba --kroky potřebuje hodnotu."},
              Pripad{{"--metoda", "genetika"},
                     "Volba --metoda: neznámá hodnota \"genetika\" (možné: vsechno, lokalni, zihani, tabu, vse)."},
-             Pripad{{"--sousedstvi=vse"}, "Volba --sousedstvi: neznámá hodnota \"vse\" (možné: vymena, shift)."},
+             Pripad{{"--sousedstvi=vse"}, "Volba --sousedstvi: neznámá hodnota \"vse\" (možné: vymena, shift, kriticke)."},
              Pripad{{"--zapisovat=ano"}, "Volba --zapisovat nemá hodnotu."},
              Pripad{{"--vystup="}, "Volba --vystup: prázdný název složky."},
              Pripad{{"--gantt="}, "Volba --gantt: prázdný název souboru."},
@@ -181,6 +181,16 @@ TEST(Volby, ChybaJmenujeVolbuNeboHodnotu) {
              Pripad{{"A", "B"}, "Složka se zadáním je zadána dvakrát: \"A\" a \"B\"."},
              Pripad{{"A", "--csv", "list.csv"}, "Zadání je dáno dvakrát: složkou \"A\" a volbou --csv."},
              Pripad{{"--csv="}, "Volba --csv: prázdný název souboru."},
+             Pripad{{"--jssp", "ft06", "A"}, "Zadání je dáno dvakrát: složkou \"A\" a volbou --jssp."},
+             Pripad{{"--csv", "a.csv", "--jssp", "ft06"}, "Zadání je dáno dvakrát: volbami --csv a --jssp."},
+             Pripad{{"--jssp="}, "Volba --jssp: prázdný název souboru."},
+             Pripad{{"--vlakna", "0"}, "Volba --vlakna: \"0\" není celé číslo od 1 do 2147483647."},
+             Pripad{{"--sousedstvi", "kriticke"},
+                    "Volba --sousedstvi kriticke platí jen s --metoda tabu a --kriterium cas."},
+             Pripad{{"--metoda", "tabu", "--sousedstvi", "kriticke", "--kriterium", "prostoje"},
+                    "Volba --sousedstvi kriticke platí jen s --metoda tabu a --kriterium cas."},
+             Pripad{{"--metoda", "vse", "--sousedstvi", "kriticke"},
+                    "Volba --sousedstvi kriticke platí jen s --metoda tabu a --kriterium cas."},
              Pripad{{"--zapsat-tabulky="}, "Volba --zapsat-tabulky: prázdný název složky."},
              Pripad{{"--zapsat-csv="}, "Volba --zapsat-csv: prázdný název souboru."},
          }) {
@@ -200,10 +210,18 @@ TEST(Volby, ZadaniZListuAJenZapis) {
     EXPECT_TRUE(prectiVolby({"--zapsat-csv", "z.csv"}).jenZapis());
 }
 
+TEST(Volby, KritickeBlokyAVlakna) {
+    EXPECT_EQ(NastavenyBeh({"--metoda", "tabu"}).beh.PocetVlaken, 1) << "one walk unless asked";
+    const NastavenyBeh n({"--metoda", "tabu", "--sousedstvi", "kriticke", "--vlakna", "6", "--jssp", "ft06"});
+    EXPECT_EQ(n.beh.TypSousedstvi, 2);
+    EXPECT_EQ(n.beh.PocetVlaken, 6);
+    EXPECT_EQ(prectiVolby({"--jssp", "ft06"}).jssp, "ft06");
+}
+
 TEST(Volby, NapovedaPopisujeKazdouVolbu) {
     EXPECT_TRUE(prectiVolby({"--help"}).napoveda);
     for (const char* volba : {"--metoda", "--spad", "--sousedstvi", "--kriterium", "--teplota", "--iterace",
                               "--hledany-cas", "--doba", "--kroky", "--zapisovat", "--seed", "--vystup", "--gantt", "--pracovni-listy", "--rozvrh-csv", "--help",
-                              "--csv", "--zapsat-tabulky", "--zapsat-csv"})
+                              "--csv", "--jssp", "--vlakna", "--zapsat-tabulky", "--zapsat-csv"})
         EXPECT_NE(davka::textNapovedy().find(std::string("  ") + volba + " "), std::string::npos) << volba;
 }

@@ -30,14 +30,14 @@ const char* const Ft06 =
 
 Rozvrh zadaniJobShop(const std::string& text) { return Naplneni_Zaklad(nactiJobShop(text)); }
 
-// Products that come back to a machine (so that machines carry control pairs), times from 0.
+// Products that come back to a machine (so that machines carry control pairs).
 Rozvrh sNavraty(int stroju, int vyrobku, int operaci, std::uint32_t semeno) {
     std::mt19937 nahoda(semeno);
     std::string text = std::to_string(vyrobku) + " " + std::to_string(stroju) + "\n";
     for (int v = 0; v < vyrobku; ++v) {
         for (int o = 0; o < operaci; ++o)
             text += std::to_string(std::uniform_int_distribution<int>(0, stroju - 1)(nahoda)) + " " +
-                    std::to_string(std::uniform_int_distribution<int>(0, 9)(nahoda)) + " ";
+                    std::to_string(std::uniform_int_distribution<int>(1, 9)(nahoda)) + " ";
         text += "\n";
     }
     return zadaniJobShop(text);
@@ -197,7 +197,7 @@ TEST(KritickeBloky, AScheduleWithoutABlockIsOptimalAndEndsTheRun) {
 }
 
 TEST(JobShop, ReadsJobsAsProductsOfOnePieceInTheirOrder) {
-    const VstupniTabulky t = nactiJobShop("# comment\n\n2 3\n# between\n 2 5 0 7\t\r\n1 0 2 4 0 1\n");
+    const VstupniTabulky t = nactiJobShop("# comment\n\n2 3\n# between\n 2 5 0 7\t\r\n1 1 2 4 0 1\n");
     ASSERT_EQ(t.stroje.size(), 3u);
     EXPECT_EQ(t.stroje[0].IDM, 1);
     EXPECT_EQ(t.stroje[2].SER_CAS, 0);
@@ -210,7 +210,7 @@ TEST(JobShop, ReadsJobsAsProductsOfOnePieceInTheirOrder) {
     EXPECT_EQ(druha.IDV, 1);
     EXPECT_EQ(druha.CAS, 7);
     EXPECT_EQ(druha.IDO_Z_IDV, 2);
-    EXPECT_EQ(t.operace[2].CAS, 0);
+    EXPECT_EQ(t.operace[2].CAS, 1);
     EXPECT_EQ(t.operace[4].IDO_Z_IDV, 3);
     Rozvrh r = Naplneni_Zaklad(t);
     EXPECT_EQ(CasDoslovne(r, 1), 13);
@@ -230,9 +230,10 @@ TEST(JobShop, RefusesAMalformedFileNamingTheLine) {
         {"1 2\n0 1 1 2\n0 3\n", "Řádek 3: za poslední zakázkou (1) už nic být nemá."},
         {"1 2\n0 1 1\n", "Řádek 2: má obsahovat dvojice stroj a doba, počet čísel je lichý."},
         {"1 2\n\n0 1 2 2\n", "Řádek 3: stroj 2 neexistuje, stroje jsou 0 až 1."},
-        {"1 2\n0 -1\n", "Řádek 2: „-1“ není doba od 0."},
-        {"1 2\n0 1.5\n", "Řádek 2: „1.5“ není doba od 0."},
-        {"1 2\n0 99999999999\n", "Řádek 2: „99999999999“ není doba od 0."},
+        {"1 2\n0 0\n", "Řádek 2: „0“ není doba od 1."},
+        {"1 2\n0 -1\n", "Řádek 2: „-1“ není doba od 1."},
+        {"1 2\n0 1.5\n", "Řádek 2: „1.5“ není doba od 1."},
+        {"1 2\n0 99999999999\n", "Řádek 2: „99999999999“ není doba od 1."},
         {"1 1\n0 1 # note\n", "Řádek 2: „#“ není číslo stroje od 0."},
     };
     for (const auto& p : pripady) {
