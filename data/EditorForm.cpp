@@ -76,7 +76,7 @@ void TEditorForm::nastavStavy() {
 }
 
 int TEditorForm::sirkaJmena() const {
-    return tabulka.definice().pole[poleJmeno - 1].sirka;
+    return tabulka.sirkaPole(poleJmeno);
 }
 
 // Both inputs are asked first; then every check speaks, in order, and the record is added

@@ -118,7 +118,7 @@ void TOperaceForm::NovyClick() {
     if (Dialogy::Vlozit(QStringLiteral("Zadejte jméno operace : "), jmenoText) &&
         Dialogy::Vlozit(QStringLiteral("Zadejte výrobní čas operace (s): "), casText)) {
         const data::PosudekJmena jmeno =
-            data::posudJmeno(jmenoText, operace.definice().pole[po::JMENO - 1].sirka);
+            data::posudJmeno(jmenoText, operace.sirkaPole(po::JMENO));
         const data::PosudekCisla cas = data::posudCislo(casText, 1, data::nejvyssiCislo);
         const QStringList zpravy = data::zpravyNovehoZaznamu(
             zpravaJmena(jmeno, data::Pojmenovani::Novy), cas.druh, zpravyCasu);
@@ -146,7 +146,7 @@ void TOperaceForm::Zmenit_jmeClick() {
     if (!Dialogy::Vlozit(QStringLiteral("Změňte jméno operace : "), jmenoText))
         return;
     const data::PosudekJmena jmeno =
-        data::posudJmeno(jmenoText, operace.definice().pole[po::JMENO - 1].sirka);
+        data::posudJmeno(jmenoText, operace.sirkaPole(po::JMENO));
     if (const QString zprava = zpravaJmena(jmeno, data::Pojmenovani::Prejmenovani); !zprava.isEmpty()) {
         Dialogy::Zprava(zprava, 1);
         return;

@@ -207,6 +207,10 @@ Tabulka::~Tabulka() { delete d; }
 
 const DefiniceTabulky& Tabulka::definice() const { return d->definice; }
 
+int Tabulka::sirkaPole(int k) const {
+    return d->soubor ? d->soubor->sirka(k - 1) : d->definice.pole[k - 1].sirka;
+}
+
 void Tabulka::otevri(const QString& cesta, Rezim rezim) {
     zavri();
     zmenObsah([&] {

@@ -36,6 +36,10 @@ public:
     ~Tabulka() override;
 
     const DefiniceTabulky& definice() const;
+    // The width of field k (1-based) in the open file, which may be narrower or wider than
+    // the definition's (an older input, a table made by another program); the definition's
+    // while the table is closed.
+    int sirkaPole(int k) const;
 
     // Opens the file at `cesta`; the first visible record becomes current. The filter text
     // and its on/off state belong to the table and stay across closing and opening.

@@ -218,6 +218,18 @@ TEST_F(EditorStrojuAVyrobku, JmenaJsouJedinecnaSRozlisenimVelikostiPismen) {
                            QStringLiteral("|5")}));
 }
 
+// In tables whose name field is 10 characters wide, a name is unique by what such a field
+// holds: names that differ only beyond the 10th character are the same.
+TEST_F(EditorStrojuAVyrobku, JedinecnostPodleSirkyPoleVSouboru) {
+    zuzJmena(10);
+    novyStroj(QStringLiteral("Soustruh A1"), QStringLiteral("5"));
+    novyStroj(QStringLiteral("Soustruh A2"), QStringLiteral("5"), {existujici});
+    novyVyrobek(QStringLiteral("Hřídel 12 mm"), QStringLiteral("5"));
+    novyVyrobek(QStringLiteral("Hřídel 12 cm"), QStringLiteral("5"), {existujici});
+    EXPECT_EQ(zaznamy(uloziste.Table1), QStringList{QStringLiteral("1|Soustruh A|5")});
+    EXPECT_EQ(zaznamy(uloziste.Table2), QStringList{QStringLiteral("1|Hřídel 12|5")});
+}
+
 TEST_F(EditorStrojuAVyrobku, PridaniNechaVyberNaPredchozimZaznamu) {
     novyStroj(QStringLiteral("Fréza"), QStringLiteral("1"));
     // In an empty table the new machine is the selected one.

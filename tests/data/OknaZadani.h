@@ -19,6 +19,20 @@ protected:
         uloziste.spust(slozka.cesta(), [](const QString&) { return false; });
     }
 
+    // Puts empty input tables whose name fields are `sirka` characters wide in place of the
+    // three input tables, as an older input or another program may have made them.
+    void zuzJmena(int sirka) {
+        uloziste.zavriVstupni();
+        for (data::Tabulka* tabulka : {&uloziste.Table1, &uloziste.Table2, &uloziste.Table3}) {
+            data::DefiniceTabulky uzka = tabulka->definice();
+            for (data::DefinicePole& pole : uzka.pole)
+                if (pole.jmeno == QStringLiteral("JMENO"))
+                    pole.sirka = sirka;
+            data::vytvorPrazdnou(uzka, uloziste.cestaSouboru(*tabulka));
+        }
+        uloziste.otevriVstupni();
+    }
+
     PracovniSlozka slozka;
     data::Uloziste uloziste;
 };

@@ -155,6 +155,26 @@ TEST_F(EditorOperaci, JmenoJedinecneJenVRamciVyrobku) {
               (QStringList{"1|1|1|1|Vrtání|1", "2|1|2|1|Vrtání|1", "3|1|2|1|vrtání|2"}));
 }
 
+// In an operations table whose name field is 10 characters wide, names that differ only
+// beyond the 10th character are the same, for a new operation and for a rename.
+TEST_F(EditorOperaci, JedinecnostPodleSirkyPoleVSouboru) {
+    zuzJmena(10);
+    pridej(uloziste.Table1, 1, QStringLiteral("Fréza"), 10);
+    pridej(uloziste.Table2, 1, QStringLiteral("Hřídel"), 5);
+    vyberVyrobek(0);
+    novaOperace(QStringLiteral("Frézování 1"), QStringLiteral("1"));
+    novaOperace(QStringLiteral("Frézování 2"), QStringLiteral("1"), {existujici});
+    novaOperace(QStringLiteral("Vrtání"), QStringLiteral("1"));
+    Scenar s;
+    vstupSNabidkou(s, QStringLiteral("Změňte jméno operace : "), QStringLiteral("Vrtání"),
+                   QStringLiteral("Frézování 3"));
+    s.zprava(existujici);
+    stiskni(okno().Zmenit_jme);
+    OVER_SCENAR(s);
+    EXPECT_EQ(vsechnyOperace(uloziste.Table3),
+              (QStringList{"1|1|1|1|Frézování|1", "2|1|1|1|Vrtání|2"}));
+}
+
 TEST_F(EditorOperaci, PrejmenovaniOdmitneExistujiciJmenoVyrobku) {
     vyberVyrobek(0);
     novaOperace(QStringLiteral("Frézování"), QStringLiteral("1"));
