@@ -117,6 +117,7 @@ VysledekDavky vypocitej(const VolbyVypoctu& volby, PozorovatelBehu& pozorovatel)
     beh.Zadani = Naplneni_Zaklad(vstup);
     beh.Kontrolni = Naplneni_Kontrolni(beh.Zadani);
     nastavBeh(volby, beh);
+    Kontrola_Kriteria(vstup, beh.Kriterium);
 
     // The dialog shows the input report when it opens and the progress window empties the
     // log when it is created; a run that finds nothing leaves both so.

@@ -262,6 +262,14 @@ void TVypocetForm::vypocetClick() {
         Dialogy::Zprava(zamitnuti_, 1);
         return;
     }
+    // Sums of idle times need more room than the production time: the input is checked for
+    // the objective chosen now.
+    try {
+        Kontrola_Kriteria(vstup_, Kriterium);
+    } catch (const Chyba& odmitnuti) {
+        Dialogy::Zprava(QString::fromUtf8(odmitnuti.what()), 1);
+        return;
+    }
     Memo1->clear();
     {
         TPrubehForm prubeh(vPracovniSlozce(QStringLiteral("Prubeh.txt")), this);

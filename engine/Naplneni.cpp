@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <limits>
 #include <map>
+#include <set>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -69,14 +71,45 @@ void zkontrolujVazby(const VstupniTabulky& tabulky) {
     }
 }
 
+// For each machine id, how many other machines may wait for it, directly or through others.
+// A machine waits only for the operation before its own in a product's order, so while it
+// idles, one of the machines it waits for works: its idle time is at most their busy time,
+// and the idle times of all machines add up to at most each machine's busy time times this
+// count. Machines that share no product never wait for each other.
+std::map<std::int32_t, std::int64_t> cekajiciStroje(const VstupniTabulky& tabulky) {
+    std::map<std::pair<std::int32_t, std::int32_t>, std::int32_t> strojOperace;  // (IDV, order) -> IDM
+    for (const RadekOperace& op : tabulky.operace) strojOperace.emplace(std::make_pair(op.IDV, op.IDO_Z_IDV), op.IDM);
+    std::map<std::int32_t, std::set<std::int32_t>> cekaNa;  // IDM -> machines it waits for directly
+    for (const RadekOperace& op : tabulky.operace) {
+        auto pred = strojOperace.find({op.IDV, op.IDO_Z_IDV - 1});
+        if (pred != strojOperace.end() && pred->second != op.IDM) cekaNa[op.IDM].insert(pred->second);
+    }
+    std::map<std::int32_t, std::int64_t> cekajicich;
+    for (const auto& [stroj, prime] : cekaNa) {
+        std::set<std::int32_t> dosazene{stroj};
+        std::vector<std::int32_t> dalsi(prime.begin(), prime.end());
+        while (!dalsi.empty()) {
+            const std::int32_t k = dalsi.back();
+            dalsi.pop_back();
+            if (!dosazene.insert(k).second) continue;
+            ++cekajicich[k];
+            if (auto it = cekaNa.find(k); it != cekaNa.end()) dalsi.insert(dalsi.end(), it->second.begin(), it->second.end());
+        }
+    }
+    return cekajicich;
+}
+
 // Goes through the records as the schedule is built. During a run no machine ends later than
-// the sum T of all times, and the idle times of the n machines that work add up to at most
-// (n - 1) x T, so both must fit in 32 bits.
-void zkontrolujCasy(const VstupniTabulky& tabulky) {
+// the sum of all times, so that sum must fit in 32 bits; with the idle time as the objective,
+// so must the bound on the sum of all idle times (see cekajiciStroje).
+void zkontrolujCasy(const VstupniTabulky& tabulky, bool soucetProstoju) {
+    const std::map<std::int32_t, std::int64_t> cekajicich =
+        soucetProstoju ? cekajiciStroje(tabulky) : std::map<std::int32_t, std::int64_t>{};
     std::int64_t soucet = 0;
-    std::int64_t pracujicichStroju = 0;
+    std::int64_t prostoje = 0;
     for (const RadekStroje& stroj : tabulky.stroje) {
-        bool pracuje = false;
+        const auto pocet = cekajicich.find(stroj.IDM);
+        const std::int64_t nasobek = pocet == cekajicich.end() ? 0 : pocet->second;
         for (const RadekOperace& op : tabulky.operace) {
             if (op.IDM != stroj.IDM) continue;
             const std::int64_t doba = trvani(op, stroj, tabulky);
@@ -84,10 +117,9 @@ void zkontrolujCasy(const VstupniTabulky& tabulky) {
             if (doba > NejvetsiCas)
                 odmitni(op, "trvá příliš dlouho: počet kusů × čas + seřizovací čas přesahuje rozsah "
                             "32bitového čísla.");
-            if (!pracuje) ++pracujicichStroju;
-            pracuje = true;
             soucet += doba;
-            if (soucet > NejvetsiCas / std::max<std::int64_t>(1, pracujicichStroju - 1))
+            prostoje += doba * nasobek;  // at most 2^31 x the number of machines
+            if (soucet > NejvetsiCas || prostoje > NejvetsiCas)
                 odmitni(op, "už se do výpočtu nevejde: součty časů by přesáhly rozsah 32bitového čísla.");
         }
     }
@@ -97,7 +129,11 @@ void zkontrolujCasy(const VstupniTabulky& tabulky) {
 
 void Kontrola_Zadani(const VstupniTabulky& tabulky) {
     zkontrolujVazby(tabulky);
-    zkontrolujCasy(tabulky);
+    zkontrolujCasy(tabulky, false);
+}
+
+void Kontrola_Kriteria(const VstupniTabulky& tabulky, std::int32_t kriterium) {
+    zkontrolujCasy(tabulky, kriterium != 1);
 }
 
 Rozvrh Naplneni_Zaklad(const VstupniTabulky& tabulky) {

@@ -38,9 +38,17 @@ struct VstupniTabulky {
 // Refuses an input the search cannot work on: throws Chyba naming the first faulty operation
 // when one repeats another's IDO, belongs to a machine or product that does not exist or
 // exists more than once, has an order number below 1 or one its product already uses, or
-// leaves a gap in its product's order numbers; then when a time is negative or the times
-// cannot be held in 32-bit numbers during a run. Everything the editors produce is accepted.
+// leaves a gap in its product's order numbers; then when a time is negative, or an
+// operation's time or the sum of all times does not fit in 32 bits. Everything the editors
+// produce is accepted.
 void Kontrola_Zadani(const VstupniTabulky& tabulky);
+
+// Refuses, before a run, an input whose figures the run cannot hold in 32-bit numbers under
+// the objective `kriterium` (1 total production time, other total idle time), naming the
+// operation from which on they do not fit; the input passed Kontrola_Zadani. Only the idle
+// time needs more: the sum of all idle times, at most the busy time of each machine times
+// the number of machines that may wait for it.
+void Kontrola_Kriteria(const VstupniTabulky& tabulky, std::int32_t kriterium);
 
 // The schedule in table order: one queue per machine row, each with that machine's
 // operations in row order; Trvani = POC_VYR x CAS + SER_CAS. Checks the input first

@@ -142,6 +142,27 @@ TEST(Program, DatumVypoctuPodleMistnihoNastaveni) {
     }
 }
 
+// Eleven machines, each with one operation of a product of its own (9999 pieces x 9999 s,
+// setup 9999 s): the sum of all times fits in 32 bits and no machine waits for another, so
+// both objectives are computed.
+TEST(Program, VelkeNezavisleOperacePodObemaKriterii) {
+    VstupniTabulky z;
+    for (int i = 1; i <= 11; ++i) {
+        z.stroje.push_back({i, "m" + std::to_string(i), 9999});
+        z.vyrobky.push_back({i, "v" + std::to_string(i), 9999});
+        z.operace.push_back({i, i, i, 9999, "o" + std::to_string(i), 1});
+    }
+    const std::pair<QStringList, int> pripady[] = {{{}, 99'990'000}, {{"--kriterium", "prostoje"}, 0}};
+    for (const auto& [argumenty, nejlepsi] : pripady) {
+        SCOPED_TRACE(argumenty.join(' ').toStdString());
+        SlozkaVypoctu s;
+        s.zapis(z);
+        const KonecProgramu k = s.spust(argumenty);
+        ASSERT_EQ(k.kod, 0) << k.chyby.toStdString();
+        EXPECT_EQ(prectiRadekVysledku(k.vystup).nejlepsi, nejlepsi) << k.vystup.toStdString();
+    }
+}
+
 TEST(Program, SestavaJeVeWindows1250) {
     SlozkaVypoctu s;
     s.zapis(dvaStroje());

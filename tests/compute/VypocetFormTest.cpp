@@ -386,6 +386,30 @@ TEST_F(VypocetniDialog, OdmitnuteZadaniHlasiAVypocetNezacne) {
     EXPECT_EQ(memo(), QString());
 }
 
+// Eleven machines in a chain of one product's operations, each 9999 pieces x 9999 s with a
+// setup of 9999 s: their sum fits in 32 bits, so the dialog opens without a word and the
+// production time is computed; the idle times of machines waiting for one another may not
+// fit, so that objective is refused when the run is started, and no run starts.
+TEST_F(VypocetniDialog, SoucetCasuSeKontrolujeProZvoleneKriterium) {
+    zadani.vyrobek(1, QStringLiteral("Hřídel"), 9999);
+    for (int i = 1; i <= 11; ++i) {
+        zadani.stroj(i, QStringLiteral("m%1").arg(i), 9999);
+        zadani.operace(i, i, 1, 9999, QStringLiteral("o%1").arg(i), i);
+    }
+    otevri();
+    Scenar s;
+    s.okno(prubehOkno, spustVypocet()).zprava(nadCilem);
+    zahaj(s);
+    EXPECT_EQ(dialog->Label5->text(), QStringLiteral("Nalezený čas : 1099890000 s"));
+
+    vyber(dialog->Zpusob, 1);
+    ZadnyVypocet zadnyVypocet;
+    Scenar prostoje;
+    prostoje.zprava(QStringLiteral("Operace č. 3 „o3“ už se do výpočtu nevejde: součty časů by přesáhly "
+                                   "rozsah 32bitového čísla. Výpočet nelze provést."));
+    zahaj(prostoje);
+}
+
 TEST_F(VypocetniDialog, SestavuKterouNelzeZapsatHlasiAOtevreSe) {
     zadani.dilna();
     ASSERT_TRUE(QDir(zadani.slozka.cesta()).mkdir(QStringLiteral("vysledek.txt")));

@@ -102,14 +102,13 @@ TEST(Model, FaultyInputIsRefusedNamingTheOperation) {
         {"time beyond 32 bits", [](VstupniTabulky& t) { t.vyrobky[1].POC_VYR = 400'000'000; },
          "Operace č. 13 „y“ trvá příliš dlouho: počet kusů × čas + seřizovací čas přesahuje rozsah "
          "32bitového čísla. Výpočet nelze provést."},
-        // The sum of all times (1.3e9) fits in 32 bits, but three working machines may idle
-        // for up to twice that.
-        {"sums beyond 32 bits",
+        // Each time fits in 32 bits, their sum (2.3e9) does not.
+        {"sum of all times beyond 32 bits",
          [](VstupniTabulky& t) {
              t.vyrobky[0].POC_VYR = 100'000'000;
              t.operace[0].CAS = t.operace[1].CAS = 4;
              t.stroje.push_back({9, "Bruska", 0});
-             t.operace.push_back({15, 9, 2, 200'000'000, "v", 2});
+             t.operace.push_back({15, 9, 2, 700'000'000, "v", 2});
          },
          "Operace č. 15 „v“ už se do výpočtu nevejde: součty časů by přesáhly rozsah 32bitového čísla. "
          "Výpočet nelze provést."},
@@ -122,6 +121,50 @@ TEST(Model, FaultyInputIsRefusedNamingTheOperation) {
             ADD_FAILURE() << p.popis << ": accepted";
         } catch (const Chyba& chyba) {
             EXPECT_EQ(std::string(chyba.what()), p.text) << p.popis;
+        }
+    }
+}
+
+// n machines, each with one operation of 9999 pieces x 9999 s and a setup of 9999 s; in a
+// chain the operations are those of one product, machine after machine, else each is a
+// product of its own.
+VstupniTabulky velkeOperace(int stroju, bool retez) {
+    VstupniTabulky t;
+    for (int i = 1; i <= stroju; ++i) {
+        t.stroje.push_back({i, "m" + std::to_string(i), 9999});
+        if (!retez || i == 1) t.vyrobky.push_back({i, "v" + std::to_string(i), 9999});
+        t.operace.push_back({i, i, retez ? 1 : i, 9999, "o" + std::to_string(i), retez ? i : 1});
+    }
+    return t;
+}
+
+// The sums a run makes depend on the objective: the production time never exceeds the sum of
+// all times, while idle times add up over the machines that wait for one another.
+TEST(Model, SoucetCasuSeKontrolujePodleKriteria) {
+    const std::string nevejdeSe = "už se do výpočtu nevejde: součty časů by přesáhly rozsah 32bitového čísla. "
+                                  "Výpočet nelze provést.";
+    struct Pripad {
+        const char* popis;
+        VstupniTabulky tabulky;
+        std::string prostoje;  // what the idle-time objective says, empty when accepted
+    };
+    const Pripad pripady[] = {
+        // 11 x 99,990,000 s; nobody waits for anybody, so the idle time is always 0.
+        {"eleven independent machines", velkeOperace(11, false), ""},
+        // Machine k waits for the 11 - k machines before it: 10 + 9 + 8 busy times are
+        // beyond 32 bits at the third machine.
+        {"a chain of eleven machines", velkeOperace(11, true), "Operace č. 3 „o3“ " + nevejdeSe},
+        {"a chain of three machines", velkeOperace(3, true), ""},
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.popis);
+        EXPECT_NO_THROW(Naplneni_Zaklad(p.tabulky));
+        EXPECT_NO_THROW(Kontrola_Kriteria(p.tabulky, 1));
+        try {
+            Kontrola_Kriteria(p.tabulky, 2);
+            EXPECT_EQ(p.prostoje, "");
+        } catch (const Chyba& chyba) {
+            EXPECT_EQ(std::string(chyba.what()), p.prostoje);
         }
     }
 }
