@@ -102,11 +102,7 @@ private:
 
 std::optional<QString> Cteni::jmeno(int radek, int sloupec, const DefiniceTabulky& tabulka) {
     const QString jmeno = posudJmeno(bunka(radek, sloupec), INT_MAX).jmeno;
-    int sirka = 0;
-    for (const DefinicePole& pole : tabulka.pole)
-        if (pole.jmeno == QLatin1String("JMENO"))
-            sirka = pole.sirka;
-    if (const QString pravidlo = porusenePravidloJmena(jmeno, sirka); !pravidlo.isEmpty()) {
+    if (const QString pravidlo = porusenePravidloJmena(jmeno, sirkaJmena(tabulka)); !pravidlo.isEmpty()) {
         zavada(radek, sloupec, pravidlo);
         return std::nullopt;
     }

@@ -24,13 +24,6 @@ namespace ps = poleStroje;
 namespace pv = poleVyrobku;
 namespace po = poleOperace;
 
-int sirkaJmena(const DefiniceTabulky& definice) {
-    for (const DefinicePole& pole : definice.pole)
-        if (pole.jmeno == QLatin1String("JMENO"))
-            return pole.sirka;
-    return 0;
-}
-
 // Every record of the table in record order, by rows, so that the cursor does not move and
 // no view that follows it changes. The operations table's filter is lifted meanwhile, and
 // its view and current record are set back afterwards.
@@ -82,6 +75,13 @@ void zapisTabulku(const DefiniceTabulky& definice, const QString& cil,
 }
 
 }  // namespace
+
+int sirkaJmena(const DefiniceTabulky& definice) {
+    for (const DefinicePole& pole : definice.pole)
+        if (pole.jmeno == QLatin1String("JMENO"))
+            return pole.sirka;
+    return 0;
+}
 
 // The editors' verdicts, worded for a list of faults; a name is further refused where the
 // editors would cut it or where it holds a control character.

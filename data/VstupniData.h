@@ -41,6 +41,9 @@ struct VstupniData {
     bool operator==(const VstupniData&) const = default;
 };
 
+// The width of the table's name field JMENO.
+int sirkaJmena(const DefiniceTabulky& definice);
+
 // The rule a name breaks in a text field `sirka` wide, as a Czech phrase ("jméno je
 // prázdné", ...), or the empty text. `jmeno` is the name as it will be stored: composed and
 // without surrounding blanks (see posudJmeno).
