@@ -14,6 +14,7 @@
 #include "engine/Naplneni.h"
 #include "gantt/JmenaDiagramu.h"
 #include "gantt/ObrazekDiagramu.h"
+#include "gantt/StrankyDiagramu.h"
 
 #include <QDate>
 #include <QDir>
@@ -70,12 +71,20 @@ compute::VysledekSestavy vysledekSestavy(const VolbyVypoctu& volby, const Vysled
 // The outputs the options ask for, of the best schedule.
 void zapisVystupy(const VolbyVypoctu& volby, const Rozvrh& nejlepsi, const VstupniTabulky& vstup,
                   const compute::VysledekSestavy& popis) {
-    if (volby.gantt)
-        gantt::ulozPng({nejlepsi, gantt::jmenaZTabulek(vstup), volby.kriterium, popis.dosazenyCas},
-                       zUtf8(*volby.gantt));
+    const compute::ZahlaviListu zahlavi = compute::zahlaviListu(popis);
+    if (volby.gantt) {
+        const gantt::ObsahDiagramu diagram{nejlepsi, gantt::jmenaZTabulek(vstup), volby.kriterium,
+                                           popis.dosazenyCas, zahlavi.metoda, zahlavi.datum};
+        const QString cesta = zUtf8(*volby.gantt);
+        // A document by the name's ending, a picture otherwise.
+        if (cesta.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive))
+            gantt::ulozPdf(diagram, cesta);
+        else
+            gantt::ulozPng(diagram, cesta);
+    }
     if (!volby.pracovniListy && !volby.rozvrhCsv)
         return;
-    const compute::PracovniListy listy = compute::pracovniListy(nejlepsi, vstup, compute::zahlaviListu(popis));
+    const compute::PracovniListy listy = compute::pracovniListy(nejlepsi, vstup, zahlavi);
     if (volby.pracovniListy)
         compute::ulozListyPdf(listy, zUtf8(*volby.pracovniListy));
     if (volby.rozvrhCsv)

@@ -2,8 +2,8 @@
 
 #include "data/CelySoubor.h"
 #include "data/Csv.h"
+#include "engine/Hodiny.h"
 
-#include <cstdlib>
 
 namespace compute {
 
@@ -26,18 +26,6 @@ QString jmenoOperace(const VstupniTabulky& tabulky, std::int32_t ido) {
 }
 
 }  // namespace
-
-QString casHms(std::int32_t sekundy) {
-    const std::int64_t s = std::llabs(static_cast<std::int64_t>(sekundy));
-    const std::int64_t dny = s / 86400, hodiny = s / 3600 % 24, minuty = s / 60 % 60, zbytek = s % 60;
-    QString cas = QStringLiteral("%1:%2:%3")
-                      .arg(hodiny)
-                      .arg(minuty, 2, 10, QLatin1Char('0'))
-                      .arg(zbytek, 2, 10, QLatin1Char('0'));
-    if (dny > 0)
-        cas = QString::number(dny) + QLatin1Char(' ') + cas;
-    return sekundy < 0 ? QLatin1Char('-') + cas : cas;
-}
 
 PracovniListy pracovniListy(const Rozvrh& rozvrh, const VstupniTabulky& tabulky, ZahlaviListu zahlavi) {
     PracovniListy vysledek{std::move(zahlavi), {}};
@@ -74,7 +62,7 @@ QList<QStringList> radkyRozvrhu(const PracovniListy& listy) {
         for (const PolozkaListu& p : list.polozky)
             radky.append({list.stroj, QString::number(p.pozice), QString::number(p.IDV), p.vyrobek,
                           QString::number(p.IDO), p.operace, QString::number(p.kusy), QString::number(p.zacatek),
-                          QString::number(p.konec), casHms(p.zacatek), casHms(p.konec), QString::number(p.trvani)});
+                          QString::number(p.konec), text(casHms(p.zacatek)), text(casHms(p.konec)), QString::number(p.trvani)});
     return radky;
 }
 

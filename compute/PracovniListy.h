@@ -54,9 +54,6 @@ struct PracovniListy {
     std::vector<ListStroje> listy;
 };
 
-// Seconds as h:mm:ss, and as d h:mm:ss (days first) from 24 hours on.
-QString casHms(std::int32_t sekundy);
-
 // The lists of the machines that have operations; a machine without any has no list.
 PracovniListy pracovniListy(const Rozvrh& rozvrh, const VstupniTabulky& tabulky, ZahlaviListu zahlavi);
 

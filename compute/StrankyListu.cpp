@@ -2,6 +2,7 @@
 
 #include "data/CelySoubor.h"
 #include "engine/Chyba.h"
+#include "engine/Hodiny.h"
 
 #include <QBuffer>
 
@@ -26,7 +27,9 @@ QFont pismo(double body, bool tucne = false) {
 }
 
 QString sekundy(std::int32_t s) { return QString::number(s) + QStringLiteral(" s"); }
-QString casASekundy(std::int32_t s) { return casHms(s) + QStringLiteral("  (") + sekundy(s) + QLatin1Char(')'); }
+QString casASekundy(std::int32_t s) {
+    return QString::fromStdString(casHms(s)) + QStringLiteral("  (") + sekundy(s) + QLatin1Char(')');
+}
 
 QString jmenoNeboCislo(const QString& jmeno, const QString& co, std::int32_t cislo) {
     return jmeno.isEmpty() ? co + QString::number(cislo) : jmeno;

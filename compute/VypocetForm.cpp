@@ -382,7 +382,9 @@ void TVypocetForm::keyPressEvent(QKeyEvent* udalost) {
 }
 
 void TVypocetForm::GanttClick() {
-    TGanttForm okno({Vysledek, gantt::jmenaZUloziste(uloziste_), KriteriumVysledku, DosazenyCas},
+    const compute::ZahlaviListu popis = compute::zahlaviListu(popisVysledku_);
+    TGanttForm okno({Vysledek, gantt::jmenaZUloziste(uloziste_), KriteriumVysledku, DosazenyCas, popis.metoda,
+                     popis.datum},
                     uloziste_.PracovniAdresar, this);
     okno.exec();
 }

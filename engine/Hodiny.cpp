@@ -1,5 +1,6 @@
 #include "Hodiny.h"
 
+#include <cstdlib>
 #include <ctime>
 
 namespace {
@@ -33,4 +34,12 @@ Hodiny& systemoveHodiny() {
 std::string textTrvani(std::chrono::seconds trvani) {
     const long long s = trvani.count();
     return dvemiCislicemi(s / 3600) + ":" + dvemiCislicemi(s / 60 % 60) + ":" + dvemiCislicemi(s % 60);
+}
+
+std::string casHms(std::int32_t sekundy) {
+    const long long s = std::llabs(static_cast<long long>(sekundy));
+    std::string cas = std::to_string(s / 3600 % 24) + ":" + dvemiCislicemi(s / 60 % 60) + ":" + dvemiCislicemi(s % 60);
+    if (s >= 86400)
+        cas = std::to_string(s / 86400) + " " + cas;
+    return sekundy < 0 ? "-" + cas : cas;
 }

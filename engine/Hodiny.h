@@ -3,6 +3,7 @@
 // over midnight or across a change of the system time keeps counting right, and the time of
 // day as text for showing when a run started. Tests put in a clock of their own.
 #include <chrono>
+#include <cstdint>
 #include <string>
 
 class Hodiny {
@@ -19,3 +20,7 @@ Hodiny& systemoveHodiny();
 
 // A duration as hh:mm:ss, each part with a leading zero below 10 (hours may grow past 99).
 std::string textTrvani(std::chrono::seconds trvani);
+
+// A time of a schedule, in seconds from its start, as h:mm:ss, with the days first from 24
+// hours on ("1 2:03:04"); a negative time gets a minus sign.
+std::string casHms(std::int32_t sekundy);

@@ -1,5 +1,7 @@
 #include "Diagram.h"
 
+#include "engine/Hodiny.h"
+
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPainter>
@@ -94,13 +96,18 @@ std::vector<PolozkaLegendy> vyrobkyVRozvrhu(const ObsahDiagramu& obsah) {
     return polozky;
 }
 
+// The product's number first, as a bar too narrow for the name shows it.
+QString textLegendy(const PolozkaLegendy& polozka) {
+    return QString::number(polozka.IDV) + QStringLiteral(" – ") + polozka.jmeno;
+}
+
 // Flows the legend entries into lines under the title; returns the y below the legend.
 double umistiLegendu(std::vector<PolozkaLegendy>& legenda, double sirka, double y) {
     const QFontMetricsF metriky(pismoDiagramu());
     const double vyskaRadku = std::max(metriky.height(), strana) + 4;
     double x = okraj;
     for (PolozkaLegendy& polozka : legenda) {
-        const double sirkaTextu = metriky.horizontalAdvance(polozka.jmeno);
+        const double sirkaTextu = metriky.horizontalAdvance(textLegendy(polozka));
         const double sirkaPolozky = strana + 4 + sirkaTextu;
         if (x > okraj && x + sirkaPolozky > sirka - okraj) {
             x = okraj;
@@ -116,7 +123,7 @@ double umistiLegendu(std::vector<PolozkaLegendy>& legenda, double sirka, double 
 // Title and legend: the placement's upper part, and the y at which the rows begin.
 double umistiZahlavi(const ObsahDiagramu& obsah, RozlozeniDiagramu& r) {
     const QFontMetricsF metrikyTitulku(pismoTitulku());
-    r.titulek = titulekDiagramu(obsah.kriterium, obsah.hodnota);
+    r.titulek = titulekDiagramu(obsah);
     r.oblastTitulku = QRectF(okraj, okraj, r.velikost.width() - 2 * okraj, metrikyTitulku.height());
     r.legenda = vyrobkyVRozvrhu(obsah);
     const double y = umistiLegendu(r.legenda, r.velikost.width(),
@@ -130,38 +137,57 @@ double vyskaOsy() {
     return delkaZnacky + 2 + std::ceil(QFontMetricsF(pismoDiagramu()).height()) + okraj;
 }
 
-std::int32_t konecRozvrhu(const Rozvrh& rozvrh) {
-    std::int32_t konec = 0;
-    for (const FrontaStroje& fronta : rozvrh)
-        for (const TZaznamOperace& z : fronta)
-            konec = std::max(konec, z.KonecOp);
-    return konec;
+QString popisOsy(bool hodiny) { return hodiny ? QStringLiteral("Čas (h:mm:ss)") : QStringLiteral("Čas (s)"); }
+
+QString textZnacky(std::int32_t sekunda, bool hodiny) {
+    return hodiny ? QString::fromStdString(casHms(sekunda)) : QString::number(sekunda);
 }
 
-// Ticks at a round step (1, 2 or 5 times a power of ten) wide enough for their labels.
-std::vector<std::int32_t> znackyOsy(std::int32_t konec, double sirkaPlochy) {
+// The round steps of an axis in seconds: 1, 2 or 5 times a power of ten.
+std::int64_t krokVSekundach(double nejmensi) {
+    for (std::int64_t rad = 1;; rad *= 10)
+        for (std::int64_t k : {rad, 2 * rad, 5 * rad})
+            if (static_cast<double>(k) >= nejmensi)
+                return k;
+}
+
+// The round steps of an axis in h:mm:ss: whole seconds, minutes, hours and days as a clock
+// divides them, then 2, 5 and 10 times a power of ten days.
+std::int64_t krokVHodinach(double nejmensi) {
+    static constexpr std::int64_t kroky[] = {1,    2,    5,    10,   15,    30,    60,    120,   300,
+                                             600,  900,  1800, 3600, 7200,  10800, 21600, 43200, 86400};
+    for (std::int64_t k : kroky)
+        if (static_cast<double>(k) >= nejmensi)
+            return k;
+    return 86400 * krokVSekundach(nejmensi / 86400);
+}
+
+// Ticks at a round step wide enough for their labels, on the multiples of the step within
+// the stretch shown.
+std::vector<std::int32_t> znackyOsy(UsekCasu usek, double sirkaPlochy, bool hodiny) {
     const QFontMetricsF metriky(pismoDiagramu());
-    const double nejmensiRozestup = metriky.horizontalAdvance(QString::number(konec)) + 30;
-    const double meritko = std::max(konec, 1);
+    const double nejmensiRozestup = metriky.horizontalAdvance(textZnacky(usek.po, hodiny)) + 30;
+    const double meritko = std::max(usek.po - usek.od, 1);
     const double nejmensiKrok = nejmensiRozestup * meritko / std::max(sirkaPlochy, 1.0);
-    std::int64_t krok = 1;
-    for (std::int64_t rad = 1;; rad *= 10) {
-        const std::int64_t kandidati[] = {rad, 2 * rad, 5 * rad};
-        const auto vhodny = std::find_if(std::begin(kandidati), std::end(kandidati),
-                                         [&](std::int64_t k) { return static_cast<double>(k) >= nejmensiKrok; });
-        if (vhodny != std::end(kandidati)) {
-            krok = *vhodny;
-            break;
-        }
-    }
+    const std::int64_t krok = hodiny ? krokVHodinach(nejmensiKrok) : krokVSekundach(nejmensiKrok);
     std::vector<std::int32_t> znacky;
-    for (std::int64_t s = 0; s <= konec; s += krok)
+    for (std::int64_t s = (usek.od + krok - 1) / krok * krok; s <= usek.po; s += krok)
         znacky.push_back(static_cast<std::int32_t>(s));
     return znacky;
 }
 
-void umistiPruhy(const ObsahDiagramu& obsah, RozlozeniDiagramu& r) {
+// What fits inside a bar: the product's name, else its number, else nothing.
+QString popisekPruhu(const ObsahDiagramu& obsah, const TZaznamOperace& z, const QSizeF& pruh) {
     const QFontMetricsF metriky(pismoDiagramu());
+    if (metriky.height() > pruh.height())
+        return {};
+    for (const QString& text : {jmenoVyrobku(obsah, z.IDV), QString::number(z.IDV)})
+        if (metriky.horizontalAdvance(text) + 6 <= pruh.width())
+            return text;
+    return {};
+}
+
+void umistiPruhy(const ObsahDiagramu& obsah, RozlozeniDiagramu& r) {
     std::map<std::int32_t, QColor> barvy;
     for (const PolozkaLegendy& polozka : r.legenda)
         barvy[polozka.IDV] = polozka.barva;
@@ -171,11 +197,14 @@ void umistiPruhy(const ObsahDiagramu& obsah, RozlozeniDiagramu& r) {
         const double horni = std::round(radek.top() + (radek.height() - vyska) / 2);
         for (std::size_t p = 0; p < obsah.rozvrh[m].size(); ++p) {
             const TZaznamOperace& z = obsah.rozvrh[m][p];
-            const double levy = std::round(r.x(z.ZacatekOp));
-            const double sirka = std::max(1.0, std::round(r.x(z.KonecOp)) - levy);
-            const bool vejdeSe = metriky.horizontalAdvance(jmenoOperace(obsah, z.IDO)) + 6 <= sirka &&
-                                 metriky.height() <= vyska;
-            r.pruhy.push_back({m, p, QRectF(levy, horni, sirka, vyska), barvy[z.IDV], vejdeSe});
+            // Only the part within the stretch shown; an operation of no time still shows.
+            const std::int32_t od = std::max(z.ZacatekOp, r.usek.od), po = std::min(z.KonecOp, r.usek.po);
+            if (po < od || (po == od && z.ZacatekOp != z.KonecOp))
+                continue;
+            const double levy = std::round(r.x(od));
+            const double sirka = std::max(1.0, std::round(r.x(po)) - levy);
+            const QRectF obdelnik(levy, horni, sirka, vyska);
+            r.pruhy.push_back({m, p, obdelnik, barvy[z.IDV], popisekPruhu(obsah, z, obdelnik.size())});
         }
     }
 }
@@ -186,14 +215,18 @@ void kresliLegendu(QPainter& malir, const RozlozeniDiagramu& r) {
         malir.setPen(polozka.barva.darker(160));
         malir.drawRect(polozka.vzorek.adjusted(0, 0, -1, -1));
         malir.setPen(Qt::black);
-        malir.drawText(polozka.text, Qt::AlignLeft | Qt::AlignVCenter, polozka.jmeno);
+        malir.drawText(polozka.text, Qt::AlignLeft | Qt::AlignVCenter, textLegendy(polozka));
     }
 }
 
 void kresliRadky(QPainter& malir, const ObsahDiagramu& obsah, const RozlozeniDiagramu& r) {
     const QFontMetricsF metriky(pismoDiagramu());
+    // Rows scrolled out of view are not drawn at all: a PDF keeps clipped text, and its
+    // reader would find it.
     for (std::size_t m = 0; m < r.radky.size(); ++m) {
         const QRectF& radek = r.radky[m];
+        if (!radek.intersects(r.oblastRadku))
+            continue;
         if (m % 2 == 1)
             malir.fillRect(radek, barvaSudehoRadku);
         const QRectF poleJmena(radek.left() + odsazeniJmena, radek.top(),
@@ -207,19 +240,20 @@ void kresliRadky(QPainter& malir, const ObsahDiagramu& obsah, const RozlozeniDia
         malir.drawLine(QPointF(std::round(r.x(s)), r.oblastRadku.top()), QPointF(std::round(r.x(s)), r.osaY - 1));
 }
 
-void kresliPruhy(QPainter& malir, const ObsahDiagramu& obsah, const RozlozeniDiagramu& r) {
+void kresliPruhy(QPainter& malir, const RozlozeniDiagramu& r) {
     for (const PruhDiagramu& pruh : r.pruhy) {
+        if (!pruh.obdelnik.intersects(r.oblastRadku))
+            continue;
         malir.fillRect(pruh.obdelnik, pruh.barva);
         malir.setPen(pruh.barva.darker(160));
         malir.drawRect(pruh.obdelnik.adjusted(0, 0, -1, -1));
-        if (pruh.popsan) {
+        if (!pruh.popisek.isEmpty()) {
             malir.setPen(barvaTextuNa(pruh.barva));
-            malir.drawText(pruh.obdelnik, Qt::AlignCenter,
-                           jmenoOperace(obsah, obsah.rozvrh[pruh.stroj][pruh.pozice].IDO));
+            malir.drawText(pruh.obdelnik, Qt::AlignCenter, pruh.popisek);
         }
     }
     // The end line stands just right of the last bar's last pixel column.
-    if (!r.radky.empty())
+    if (!r.radky.empty() && r.usek.od <= r.konec && r.konec <= r.usek.po)
         malir.fillRect(QRectF(std::round(r.x(r.konec)), r.oblastRadku.top(), 2, r.oblastRadku.height()), barvaKonce);
 }
 
@@ -231,19 +265,20 @@ void kresliOsu(QPainter& malir, const RozlozeniDiagramu& r) {
     for (std::int32_t s : r.znacky) {
         const double x = std::round(r.x(s));
         malir.drawLine(QPointF(x, r.osaY), QPointF(x, r.osaY + delkaZnacky));
-        const QString text = QString::number(s);
+        const QString text = textZnacky(s, r.hodiny);
         const double sirka = metriky.horizontalAdvance(text);
         const double levy = std::min(x - sirka / 2, r.velikost.width() - sirka);
         malir.drawText(QRectF(levy, yTextu, sirka + 1, metriky.height()), Qt::AlignCenter, text);
     }
     malir.drawText(QRectF(okraj + odsazeniJmena, yTextu, r.sirkaJmen - 2 * odsazeniJmena, metriky.height()),
-                   Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Čas (s)"));
+                   Qt::AlignLeft | Qt::AlignVCenter, popisOsy(r.hodiny));
 }
 
 }  // namespace
 
 double RozlozeniDiagramu::x(std::int32_t sekunda) const {
-    return plocha.left() + static_cast<double>(sekunda) * plocha.width() / std::max(konec, 1);
+    return plocha.left() +
+           static_cast<double>(sekunda - usek.od) * plocha.width() / std::max(usek.po - usek.od, 1);
 }
 
 const PruhDiagramu* RozlozeniDiagramu::pruhNa(QPointF bod) const {
@@ -255,25 +290,43 @@ const PruhDiagramu* RozlozeniDiagramu::pruhNa(QPointF bod) const {
     return nullptr;
 }
 
-QString titulekDiagramu(std::int32_t kriterium, std::int32_t hodnota) {
-    const QString co = kriterium == 1 ? QStringLiteral("Celkový čas výroby") : QStringLiteral("Celkový čas prostojů");
-    return QStringLiteral("%1 : %2 s").arg(co).arg(hodnota);
+QString titulekDiagramu(const ObsahDiagramu& obsah) {
+    const QString co =
+        obsah.kriterium == 1 ? QStringLiteral("Celkový čas výroby") : QStringLiteral("Celkový čas prostojů");
+    QString titulek = QStringLiteral("%1 : %2 s").arg(co).arg(obsah.hodnota);
+    if (obsah.hodnota >= 3600)
+        titulek += QStringLiteral(" (%1)").arg(QString::fromStdString(casHms(obsah.hodnota)));
+    for (const QString& cast : {obsah.metoda, obsah.datum})
+        if (!cast.isEmpty())
+            titulek += QStringLiteral("   –   ") + cast;
+    return titulek;
 }
 
-RozlozeniDiagramu rozlozeni(const ObsahDiagramu& obsah, QSizeF velikost, double posun) {
+std::int32_t konecRozvrhu(const Rozvrh& rozvrh) {
+    std::int32_t konec = 0;
+    for (const FrontaStroje& fronta : rozvrh)
+        for (const TZaznamOperace& z : fronta)
+            konec = std::max(konec, z.KonecOp);
+    return konec;
+}
+
+RozlozeniDiagramu rozlozeni(const ObsahDiagramu& obsah, QSizeF velikost, double posun,
+                            std::optional<UsekCasu> usek) {
     RozlozeniDiagramu r;
     r.velikost = velikost;
     const double horni = umistiZahlavi(obsah, r);
+    r.konec = konecRozvrhu(obsah.rozvrh);
+    r.usek = usek.value_or(UsekCasu{0, r.konec});
+    r.hodiny = r.konec > 3600;
 
     const QFontMetricsF metriky(pismoDiagramu());
-    double nejsirsiJmeno = metriky.horizontalAdvance(QStringLiteral("Čas (s)"));
+    double nejsirsiJmeno = metriky.horizontalAdvance(popisOsy(r.hodiny));
     for (std::size_t m = 0; m < obsah.rozvrh.size(); ++m)
         nejsirsiJmeno = std::max(nejsirsiJmeno, metriky.horizontalAdvance(jmenoStroje(obsah, m)));
     r.sirkaJmen = std::ceil(std::min(nejsirsiJmeno + 2 * odsazeniJmena, podilJmen * velikost.width()));
 
-    r.konec = konecRozvrhu(obsah.rozvrh);
     // Room on the right for half the widest tick label.
-    const double pravy = okraj + std::ceil(metriky.horizontalAdvance(QString::number(r.konec)) / 2);
+    const double pravy = okraj + std::ceil(metriky.horizontalAdvance(textZnacky(r.usek.po, r.hodiny)) / 2);
     const double levy = okraj + r.sirkaJmen;
     const double sirkaPlochy = std::max(1.0, std::floor(velikost.width() - pravy - levy));
 
@@ -293,7 +346,7 @@ RozlozeniDiagramu rozlozeni(const ObsahDiagramu& obsah, QSizeF velikost, double 
     for (std::size_t m = 0; m < pocet; ++m)
         r.radky.emplace_back(okraj, r.plocha.top() + vyskaRadku * static_cast<double>(m), r.plocha.right() - okraj,
                              vyskaRadku);
-    r.znacky = znackyOsy(r.konec, sirkaPlochy);
+    r.znacky = znackyOsy(r.usek, sirkaPlochy, r.hodiny);
     umistiPruhy(obsah, r);
     return r;
 }
@@ -319,7 +372,7 @@ void nakresli(QPainter& malir, const ObsahDiagramu& obsah, const RozlozeniDiagra
     malir.save();
     malir.setClipRect(r.oblastRadku);
     kresliRadky(malir, obsah, r);
-    kresliPruhy(malir, obsah, r);
+    kresliPruhy(malir, r);
     malir.restore();
     kresliOsu(malir, r);
     malir.restore();

@@ -1,17 +1,19 @@
 #pragma once
 // The Gantt chart of an evaluated schedule: one row per machine in queue order, one bar per
-// operation from its start to its end second, coloured by product, a legend of the products,
-// a time axis in seconds and a line at the schedule's end.
+// operation from its start to its end second, coloured by product and labelled with the
+// product's name (or number) where it fits, a legend of the products, a time axis and a line
+// at the schedule's end.
 //
-//   title "Celkový čas výroby : N s"
-//   legend  [■ product] [■ product] ...
-//   machine | [bar][bar]   [bar]       |   <- rows; idle stretches stay empty
+//   title "Celkový čas výroby : N s   –   method   –   date"
+//   legend  [■ 1 – product] [■ 2 – product] ...
+//   machine | [Hřídel][2]   [Víko]     |   <- rows; idle stretches stay empty
 //   machine |    [bar]  [bar]          |
-//           +----+----+----+----+------+   <- axis, ticks in seconds
+//           +----+----+----+----+------+   <- axis: seconds, h:mm:ss once past an hour
 //
-// Everything is computed from plain values, so that the window, the PNG file, the batch
-// program and the tests all draw with the same code: rozlozeni() places every element for
-// a given size (and a scroll offset of the rows, for a window too low for all of them),
+// Everything is computed from plain values, so that the window, the PNG and PDF files, the
+// printer, the batch program and the tests all draw with the same code: rozlozeni() places
+// every element for a given size (with a scroll offset of the rows, for a window too low for
+// all of them, and a stretch of time, for one page of a chart printed across several),
 // nakresli() paints that placement with any QPainter.
 #include "engine/Model.h"
 
@@ -23,6 +25,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <vector>
 
 class QPainter;
@@ -46,14 +49,22 @@ struct ObsahDiagramu {
     JmenaDiagramu jmena;
     std::int32_t kriterium = 1;  // 1 total production time, 2 total idle time
     std::int32_t hodnota = 0;    // the schedule's value of that objective
+    QString metoda;              // the method that found it, as the report names it
+    QString datum;               // the date of the computation
+};
+
+// A stretch of the schedule's time, in seconds: from `od` to `po`.
+struct UsekCasu {
+    std::int32_t od = 0;
+    std::int32_t po = 0;
 };
 
 struct PruhDiagramu {
     std::size_t stroj = 0;   // queue index
     std::size_t pozice = 0;  // index of the record in its queue
-    QRectF obdelnik;         // the bar, in whole pixels
+    QRectF obdelnik;         // the bar, in whole pixels (the part seen in the stretch shown)
     QColor barva;
-    bool popsan = false;     // the operation's name fits inside and is written there
+    QString popisek;         // written inside: the product's name, its number, or nothing
 };
 
 struct PolozkaLegendy {
@@ -61,7 +72,7 @@ struct PolozkaLegendy {
     QString jmeno;
     QColor barva;
     QRectF vzorek;  // the colour swatch
-    QRectF text;
+    QRectF text;    // where "number – name" is written
 };
 
 struct RozlozeniDiagramu {
@@ -69,9 +80,10 @@ struct RozlozeniDiagramu {
     QString titulek;
     QRectF oblastTitulku;
     std::vector<PolozkaLegendy> legenda;  // products that have bars, in table order
-    // The rows' time area, all rows: left edge second 0, right edge `konec`. When the rows
-    // do not fit, it reaches beyond oblastRadku and is shifted up by the scroll offset.
+    // The rows' time area, all rows: left edge second usek.od, right edge usek.po. When the
+    // rows do not fit, it reaches beyond oblastRadku and is shifted up by the scroll offset.
     QRectF plocha;
+    UsekCasu usek;                        // the stretch of time shown: all of it unless asked
     QRectF oblastRadku;                   // where rows and the end line are seen, above the axis
     double presah = 0;                    // how far the rows reach beyond oblastRadku
     std::vector<QRectF> radky;            // per machine, the whole row including its name
@@ -79,6 +91,7 @@ struct RozlozeniDiagramu {
     std::vector<PruhDiagramu> pruhy;
     std::int32_t konec = 0;               // the schedule's end: the latest end second
     std::vector<std::int32_t> znacky;     // seconds with a tick on the axis
+    bool hodiny = false;                  // ticks as h:mm:ss: the schedule passes an hour
     double osaY = 0;                      // the axis line
 
     // The x coordinate of a second on the time area.
@@ -87,14 +100,19 @@ struct RozlozeniDiagramu {
     const PruhDiagramu* pruhNa(QPointF bod) const;
 };
 
-// The title row's text: "Celkový čas výroby : N s" or "Celkový čas prostojů : N s".
-QString titulekDiagramu(std::int32_t kriterium, std::int32_t hodnota);
+// The title row's text: "Celkový čas výroby : N s" or "Celkový čas prostojů : N s", with the
+// value as h:mm:ss too from an hour on, then the method and the date where they are known.
+QString titulekDiagramu(const ObsahDiagramu& obsah);
+
+// The schedule's end: the latest end second of its operations.
+std::int32_t konecRozvrhu(const Rozvrh& rozvrh);
 
 // Places every element of the chart on a surface of the given size. Title, legend and axis
 // keep their places; the rows share the height between them, but never get less than their
 // least height. Rows that do not fit then scroll: `posun` (0 to presah) is how many pixels
-// of them are scrolled up out of view.
-RozlozeniDiagramu rozlozeni(const ObsahDiagramu& obsah, QSizeF velikost, double posun = 0);
+// of them are scrolled up out of view. `usek` is the stretch of time shown; none: all.
+RozlozeniDiagramu rozlozeni(const ObsahDiagramu& obsah, QSizeF velikost, double posun = 0,
+                            std::optional<UsekCasu> usek = std::nullopt);
 
 // The least height at which every row of the chart is seen at this width.
 int vyskaProSirku(const ObsahDiagramu& obsah, int sirka);

@@ -2,12 +2,16 @@
 
 #include "ObrazRozvrhu.h"
 #include "ObrazekDiagramu.h"
+#include "StrankyDiagramu.h"
 #include "shell/Dialogy.h"
 #include "shell/Ovladace.h"
 
 #include <QHBoxLayout>
+#include <QPageLayout>
+#include <QPrintDialog>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
@@ -25,24 +29,33 @@ TGanttForm::TGanttForm(gantt::ObsahDiagramu obsah, QString slozka, QWidget* pare
     setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
     setSizeGripEnabled(true);
 
+    // A chart is wider than high: it prints across the page unless the print dialog says not.
+    tiskarna_.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape,
+                                        QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter));
+
     Obraz = new ObrazRozvrhu(obsah_, this);
 
+    Tisk = tlacitko(QStringLiteral("&Tisk"), this);
+    UlozitPdf = tlacitko(QStringLiteral("Uložit &PDF"), this);
     Ulozit = tlacitko(QStringLiteral("&Uložit obrázek"), this);
     Zpet = tlacitko(QStringLiteral("&Zpět"), this);
+    connect(Tisk, &QPushButton::clicked, this, &TGanttForm::TiskClick);
+    connect(UlozitPdf, &QPushButton::clicked, this, &TGanttForm::UlozitPdfClick);
     connect(Ulozit, &QPushButton::clicked, this, &TGanttForm::UlozitClick);
     connect(Zpet, &QPushButton::clicked, this, &QDialog::accept);
 
     auto* tlacitka = new QHBoxLayout;
     tlacitka->addStretch();
-    tlacitka->addWidget(Ulozit);
-    tlacitka->addWidget(Zpet);
     auto* rozvrzeni = new QVBoxLayout(this);
     rozvrzeni->setContentsMargins(8, 8, 8, 8);
     rozvrzeni->addWidget(Obraz, 1);
     rozvrzeni->addLayout(tlacitka);
-
-    setTabOrder(Obraz, Ulozit);
-    setTabOrder(Ulozit, Zpet);
+    QWidget* predchozi = Obraz;
+    for (QPushButton* t : {Tisk, UlozitPdf, Ulozit, Zpet}) {
+        tlacitka->addWidget(t);
+        setTabOrder(predchozi, t);
+        predchozi = t;
+    }
     umistiDoOkna(parent);
     Zpet->setFocus();
 }
@@ -57,12 +70,30 @@ void TGanttForm::umistiDoOkna(QWidget* odkud) {
     setGeometry(misto);
 }
 
+void TGanttForm::TiskClick() {
+    QPrintDialog dialog(&tiskarna_, this);
+    dialog.setWindowTitle(QStringLiteral("Tisk"));
+    if (dialog.exec() == QDialog::Accepted)
+        gantt::nakresliNaStranky(tiskarna_, obsah_);
+}
+
+void TGanttForm::UlozitPdfClick() {
+    const std::optional<QString> cesta = souborKUlozeni(
+        this, QStringLiteral("Uložit PDF"), slozka_,
+        {QStringLiteral("Dokumenty PDF *.pdf (*.pdf)"), QStringLiteral("Všechny soubory *.* (*)")},
+        QStringLiteral("rozvrh.pdf"));
+    if (cesta)
+        gantt::ulozPdf(obsah_, *cesta);
+}
+
 void TGanttForm::UlozitClick() {
     const std::optional<QString> cesta = souborKUlozeni(
         this, QStringLiteral("Uložit obrázek"), slozka_,
         {QStringLiteral("Obrázky PNG *.png (*.png)"), QStringLiteral("Všechny soubory *.* (*)")},
         QStringLiteral("rozvrh.png"));
-    // The picture as the window shows it: its width, and every row.
+    // The picture as the window shows it: its width, and every row; twice the pixels of the
+    // screen at least, so that it stays sharp on paper.
     if (cesta)
-        gantt::ulozPng(obsah_, *cesta, Obraz->velikostCelehoObrazu());
+        gantt::ulozPng(obsah_, *cesta, Obraz->velikostCelehoObrazu(),
+                       gantt::meritkoPng * std::max(1.0, devicePixelRatioF()));
 }

@@ -1,9 +1,10 @@
 #pragma once
 // The window "Ganttův diagram": the chart of the best schedule of a run, scrolling its rows
-// when there are many machines, saving it as a PNG picture.
+// when there are many machines, printing it, saving it as a PDF document or a PNG picture.
 //
-//   ObsahDiagramu (schedule, names, objective) --> Obraz: gantt::nakresli, rows scroll
-//   "Uložit obrázek" --> file dialog --> overwrite question --> gantt::ulozPng
+//   ObsahDiagramu (schedule, names, objective, method, date) --> Obraz: gantt::nakresli
+//   "Tisk" --> print dialog (landscape unless changed) --> gantt::nakresliNaStranky(printer)
+//   "Uložit PDF" / "Uložit obrázek" --> file dialog --> overwrite question --> ulozPdf / ulozPng
 //   "Zpět" --> closes
 //
 // The computation dialog opens it with
@@ -13,6 +14,7 @@
 #include "Diagram.h"
 
 #include <QDialog>
+#include <QPrinter>
 #include <QString>
 
 class ObrazRozvrhu;
@@ -25,15 +27,22 @@ public:
     TGanttForm(gantt::ObsahDiagramu obsah, QString slozka, QWidget* parent = nullptr);
 
     ObrazRozvrhu* Obraz;
+    QPushButton* Tisk;
+    QPushButton* UlozitPdf;
     QPushButton* Ulozit;
     QPushButton* Zpet;
 
     const gantt::ObsahDiagramu& obsah() const { return obsah_; }
+    // The printer "Tisk" prints on, as its print dialog leaves it.
+    QPrinter& tiskarna() { return tiskarna_; }
 
 private:
+    void TiskClick();
+    void UlozitPdfClick();
     void UlozitClick();
     void umistiDoOkna(QWidget* odkud);
 
     gantt::ObsahDiagramu obsah_;
     QString slozka_;
+    QPrinter tiskarna_;
 };

@@ -11,16 +11,10 @@
 
 namespace gantt {
 
-namespace {
-
-// Fonts, and so every measuring and drawing of text, need a QGuiApplication; without one Qt
-// aborts the program.
 void vyzadujGrafiku() {
     if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr)
         throw Chyba("Diagram nelze nakreslit: program nemá grafické prostředí.");
 }
-
-}  // namespace
 
 QSize vychoziVelikost(const ObsahDiagramu& obsah) {
     vyzadujGrafiku();
@@ -28,16 +22,17 @@ QSize vychoziVelikost(const ObsahDiagramu& obsah) {
     return QSize(sirka, std::max(600, vyskaProSirku(obsah, sirka)));
 }
 
-QImage obrazekDiagramu(const ObsahDiagramu& obsah, QSize velikost) {
+QImage obrazekDiagramu(const ObsahDiagramu& obsah, QSize velikost, double meritko) {
     vyzadujGrafiku();
-    QImage obrazek(velikost, QImage::Format_RGB32);
+    QImage obrazek((QSizeF(velikost) * meritko).toSize(), QImage::Format_RGB32);
+    obrazek.setDevicePixelRatio(meritko);
     QPainter malir(&obrazek);
     nakresli(malir, obsah, QSizeF(velikost));
     return obrazek;
 }
 
-void ulozPng(const ObsahDiagramu& obsah, const QString& cesta, QSize velikost) {
-    const QImage obrazek = obrazekDiagramu(obsah, velikost.isValid() ? velikost : vychoziVelikost(obsah));
+void ulozPng(const ObsahDiagramu& obsah, const QString& cesta, QSize velikost, double meritko) {
+    const QImage obrazek = obrazekDiagramu(obsah, velikost.isValid() ? velikost : vychoziVelikost(obsah), meritko);
     const QString nelze = QStringLiteral("Obrázek se nepodařilo uložit do souboru „%1“").arg(cesta);
     // Encoded in memory first, so that the file on disk is replaced only by a whole picture.
     QByteArray png;

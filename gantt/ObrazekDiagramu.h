@@ -1,6 +1,7 @@
 #pragma once
-// The chart as a picture: an image of a given size, and a PNG file of it. Drawing text needs
-// a QGuiApplication (a program without a display creates one on the "offscreen" platform).
+// The chart as a picture: an image of a given size, and a PNG file of it drawn at a multiple
+// of that size, so that it stays sharp when printed. Drawing text needs a QGuiApplication (a
+// program without a display creates one on the "offscreen" platform).
 #include "Diagram.h"
 
 #include <QImage>
@@ -9,15 +10,23 @@
 
 namespace gantt {
 
+// Fonts, and so every measuring and drawing of text, need a QGuiApplication; without one Qt
+// aborts the program. Throws Chyba when there is none.
+void vyzadujGrafiku();
+
 // The size a chart is saved at when nobody chose one: 1200 pixels wide, and high enough
 // for every row, at least 600.
 QSize vychoziVelikost(const ObsahDiagramu& obsah);
 
-QImage obrazekDiagramu(const ObsahDiagramu& obsah, QSize velikost);
+// The chart placed for `velikost` and drawn with `meritko` pixels for each of its pixels.
+QImage obrazekDiagramu(const ObsahDiagramu& obsah, QSize velikost, double meritko = 1);
+
+// How many pixels the PNG file has for each pixel of the chart: twice the screen's.
+constexpr double meritkoPng = 2;
 
 // Writes the chart as a PNG file, whatever the name's extension; an invalid size stands for
 // vychoziVelikost(). The file is replaced only by a whole picture, never through a link.
 // Throws Chyba naming the file and the reason when it cannot be written.
-void ulozPng(const ObsahDiagramu& obsah, const QString& cesta, QSize velikost = {});
+void ulozPng(const ObsahDiagramu& obsah, const QString& cesta, QSize velikost = {}, double meritko = meritkoPng);
 
 }  // namespace gantt

@@ -1,6 +1,7 @@
 // The real program on table files written by the tests: the report and log bytes, the exit
 // statuses, the messages about bad input.
 #include "Program.h"
+#include "TextPdf.h"
 
 #include "compute/TextovySoubor.h"
 #include "compute/ZadaniZTabulek.h"
@@ -12,7 +13,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
-#include <QProcess>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -498,9 +498,7 @@ TEST(Program, PracovniListyARozvrhCsv) {
     const KonecProgramu k =
         s.spust({"--metoda", "tabu", "--kroky", "40", "--pracovni-listy", "listy.pdf", "--rozvrh-csv", "rozvrh.csv"});
     ASSERT_EQ(k.kod, 0) << k.chyby.toStdString();
-    const QString text = s.soubor("listy.txt");
-    ASSERT_EQ(QProcess::execute("pdftotext", {"-layout", "-enc", "UTF-8", s.soubor("listy.pdf"), text}), 0);
-    const QStringList stranky = QString::fromUtf8(obsah(text)).split('\f', Qt::SkipEmptyParts);
+    const QStringList stranky = strankyPdf(s.soubor("listy.pdf"));
     ASSERT_EQ(stranky.size(), 2);
     EXPECT_TRUE(stranky[0].contains("Pracovní list : Soustruh"));
     EXPECT_TRUE(stranky[1].contains("Pracovní list : Fréza"));
@@ -522,17 +520,24 @@ TEST(Program, PracovniListyARozvrhCsv) {
     EXPECT_TRUE(spatne.chyby.contains("rozvrh.csv")) << spatne.chyby.toStdString();
 }
 
-// --gantt writes the chart of the best schedule as a PNG of the chart's default size, only
-// when a solution was found; a file that cannot be written is named.
-TEST(Program, GanttovDiagramDoPng) {
+// --gantt writes the chart of the best schedule as a PNG of twice the chart's default size,
+// or as a PDF document by the name's ending, only when a solution was found; a file that
+// cannot be written is named.
+TEST(Program, GanttovDiagramDoPngNeboPdf) {
     SlozkaVypoctu s;
     s.zapis(dvaStroje());
     const KonecProgramu k = s.spust({"--metoda", "tabu", "--kroky", "40", "--gantt", "rozvrh.png"});
     ASSERT_EQ(k.kod, 0) << k.chyby.toStdString();
     QImage obrazek(s.soubor("rozvrh.png"), "PNG");
     ASSERT_FALSE(obrazek.isNull());
-    EXPECT_EQ(obrazek.width(), 1200);
-    EXPECT_GE(obrazek.height(), 600);
+    EXPECT_EQ(obrazek.width(), 2400);
+    EXPECT_GE(obrazek.height(), 1200);
+
+    ASSERT_EQ(s.spust({"--metoda", "tabu", "--kroky", "40", "--gantt", "rozvrh.PDF"}).kod, 0);
+    const QStringList stranky = strankyPdf(s.soubor("rozvrh.PDF"));
+    ASSERT_EQ(stranky.size(), 1);
+    for (const char* text : {"Celkový čas výroby", "Standartní Tabu Search metoda", "Soustruh", "Fréza"})
+        EXPECT_TRUE(stranky[0].contains(QString::fromUtf8(text))) << text << "\n" << stranky[0].toStdString();
 
     const KonecProgramu spatne = s.spust({"--gantt", s.soubor("neni/rozvrh.png")});
     EXPECT_EQ(spatne.kod, 2);

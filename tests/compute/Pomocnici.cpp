@@ -6,7 +6,6 @@
 #include <QApplication>
 #include <QFile>
 #include <QPointer>
-#include <QProcess>
 #include <gtest/gtest.h>
 
 std::function<void(QWidget*)> spustVypocet(std::function<void(TPrubehForm&)> behem, int poMs) {
@@ -38,16 +37,4 @@ QByteArray obsahSouboru(const QString& cesta) {
     QFile soubor(cesta);
     EXPECT_TRUE(soubor.open(QIODevice::ReadOnly)) << cesta.toStdString();
     return soubor.readAll();
-}
-
-QStringList strankyPdf(const QString& pdf) {
-    const QString text = pdf + QStringLiteral(".txt");
-    EXPECT_EQ(QProcess::execute(QStringLiteral("pdftotext"),
-                                {QStringLiteral("-layout"), QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, text}),
-              0);
-    // Pages end with a form feed.
-    QStringList stranky = QString::fromUtf8(obsahSouboru(text)).split(QLatin1Char('\f'));
-    if (!stranky.isEmpty() && stranky.back().trimmed().isEmpty())
-        stranky.removeLast();
-    return stranky;
 }

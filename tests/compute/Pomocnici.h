@@ -3,7 +3,6 @@
 // a person would, and reading files.
 #include <QByteArray>
 #include <QString>
-#include <QStringList>
 #include <QTimer>
 #include <functional>
 
@@ -25,6 +24,3 @@ private:
 };
 
 QByteArray obsahSouboru(const QString& cesta);
-
-// The text of a PDF file's pages as pdftotext reads it back, laid out as printed.
-QStringList strankyPdf(const QString& pdf);

@@ -2,6 +2,7 @@
 // saving the lists as PDF and the schedule as CSV through the file dialog.
 #include "PracovniListyForm.h"
 #include "Pomocnici.h"
+#include "TextPdf.h"
 #include "Scenar.h"
 #include "TestoveZadani.h"
 #include "ZadaniZTabulek.h"

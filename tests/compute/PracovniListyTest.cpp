@@ -2,12 +2,14 @@
 // schedule; the printed pages read back from a PDF file.
 #include "PracovniListy.h"
 #include "Pomocnici.h"
+#include "TextPdf.h"
 #include "Sestava.h"
 #include "StrankyListu.h"
 #include "TestoveZadani.h"
 #include "ZadaniZTabulek.h"
 #include "data/Disk.h"
 #include "engine/Chyba.h"
+#include "engine/Hodiny.h"
 #include "engine/Hodnoceni.h"
 #include "engine/Naplneni.h"
 
@@ -22,6 +24,8 @@
 #include <functional>
 
 namespace {
+
+QString hms(std::int32_t sekundy) { return QString::fromStdString(casHms(sekundy)); }
 
 // The times of the operation lines of a report, machine by machine.
 struct CasyZeSestavy {
@@ -82,17 +86,6 @@ protected:
     compute::ZahlaviListu zahlavi;
     compute::PracovniListy listy;
 };
-
-TEST(CasHms, HodinyMinutySekundyAOdDneDny) {
-    struct Pripad {
-        std::int32_t sekundy;
-        const char* text;
-    };
-    for (const Pripad& p : {Pripad{0, "0:00:00"}, Pripad{59, "0:00:59"}, Pripad{61, "0:01:01"},
-                            Pripad{3600, "1:00:00"}, Pripad{86399, "23:59:59"}, Pripad{86400, "1 0:00:00"},
-                            Pripad{90061, "1 1:01:01"}, Pripad{2147483647, "24855 3:14:07"}})
-        EXPECT_EQ(compute::casHms(p.sekundy), QString::fromUtf8(p.text)) << p.sekundy;
-}
 
 TEST_F(PracovniListy, StrojeSOperacemiSCasyAJmenyJakoSestava) {
     ASSERT_GT(hodnota, 86400) << "the fixture must pass a day";
@@ -202,7 +195,7 @@ TEST_F(PracovniListy, PdfMaStranuNaStrojSHlavickouACasy) {
         const compute::ListStroje& list = listy.listy[std::size_t(i)];
         EXPECT_TRUE(strana.contains(QStringLiteral("Pracovní list : ") + list.stroj)) << strana.toStdString();
         for (const QString& hlavicka : {QStringLiteral("22.12.2026"), QStringLiteral("Standartní Tabu Search metoda"),
-                                        QStringLiteral("Celkový čas výroby : ") + compute::casHms(hodnota)})
+                                        QStringLiteral("Celkový čas výroby : ") + hms(hodnota)})
             EXPECT_TRUE(strana.contains(hlavicka)) << hlavicka.toStdString();
         EXPECT_TRUE(strana.contains(QStringLiteral("Strana %1 z 2").arg(i + 1)));
         EXPECT_FALSE(strana.contains(QStringLiteral("Lis bez práce")));
@@ -214,15 +207,15 @@ TEST_F(PracovniListy, PdfMaStranuNaStrojSHlavickouACasy) {
                                                .arg(QRegularExpression::escape(p.vyrobek),
                                                     QRegularExpression::escape(p.operace))
                                                .arg(p.kusy)
-                                               .arg(compute::casHms(p.zacatek))
+                                               .arg(hms(p.zacatek))
                                                .arg(p.zacatek)
-                                               .arg(compute::casHms(p.konec))
+                                               .arg(hms(p.konec))
                                                .arg(p.konec));
             const auto m = radek.match(strana, odkud);
             ASSERT_TRUE(m.hasMatch()) << radek.pattern().toStdString() << "\n" << strana.toStdString();
             odkud = m.capturedEnd();
         }
-        EXPECT_TRUE(strana.contains(QStringLiteral("Celkové prostoje stroje : ") + compute::casHms(list.prostoje)));
+        EXPECT_TRUE(strana.contains(QStringLiteral("Celkové prostoje stroje : ") + hms(list.prostoje)));
     }
 }
 

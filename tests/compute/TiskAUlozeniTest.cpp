@@ -3,6 +3,7 @@
 #include "Scenar.h"
 #include "SkupinaVoleb.h"
 #include "TestoveZadani.h"
+#include "TextPdf.h"
 #include "TextovySoubor.h"
 #include "VypocetForm.h"
 
@@ -14,7 +15,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -99,10 +99,9 @@ TEST_F(TiskAUlozeni, TiskDelsiNezStrankaDrziKazdyRadekVPoradi) {
     QTest::mouseClick(dialog->tisk, Qt::LeftButton);
     OVER_SCENAR(s);
 
-    const QString text = zadani.soubor(QStringLiteral("tisk.txt"));
-    ASSERT_EQ(QProcess::execute(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, text}), 0);
-    const QString vytisteno = QString::fromUtf8(obsahSouboru(text));
-    EXPECT_GE(vytisteno.count(QLatin1Char('\f')), 2) << "pages";
+    const QStringList stranky = strankyPdf(pdf);
+    EXPECT_GE(stranky.size(), 2) << "pages";
+    const QString vytisteno = stranky.join(QLatin1Char(' '));
     const QStringList memo = dialog->Memo1->toPlainText().split(QLatin1Char('\n'));
     ASSERT_GT(memo.size(), 150);
     const QStringList tisk = slova(vytisteno), ocekavano = slova(memo.join(QLatin1Char(' ')));

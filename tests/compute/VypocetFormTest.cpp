@@ -6,8 +6,8 @@
 #include "Scenar.h"
 #include "SkupinaVoleb.h"
 #include "TestoveZadani.h"
-#include "TextovySoubor.h"
 #include "PracovniListyForm.h"
+#include "TextovySoubor.h"
 #include "VypocetForm.h"
 #include "ZadaniZTabulek.h"
 #include "engine/Chyba.h"
@@ -15,10 +15,12 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDate>
 #include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -459,7 +461,8 @@ TEST_F(VypocetniDialog, GanttovDiagramAPracovniListyUkazujiPosledniVysledek) {
     });
     QTest::mouseClick(d.Gantt, Qt::LeftButton);
     OVER_SCENAR(gantt);
-    EXPECT_EQ(titulek, QStringLiteral("Celkový čas výroby : 118 s"));
+    EXPECT_EQ(titulek, QStringLiteral("Celkový čas výroby : 118 s   –   Standartní Tabu Search metoda   –   ") +
+                           compute::kratkeDatum(QDate::currentDate(), QLocale::system()));
     EXPECT_EQ(radku, d.vysledek().size());
 
     compute::PracovniListy listy;

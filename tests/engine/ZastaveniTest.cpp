@@ -1,4 +1,5 @@
 // The stop test's rules in their order, and the duration and time limit on the run's clock.
+#include "engine/Hodiny.h"
 #include "podpora/Beh.h"
 
 #include <gtest/gtest.h>
@@ -109,3 +110,15 @@ TEST(Zastaveni, RulesAreAskedInTheirOrder) {
 }
 
 }  // namespace
+
+TEST(CasHms, HodinyMinutySekundyAOdDneDny) {
+    struct Pripad {
+        std::int32_t sekundy;
+        const char* text;
+    };
+    for (const Pripad& p : {Pripad{0, "0:00:00"}, Pripad{59, "0:00:59"}, Pripad{61, "0:01:01"},
+                            Pripad{3600, "1:00:00"}, Pripad{86399, "23:59:59"}, Pripad{86400, "1 0:00:00"},
+                            Pripad{90061, "1 1:01:01"}, Pripad{-61, "-0:01:01"},
+                            Pripad{2147483647, "24855 3:14:07"}})
+        EXPECT_EQ(casHms(p.sekundy), p.text) << p.sekundy;
+}

@@ -2,6 +2,7 @@
 // axis, scaling and scrolling heights, labels and tooltips, and its PNG file.
 #include "Priklady.h"
 #include "engine/Chyba.h"
+#include "engine/Hodiny.h"
 #include "gantt/Diagram.h"
 #include "gantt/ObrazekDiagramu.h"
 
@@ -168,16 +169,23 @@ TEST(Diagram, LegendaMnohaVyrobkuSeZalamujeANicNezakryva) {
     EXPECT_GT(k.r.legenda.back().text.top(), k.r.legenda.front().text.top()) << "the legend did not wrap";
 }
 
-TEST(Diagram, TitulekNeseHodnotuZvolenehoKriteria) {
+TEST(Diagram, TitulekNeseHodnotuZvolenehoKriteriaMetoduADatum) {
     struct Pripad {
         std::int32_t kriterium, hodnota;
-        const char* text;
+        const char *metoda, *datum, *text;
     };
-    for (const Pripad& p : {Pripad{1, 17, "Celkový čas výroby : 17 s"}, Pripad{2, 9, "Celkový čas prostojů : 9 s"},
-                            Pripad{2, 0, "Celkový čas prostojů : 0 s"}}) {
+    for (const Pripad& p :
+         {Pripad{1, 17, "", "", "Celkový čas výroby : 17 s"}, Pripad{2, 9, "", "", "Celkový čas prostojů : 9 s"},
+          Pripad{2, 0, "", "", "Celkový čas prostojů : 0 s"},
+          Pripad{1, 3599, "Simulované žíhání", "22.12.2026",
+                 "Celkový čas výroby : 3599 s   –   Simulované žíhání   –   22.12.2026"},
+          Pripad{1, 90061, "Standartní Tabu Search metoda", "22.12.2026",
+                 "Celkový čas výroby : 90061 s (1 1:01:01)   –   Standartní Tabu Search metoda   –   22.12.2026"}}) {
         gantt::ObsahDiagramu obsah = znamyRozvrh();
         obsah.kriterium = p.kriterium;
         obsah.hodnota = p.hodnota;
+        obsah.metoda = QString::fromUtf8(p.metoda);
+        obsah.datum = QString::fromUtf8(p.datum);
         const Kresba k = nakresli(obsah, QSize(900, 500));
         EXPECT_EQ(k.r.titulek, QString::fromUtf8(p.text));
         EXPECT_TRUE(obsahujeTmave(k.obrazek, k.r.oblastTitulku.toAlignedRect()));
@@ -195,13 +203,34 @@ TEST(Diagram, CaraKonceRozvrhuProchaziVsemiRadky) {
     EXPECT_FALSE(jeBarevny(k.obrazek.pixel(x, static_cast<int>(k.r.osaY) + 2)));
 }
 
+// Round in seconds: 1, 2 or 5 times a power of ten.
+bool kulatyVSekundach(std::int64_t krok) {
+    std::int64_t rad = 1;
+    while (rad * 10 <= krok)
+        rad *= 10;
+    return krok == rad || krok == 2 * rad || krok == 5 * rad;
+}
+
+// Round on a clock: a divisor of a minute, of an hour or of a day in whole units, or days.
+bool kulatyVHodinach(std::int64_t krok) {
+    for (std::int64_t jednotka : {std::int64_t{1}, std::int64_t{60}, std::int64_t{3600}})
+        if (krok % jednotka == 0 && krok / jednotka < 60 && 60 % (krok / jednotka) == 0 && krok < 86400)
+            return true;
+    return krok % 86400 == 0 && (krok < 86400 * 24 ? 24 % (krok / 3600) == 0 || kulatyVSekundach(krok / 86400)
+                                                   : kulatyVSekundach(krok / 86400));
+}
+
+// Seconds up to an hour, h:mm:ss past it; steps round in the axis's unit; labels that fit.
 TEST(Diagram, ZnackyOsyMajiKulatyKrokAVejdouSe) {
     struct Pripad {
         std::int32_t konec;
         int sirka;
+        const char* posledni;  // the last tick's label
     };
-    for (const Pripad& p : {Pripad{17, 900}, Pripad{1, 400}, Pripad{12345, 900}, Pripad{999999, 1200},
-                            Pripad{60, 2000}}) {
+    for (const Pripad& p : {Pripad{17, 900, "17"}, Pripad{1, 400, "1"}, Pripad{3600, 900, "3500"},
+                            Pripad{3601, 900, "1:00:00"}, Pripad{12345, 900, "3:00:00"},
+                            Pripad{999999, 1200, "10 0:00:00"}, Pripad{60, 2000, "60"},
+                            Pripad{2000000000, 700, "20000 0:00:00"}}) {
         gantt::ObsahDiagramu obsah = znamyRozvrh();
         obsah.rozvrh = {{{1, 2, p.konec, 1, 0, p.konec, p.konec, 0}}};
         const Kresba k = nakresli(obsah, QSize(p.sirka, 300));
@@ -209,16 +238,16 @@ TEST(Diagram, ZnackyOsyMajiKulatyKrokAVejdouSe) {
         ASSERT_GE(z.size(), 2u) << p.konec;
         EXPECT_EQ(z.front(), 0);
         const std::int32_t krok = z[1] - z[0];
-        std::int32_t rad = 1;
-        while (rad * 10 <= krok)
-            rad *= 10;
-        EXPECT_TRUE(krok == rad || krok == 2 * rad || krok == 5 * rad) << "step " << krok;
+        EXPECT_EQ(k.r.hodiny, p.konec > 3600);
+        EXPECT_TRUE(k.r.hodiny ? kulatyVHodinach(krok) : kulatyVSekundach(krok)) << "step " << krok;
+        const QString posledni = k.r.hodiny ? QString::fromStdString(casHms(z.back())) : QString::number(z.back());
+        EXPECT_EQ(posledni, QString::fromUtf8(p.posledni)) << p.konec;
         for (std::size_t i = 1; i < z.size(); ++i)
             EXPECT_EQ(z[i] - z[i - 1], krok);
         EXPECT_LE(z.back(), p.konec);
-        EXPECT_GT(z.back() + krok, p.konec);
-        // Labels of neighbouring ticks have room: no label is wider than 40 px here.
-        EXPECT_GE(k.r.x(krok) - k.r.x(0), 40.0) << p.konec;
+        EXPECT_GT(std::int64_t{z.back()} + krok, p.konec);
+        // Labels of neighbouring ticks have room: no label is wider than 80 px here.
+        EXPECT_GE(k.r.x(krok) - k.r.x(0), k.r.hodiny ? 80.0 : 40.0) << p.konec;
         // Every tick has its label under the axis.
         for (std::int32_t s : z) {
             const int x = static_cast<int>(std::round(k.r.x(s)));
@@ -280,10 +309,30 @@ TEST(Diagram, PosunutyRadkyNezakryjiZahlaviAniOsu) {
         << "the rows did not move";
 }
 
-TEST(Diagram, NazevOperaceJenVPruhuKamSeVejde) {
-    for (const QSize velikost : {QSize(900, 500), QSize(250, 300)}) {
+// A bar carries its product's name where it fits, else the product's number, else nothing;
+// text is drawn exactly in the bars that have a label.
+TEST(Diagram, PopisekPruhuJmenoVyrobkuJinakCisloKdeSeVejde) {
+    struct Pripad {
+        int sirka;
+        std::size_t jmen, cisel, prazdnych;
+    };
+    for (const Pripad& p : {Pripad{900, 5, 0, 0}, Pripad{330, 4, 1, 0}, Pripad{200, 1, 4, 0}, Pripad{110, 0, 4, 1}}) {
+        const QSize velikost(p.sirka, 300);
         const Kresba k = nakresli(znamyRozvrh(), velikost);
+        std::size_t jmen = 0, cisel = 0, prazdnych = 0;
         for (const gantt::PruhDiagramu& pruh : k.r.pruhy) {
+            const std::int32_t idv = k.obsah.rozvrh[pruh.stroj][pruh.pozice].IDV;
+            const QString jmeno = std::find_if(k.obsah.jmena.vyrobky.begin(), k.obsah.jmena.vyrobky.end(),
+                                               [&](const auto& v) { return v.IDV == idv; })
+                                      ->jmeno;
+            if (pruh.popisek == jmeno)
+                ++jmen;
+            else if (pruh.popisek == QString::number(idv))
+                ++cisel;
+            else if (pruh.popisek.isEmpty())
+                ++prazdnych;
+            else
+                ADD_FAILURE() << pruh.popisek.toStdString();
             // The bar's inside, without its outline: text shows as pixels unlike the fill.
             const QRect vnitrek = pruh.obdelnik.toAlignedRect().adjusted(2, 2, -2, -2);
             const QRgb vypln = k.obrazek.pixel(vnitrek.topLeft());
@@ -291,10 +340,12 @@ TEST(Diagram, NazevOperaceJenVPruhuKamSeVejde) {
             for (int y = vnitrek.top(); y <= vnitrek.bottom(); ++y)
                 for (int x = vnitrek.left(); x <= vnitrek.right(); ++x)
                     jenVypln = jenVypln && k.obrazek.pixel(x, y) == vypln;
-            EXPECT_EQ(!jenVypln, pruh.popsan) << velikost.width() << " bar " << pruh.stroj << "/" << pruh.pozice;
+            EXPECT_EQ(!jenVypln, !pruh.popisek.isEmpty())
+                << velikost.width() << " bar " << pruh.stroj << "/" << pruh.pozice;
         }
-        const bool siroky = velikost.width() == 900;
-        EXPECT_EQ(std::all_of(k.r.pruhy.begin(), k.r.pruhy.end(), [](const auto& p) { return p.popsan; }), siroky);
+        EXPECT_EQ(jmen, p.jmen) << p.sirka;
+        EXPECT_EQ(cisel, p.cisel) << p.sirka;
+        EXPECT_EQ(prazdnych, p.prazdnych) << p.sirka;
     }
 }
 
@@ -320,7 +371,13 @@ TEST(Obrazek, PngMaObsahDiagramuIBezPriponyAChybaJmenujeSoubor) {
     const QSize velikost = gantt::vychoziVelikost(obsah);
     EXPECT_EQ(velikost.width(), 1200);
     EXPECT_EQ(velikost.height(), gantt::vyskaProSirku(obsah, 1200));
-    EXPECT_EQ(precteny.convertToFormat(QImage::Format_RGB32), gantt::obrazekDiagramu(obsah, velikost));
+    // Twice the pixels in each direction, the chart placed as at its own size.
+    EXPECT_EQ(precteny.size(), velikost * 2);
+    EXPECT_EQ(precteny.convertToFormat(QImage::Format_RGB32), gantt::obrazekDiagramu(obsah, velikost, 2));
+    const QImage jednoduchy = gantt::obrazekDiagramu(obsah, velikost);
+    const gantt::RozlozeniDiagramu r = gantt::rozlozeni(obsah, QSizeF(velikost));
+    const QPoint vPruhu = r.pruhy.front().obdelnik.topLeft().toPoint() + QPoint(3, 3);
+    EXPECT_EQ(precteny.pixel(vPruhu * 2), jednoduchy.pixel(vPruhu)) << "a bar not where it is at 1x";
 
     const QString spatna = slozka.filePath(QStringLiteral("neni/rozvrh.png"));
     try {

@@ -2,6 +2,7 @@
 // picture with the overwrite question, and closing.
 #include "Priklady.h"
 #include "Scenar.h"
+#include "TextPdf.h"
 #include "gantt/GanttForm.h"
 #include "gantt/ObrazRozvrhu.h"
 #include "gantt/ObrazekDiagramu.h"
@@ -11,6 +12,8 @@
 #include <QFileDialog>
 #include <QHelpEvent>
 #include <QLineEdit>
+#include <QPageLayout>
+#include <QPrinter>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTemporaryDir>
@@ -41,12 +44,13 @@ QByteArray obsah(const QString& cesta) {
 }
 
 // Answers the file dialog with `jmeno` in the folder it proposes, after checking its proposal.
-std::function<void(QWidget*)> zvolSoubor(const QString& slozka, const QString& jmeno) {
-    return [slozka, jmeno](QWidget* okno) {
+std::function<void(QWidget*)> zvolSoubor(const QString& slozka, const QString& jmeno,
+                                         const QString& navrh = QStringLiteral("rozvrh.png")) {
+    return [slozka, jmeno, navrh](QWidget* okno) {
         auto* dialog = qobject_cast<QFileDialog*>(okno);
         ASSERT_NE(dialog, nullptr);
         EXPECT_EQ(dialog->acceptMode(), QFileDialog::AcceptSave);
-        EXPECT_EQ(dialog->selectedFiles().value(0), slozka + QStringLiteral("/rozvrh.png"));
+        EXPECT_EQ(dialog->selectedFiles().value(0), slozka + QLatin1Char('/') + navrh);
         // Typed into the name field as a person does: selectFile() can be overridden by the
         // proposal when the folder's listing arrives later.
         auto* pole = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
@@ -63,9 +67,14 @@ TEST(GanttForm, OknoTitulekTlacitkaAPoradi) {
     ukaz(okno);
     EXPECT_EQ(okno.windowTitle(), QStringLiteral("Ganttův diagram"));
     EXPECT_LT(okno.minimumWidth(), okno.maximumWidth()) << "the window cannot be resized";
-    EXPECT_EQ(okno.Ulozit->text(), QStringLiteral("&Uložit obrázek"));
-    EXPECT_EQ(okno.Zpet->text(), QStringLiteral("&Zpět"));
+    const std::pair<QPushButton*, const char*> tlacitka[] = {
+        {okno.Tisk, "&Tisk"}, {okno.UlozitPdf, "Uložit &PDF"}, {okno.Ulozit, "&Uložit obrázek"}, {okno.Zpet, "&Zpět"}};
+    for (const auto& [tlacitko, popisek] : tlacitka)
+        EXPECT_EQ(tlacitko->text(), QString::fromUtf8(popisek));
+    EXPECT_EQ(dalsiTabulatorem(okno.Tisk), okno.UlozitPdf);
+    EXPECT_EQ(dalsiTabulatorem(okno.UlozitPdf), okno.Ulozit);
     EXPECT_EQ(dalsiTabulatorem(okno.Ulozit), okno.Zpet);
+    EXPECT_LT(okno.Tisk->geometry().left(), okno.UlozitPdf->geometry().left());
     // Buttons below the chart, not over it.
     EXPECT_GE(okno.Ulozit->geometry().top(), okno.Obraz->geometry().bottom());
     EXPECT_LE(okno.Zpet->geometry().right(), okno.width());
@@ -141,9 +150,50 @@ TEST(GanttForm, UlozeniObrazkuSNabidnutymJmenemSeVsemiRadky) {
     OVER_SCENAR(s);
     QImage ulozeny;
     ASSERT_TRUE(ulozeny.load(slozka.filePath(QStringLiteral("rozvrh.png")), "PNG"));
+    // The window's width and every row, at twice the window's pixels.
     const int sirka = okno.Obraz->viewport()->width();
-    EXPECT_EQ(ulozeny.size(), QSize(sirka, gantt::vyskaProSirku(okno.obsah(), sirka)));
-    EXPECT_EQ(ulozeny.convertToFormat(QImage::Format_RGB32), gantt::obrazekDiagramu(okno.obsah(), ulozeny.size()));
+    const QSize velikost(sirka, gantt::vyskaProSirku(okno.obsah(), sirka));
+    EXPECT_EQ(ulozeny.size(), velikost * 2);
+    EXPECT_EQ(ulozeny.convertToFormat(QImage::Format_RGB32), gantt::obrazekDiagramu(okno.obsah(), velikost, 2));
+}
+
+// Printing through the print dialog, landscape unless it is changed, to a PDF printer, and
+// saving a PDF file: the chart's pages with its title, the same in both.
+TEST(GanttForm, TiskNaPdfTiskarnuAUlozeniPdf) {
+    QTemporaryDir slozka;
+    gantt::ObsahDiagramu obsah = znamyRozvrh();
+    obsah.metoda = QStringLiteral("Simulované žíhání");
+    obsah.datum = QStringLiteral("22.12.2026");
+    TGanttForm okno(obsah, slozka.path());
+    ukaz(okno);
+    EXPECT_EQ(okno.tiskarna().pageLayout().orientation(), QPageLayout::Landscape);
+    const QString tisk = slozka.filePath(QStringLiteral("tisk.pdf"));
+    okno.tiskarna().setOutputFormat(QPrinter::PdfFormat);
+    okno.tiskarna().setOutputFileName(tisk);
+    Scenar zruseni;
+    zruseni.okno(QStringLiteral("Tisk"), [](QWidget* w) { qobject_cast<QDialog*>(w)->reject(); });
+    QTest::mouseClick(okno.Tisk, Qt::LeftButton);
+    OVER_SCENAR(zruseni);
+    EXPECT_FALSE(QFile::exists(tisk)) << "a cancelled print printed";
+    Scenar s;
+    s.okno(QStringLiteral("Tisk"), [](QWidget* w) { qobject_cast<QDialog*>(w)->accept(); });
+    QTest::mouseClick(okno.Tisk, Qt::LeftButton);
+    OVER_SCENAR(s);
+
+    Scenar ulozeni;
+    ulozeni.okno(QStringLiteral("Uložit PDF"),
+                 zvolSoubor(slozka.path(), QStringLiteral("rozvrh.pdf"), QStringLiteral("rozvrh.pdf")));
+    QTest::mouseClick(okno.UlozitPdf, Qt::LeftButton);
+    OVER_SCENAR(ulozeni);
+
+    for (const QString& pdf : {tisk, slozka.filePath(QStringLiteral("rozvrh.pdf"))}) {
+        SCOPED_TRACE(pdf.toStdString());
+        const QStringList stranky = strankyPdf(pdf);
+        ASSERT_EQ(stranky.size(), 1);
+        for (const char* text : {"Celkový čas výroby : 17 s", "Simulované žíhání", "22.12.2026", "CNC frézka",
+                                 "3 – Žací lišta", "Čas (s)"})
+            EXPECT_TRUE(stranky[0].contains(QString::fromUtf8(text))) << text << "\n" << stranky[0].toStdString();
+    }
 }
 
 TEST(GanttForm, ExistujiciSouborSePrepiseJenPoPotvrzeni) {

@@ -1,0 +1,118 @@
+#include "StrankyDiagramu.h"
+
+#include "ObrazekDiagramu.h"
+#include "data/CelySoubor.h"
+#include "engine/Chyba.h"
+
+#include <QBuffer>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPdfWriter>
+#include <algorithm>
+#include <cmath>
+
+namespace gantt {
+
+namespace {
+
+// A bar of the usual length must be this wide on paper, in chart pixels (about a centimetre
+// on an A4 page), for its label and its neighbours to be told apart.
+constexpr double citelnyPruh = 40;
+// Past this many pages across, a printout is no longer a chart to read at once.
+constexpr std::size_t nejviceStranNapric = 20;
+
+// The median length of the operations: a few very short or very long ones do not decide.
+std::int32_t obvyklaDelka(const Rozvrh& rozvrh) {
+    std::vector<std::int32_t> delky;
+    for (const FrontaStroje& fronta : rozvrh)
+        for (const TZaznamOperace& z : fronta)
+            if (z.KonecOp > z.ZacatekOp)
+                delky.push_back(z.KonecOp - z.ZacatekOp);
+    if (delky.empty())
+        return 0;
+    const auto stred = delky.begin() + static_cast<std::ptrdiff_t>(delky.size() / 2);
+    std::nth_element(delky.begin(), stred, delky.end());
+    return *stred;
+}
+
+}  // namespace
+
+RozdeleniNaStranky rozdeleniNaStranky(const ObsahDiagramu& obsah, QSizeF strana) {
+    const RozlozeniDiagramu cely = rozlozeni(obsah, strana);
+    RozdeleniNaStranky d;
+    std::size_t napric = 1;
+    if (const std::int32_t delka = obvyklaDelka(obsah.rozvrh); delka > 0) {
+        const double potreba = citelnyPruh * cely.konec / delka;
+        napric = std::clamp<std::size_t>(static_cast<std::size_t>(std::ceil(potreba / cely.plocha.width())), 1,
+                                         nejviceStranNapric);
+    }
+    for (std::size_t i = 0; i < napric; ++i)
+        d.useky.push_back({static_cast<std::int32_t>(std::int64_t{cely.konec} * static_cast<std::int64_t>(i) /
+                                                     static_cast<std::int64_t>(napric)),
+                           static_cast<std::int32_t>(std::int64_t{cely.konec} * static_cast<std::int64_t>(i + 1) /
+                                                     static_cast<std::int64_t>(napric))});
+    d.radkuNaStranu = cely.radky.size();
+    if (cely.presah > 0) {
+        d.radkuNaStranu = std::max<std::size_t>(
+            1, static_cast<std::size_t>(std::floor(cely.oblastRadku.height() / cely.radky.front().height())));
+        d.stranDolu = (cely.radky.size() + d.radkuNaStranu - 1) / d.radkuNaStranu;
+    }
+    return d;
+}
+
+void nakresliNaStranky(QPagedPaintDevice& zarizeni, const ObsahDiagramu& obsah) {
+    vyzadujGrafiku();
+    QPainter malir;
+    if (!malir.begin(&zarizeni))
+        throw Chyba("Diagram nelze vytisknout: tiskárna nebo soubor se nepodařilo otevřít.");
+    const double meritko = zarizeni.width() / sirkaStrany;
+    const QSizeF strana(sirkaStrany, zarizeni.height() / meritko);
+    const RozdeleniNaStranky d = rozdeleniNaStranky(obsah, strana);
+    const RozlozeniDiagramu cely = rozlozeni(obsah, strana);
+    const std::size_t pocetRadku = cely.radky.size();
+    std::size_t cislo = 0;
+    for (std::size_t dolu = 0; dolu < d.stranDolu; ++dolu) {
+        // A page down holds whole rows: its chart ends under its last row, with the axis.
+        const std::size_t prvni = dolu * d.radkuNaStranu;
+        const std::size_t radku = std::min(d.radkuNaStranu, pocetRadku - prvni);
+        QSizeF velikost = strana;
+        double posun = 0;
+        if (d.stranDolu > 1) {
+            const double vyskaRadku = cely.radky.front().height();
+            velikost.setHeight(cely.oblastRadku.top() + static_cast<double>(radku) * vyskaRadku +
+                               (strana.height() - cely.osaY));
+            posun = static_cast<double>(prvni) * vyskaRadku;
+        }
+        for (const UsekCasu& usek : d.useky) {
+            if (cislo > 0 && !zarizeni.newPage())
+                throw Chyba("Tiskárna nepřijala další stránku diagramu.");
+            ++cislo;
+            RozlozeniDiagramu r = rozlozeni(obsah, velikost, posun, usek);
+            if (d.pocet() > 1)
+                r.titulek += QStringLiteral("   –   strana %1 z %2").arg(cislo).arg(d.pocet());
+            malir.save();
+            malir.scale(meritko, meritko);
+            nakresli(malir, obsah, r);
+            malir.restore();
+        }
+    }
+    if (!malir.end())
+        throw Chyba("Tisk diagramu se nepodařilo dokončit.");
+}
+
+void ulozPdf(const ObsahDiagramu& obsah, const QString& cesta) {
+    // Painted in memory first, so that the file on disk is replaced only by a whole document.
+    QByteArray dokument;
+    QBuffer buffer(&dokument);
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter pdf(&buffer);
+    pdf.setTitle(QStringLiteral("Ganttův diagram"));
+    pdf.setCreator(QStringLiteral("Koldrava"));
+    pdf.setResolution(600);
+    pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(10, 10, 10, 10),
+                                  QPageLayout::Millimeter));
+    nakresliNaStranky(pdf, obsah);
+    data::zapisCelySoubor(cesta, dokument);
+}
+
+}  // namespace gantt
