@@ -61,7 +61,7 @@ TPracovniListyForm::TPracovniListyForm(compute::PracovniListy listy, QString slo
     setTabOrder(Tisk, UlozitPdf);
     setTabOrder(UlozitPdf, UlozitCsv);
     setTabOrder(UlozitCsv, Zpet);
-    resize(900, 700);
+    umistiDoOkna(*this, parent, QSize(900, 700));
     Nahled->fitToWidth();
     Zpet->setFocus();
 }

@@ -56,18 +56,8 @@ TGanttForm::TGanttForm(gantt::ObsahDiagramu obsah, QString slozka, QWidget* pare
         setTabOrder(predchozi, t);
         predchozi = t;
     }
-    umistiDoOkna(parent);
+    umistiDoOkna(*this, parent, QSize(900, 500));
     Zpet->setFocus();
-}
-
-// The program is laid out for an 800 x 600 screen, the size of its main window: the chart
-// opens over the window it was opened from and within that window's area, so that "Zpět"
-// stays on such a screen. The user can still enlarge it.
-void TGanttForm::umistiDoOkna(QWidget* odkud) {
-    const QRect oblast = odkud ? odkud->window()->geometry() : QRect(0, 0, 800, 581);
-    QRect misto(QPoint(), QSize(900, 500).boundedTo(oblast.size()));
-    misto.moveCenter(oblast.center());
-    setGeometry(misto);
 }
 
 void TGanttForm::TiskClick() {

@@ -40,7 +40,6 @@ private:
     void TiskClick();
     void UlozitPdfClick();
     void UlozitClick();
-    void umistiDoOkna(QWidget* odkud);
 
     gantt::ObsahDiagramu obsah_;
     QString slozka_;

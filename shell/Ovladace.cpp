@@ -21,3 +21,10 @@ QPushButton* noveTlacitko(const QString& jmeno, const QString& popisek, const QR
     tlacitko->setGeometry(misto);
     return tlacitko;
 }
+
+void umistiDoOkna(QWidget& okno, QWidget* odkud, QSize velikost) {
+    const QRect oblast = odkud ? odkud->window()->geometry() : QRect(0, 0, 800, 581);
+    QRect misto(QPoint(), velikost.boundedTo(oblast.size()));
+    misto.moveCenter(oblast.center());
+    okno.setGeometry(misto);
+}

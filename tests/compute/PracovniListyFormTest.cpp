@@ -85,6 +85,18 @@ TEST_F(PracovniListyOkno, NahledMaStranuNaStrojATlacitkaVPoradi) {
     EXPECT_FALSE(okno->isVisible());
 }
 
+// Opened from a window of the program's 800 x 581 layout, the lists lie within that window.
+TEST_F(PracovniListyOkno, OtevreSeVOblastiOkna) {
+    QWidget hlavni;
+    hlavni.setGeometry(0, 0, 800, 581);
+    hlavni.show();
+    TPracovniListyForm zHlavniho(okno->listy(), zadani.slozka.cesta(), &hlavni);
+    zHlavniho.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&zHlavniho));
+    EXPECT_TRUE(hlavni.geometry().contains(zHlavniho.geometry()));
+    EXPECT_LE(zHlavniho.Zpet->mapTo(&zHlavniho, zHlavniho.Zpet->rect().bottomRight()).x(), zHlavniho.width());
+}
+
 TEST_F(PracovniListyOkno, TiskPresDialogNaPdfTiskarnu) {
     const QString pdf = zadani.soubor(QStringLiteral("tisk.pdf"));
     okno->tiskarna().setOutputFormat(QPrinter::PdfFormat);

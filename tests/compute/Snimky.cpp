@@ -1,5 +1,6 @@
-// Screenshots of the computation dialog before and after a run and of the progress window
-// with its chart, for checking by eye that the windows look finished:
+// Screenshots of the computation dialog before and after a run, of the progress window with
+// its chart, and of the work lists and Gantt chart windows of the result, for checking by eye
+// that the windows look finished:
 //   xvfb-run -a -s "-screen 0 1024x768x24" koldrava_compute_snimky <folder>
 #include "PrubehForm.h"
 #include "SkupinaVoleb.h"
@@ -22,6 +23,18 @@ namespace {
 void uloz(QWidget& okno, const QString& cesta) {
     if (!okno.grab().save(cesta))
         std::fprintf(stderr, "cannot write %s\n", qPrintable(cesta));
+}
+
+// Presses `tlacitko` and shoots the modal window it opens once it has been painted, then
+// closes it.
+void snimekOkna(QPushButton& tlacitko, const QString& cesta) {
+    QTimer::singleShot(500, [cesta] {
+        if (QWidget* okno = QApplication::activeModalWidget()) {
+            uloz(*okno, cesta);
+            okno->close();
+        }
+    });
+    tlacitko.click();
 }
 
 }  // namespace
@@ -52,5 +65,7 @@ int main(int argc, char** argv) {
     dialog.vypocet->click();
     QApplication::processEvents();
     uloz(dialog, cil.filePath(QStringLiteral("vypocet_po.png")));
+    snimekOkna(*dialog.Listy, cil.filePath(QStringLiteral("pracovni_listy.png")));
+    snimekOkna(*dialog.Gantt, cil.filePath(QStringLiteral("gantt.png")));
     return 0;
 }
