@@ -262,12 +262,14 @@ void kresliOsu(QPainter& malir, const RozlozeniDiagramu& r) {
     malir.setPen(Qt::black);
     malir.drawLine(QPointF(r.plocha.left(), r.osaY), QPointF(r.plocha.right() + 1, r.osaY));
     const double yTextu = r.osaY + delkaZnacky + 2;
+    // The first label moves right of the axis's caption rather than run into it.
+    const double zaPopisem = okraj + odsazeniJmena + metriky.horizontalAdvance(popisOsy(r.hodiny)) + 4;
     for (std::int32_t s : r.znacky) {
         const double x = std::round(r.x(s));
         malir.drawLine(QPointF(x, r.osaY), QPointF(x, r.osaY + delkaZnacky));
         const QString text = textZnacky(s, r.hodiny);
         const double sirka = metriky.horizontalAdvance(text);
-        const double levy = std::min(x - sirka / 2, r.velikost.width() - sirka);
+        const double levy = std::min(std::max(x - sirka / 2, zaPopisem), r.velikost.width() - sirka);
         malir.drawText(QRectF(levy, yTextu, sirka + 1, metriky.height()), Qt::AlignCenter, text);
     }
     malir.drawText(QRectF(okraj + odsazeniJmena, yTextu, r.sirkaJmen - 2 * odsazeniJmena, metriky.height()),

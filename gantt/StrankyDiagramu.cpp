@@ -40,9 +40,16 @@ std::int32_t obvyklaDelka(const Rozvrh& rozvrh) {
 RozdeleniNaStranky rozdeleniNaStranky(const ObsahDiagramu& obsah, QSizeF strana) {
     const RozlozeniDiagramu cely = rozlozeni(obsah, strana);
     RozdeleniNaStranky d;
+    // Wide enough that a bar of the usual length is readable, but never wider than the
+    // busiest machine's bars would need laid side by side: a schedule that is mostly idle
+    // does not spread over pages of empty rows.
     std::size_t napric = 1;
     if (const std::int32_t delka = obvyklaDelka(obsah.rozvrh); delka > 0) {
-        const double potreba = citelnyPruh * cely.konec / delka;
+        std::size_t nejvicePruhu = 0;
+        for (const FrontaStroje& fronta : obsah.rozvrh)
+            nejvicePruhu = std::max(nejvicePruhu, fronta.size());
+        const double potreba = citelnyPruh * std::min(static_cast<double>(cely.konec) / delka,
+                                                      static_cast<double>(nejvicePruhu));
         napric = std::clamp<std::size_t>(static_cast<std::size_t>(std::ceil(potreba / cely.plocha.width())), 1,
                                          nejviceStranNapric);
     }

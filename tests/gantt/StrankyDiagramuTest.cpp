@@ -1,14 +1,20 @@
 // The chart on paper: one page when it reads well on one, pages across for a long schedule,
-// pages down for many machines, each read back from a PDF file.
+// pages down for many machines, each read back from a PDF file; a PDF written whole or not.
 #include "Priklady.h"
 #include "TextPdf.h"
-#include "engine/Hodiny.h"
+#include "data/Disk.h"
+#include "engine/Chyba.h"
 #include "gantt/StrankyDiagramu.h"
 
+#include <QDir>
+#include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <gtest/gtest.h>
+
+#include <cerrno>
+#include <string>
 
 namespace {
 
@@ -34,6 +40,16 @@ QStringList stranky(const gantt::ObsahDiagramu& obsah) {
 }
 
 }  // namespace
+
+// A machine's few bars spread over a long, mostly idle time: no pages of empty rows.
+TEST(StrankyDiagramu, ObcasnePruhyNaJedneStrane) {
+    gantt::ObsahDiagramu obsah = dlouhyRozvrh(10, 5);
+    for (std::size_t i = 0; i < obsah.rozvrh[0].size(); ++i) {
+        obsah.rozvrh[0][i].ZacatekOp = static_cast<std::int32_t>(i) * 1000;
+        obsah.rozvrh[0][i].KonecOp = static_cast<std::int32_t>(i) * 1000 + 5;
+    }
+    EXPECT_EQ(gantt::rozdeleniNaStranky(obsah, stranaA4).pocet(), 1u);
+}
 
 TEST(StrankyDiagramu, KratkyRozvrhNaJedneStrane) {
     const gantt::RozdeleniNaStranky d = gantt::rozdeleniNaStranky(znamyRozvrh(), stranaA4);
@@ -107,4 +123,27 @@ TEST(StrankyDiagramu, MnohoStrojuNaStrankachPodSebou) {
         EXPECT_EQ(vse.count(QRegularExpression(QStringLiteral("\\bStroj %1\\b").arg(m))), 1) << m;
     for (const char* jmeno : {"Soustruh", "Frézka", "Vrtačka", "Lis"})
         EXPECT_EQ(vse.count(QString::fromUtf8(jmeno)), 1) << jmeno;
+}
+
+// A PDF that cannot be written whole leaves the previous file and names the file and why.
+TEST(StrankyDiagramu, NezapsanePdfNechaPredchoziSouborCely) {
+    QTemporaryDir slozka;
+    const QString pdf = slozka.filePath(QStringLiteral("rozvrh.pdf"));
+    gantt::ulozPdf(znamyRozvrh(), pdf);
+    QFile predchozi(pdf);
+    ASSERT_TRUE(predchozi.open(QIODevice::ReadOnly));
+    const QByteArray cely = predchozi.readAll();
+    predchozi.close();
+    data::nastavHlidaceZapisu([](const char* bod) { return std::string(bod) == "zápis" ? ENOSPC : 0; });
+    QString chyba;
+    try {
+        gantt::ulozPdf(dilna(30, 10), pdf);
+    } catch (const Chyba& c) {
+        chyba = QString::fromUtf8(c.what());
+    }
+    data::nastavHlidaceZapisu({});
+    EXPECT_EQ(chyba, QStringLiteral("Soubor „rozvrh.pdf“ nelze zapsat: disk je plný."));
+    ASSERT_TRUE(predchozi.open(QIODevice::ReadOnly));
+    EXPECT_EQ(predchozi.readAll(), cely);
+    EXPECT_EQ(QDir(slozka.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("rozvrh.pdf")});
 }
