@@ -50,6 +50,8 @@ void otevriVstup(data::Uloziste& uloziste, const QString& slozka) {
     vyzadujSlozku(slozka, QStringLiteral("Složka se zadáním"));
     uloziste.PracovniAdresar = QDir(slozka).absolutePath();
     uloziste.SledovatVyrobek = false;
+    // A copy of the program that works in the folder holds it for itself: refused.
+    uloziste.zamkniSlozku(uloziste.PracovniAdresar, data::Rezim::Sdilene);
     for (data::Tabulka* tabulka : {&uloziste.Table1, &uloziste.Table2, &uloziste.Table3})
         tabulka->otevri(uloziste.cestaSouboru(*tabulka), data::Rezim::JenCteni);
 }

@@ -73,7 +73,8 @@ Hlavicka prectiHlavicku(QByteArrayView bajty) {
     return {b(0), qint64(slovo(4)) | qint64(slovo(6)) << 16, slovo(8), slovo(10), b(29)};
 }
 
-Hlavicka zkontrolujHlavicku(QByteArrayView bajty, qint64 delkaSouboru, const QString& soubor) {
+Hlavicka zkontrolujHlavicku(QByteArrayView bajty, qint64 delkaSouboru, const QString& soubor,
+                            const ZaznamyZaPoctem& zaPoctemCele) {
     if (delkaSouboru < delkaZacatku || bajty.size() < delkaZacatku ||
         !jeVerzeDbase(static_cast<unsigned char>(bajty[0])))
         odmitni(QStringLiteral("Soubor %1 není tabulka dBASE.").arg(soubor));
@@ -87,7 +88,8 @@ Hlavicka zkontrolujHlavicku(QByteArrayView bajty, qint64 delkaSouboru, const QSt
     // Whole records past the count would be lost without a word at the next write; less than
     // a record (the end-of-file mark) is no record.
     const qint64 zaznamuVSouboru = (delkaSouboru - hlavicka.delkaHlavicky) / hlavicka.delkaZaznamu;
-    if (zaznamuVSouboru > hlavicka.pocetZaznamu)
+    if (zaznamuVSouboru > hlavicka.pocetZaznamu &&
+        !(zaPoctemCele && zaPoctemCele(hlavicka, zaznamuVSouboru)))
         odmitni(QStringLiteral("Soubor tabulky %1 je poškozený: počet záznamů v hlavičce je %2, "
                                "v souboru jich je však %3.")
                     .arg(soubor)

@@ -10,6 +10,7 @@
 
 #include <QByteArrayView>
 #include <QString>
+#include <functional>
 
 namespace data {
 
@@ -28,8 +29,12 @@ Hlavicka prectiHlavicku(QByteArrayView bajty);
 // Checks the start of a file `delkaSouboru` bytes long (its first 32 bytes; fewer when the
 // file is shorter or could not be read): a dBASE III or IV table whose header has room for
 // a field, holding exactly the records the header counts, marked as Windows-1250. Throws
-// Chyba naming the file by `soubor`, the path as the messages quote it.
-Hlavicka zkontrolujHlavicku(QByteArrayView bajty, qint64 delkaSouboru, const QString& soubor);
+// Chyba naming the file by `soubor`, the path as the messages quote it. Whole records past
+// the count are refused unless `zaPoctemCele` (given the header and the number of whole
+// records in the file) tells that they are the trace of a change cut short.
+using ZaznamyZaPoctem = std::function<bool(const Hlavicka& hlavicka, qint64 zaznamuVSouboru)>;
+Hlavicka zkontrolujHlavicku(QByteArrayView bajty, qint64 delkaSouboru, const QString& soubor,
+                            const ZaznamyZaPoctem& zaPoctemCele = {});
 
 // Checks the field descriptors in `hlavicka`, the header's first delkaHlavicky bytes:
 // the table's fields in order, by name (any case) and type, adding up to the header's record

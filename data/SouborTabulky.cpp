@@ -14,6 +14,7 @@
 #include <array>
 #include <cerrno>
 #include <cstring>
+#include <optional>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -49,6 +50,10 @@ const SAHooks& standardniHooks() {
 }
 
 SAOffset hlidanyZapis(void* data, SAOffset velikost, SAOffset pocet, SAFile soubor) {
+    if (bodZapisu("zápis tabulky") != 0) {
+        selhani.zapis = true;
+        return 0;
+    }
     const SAOffset zapsano = standardniHooks().FWrite(data, velikost, pocet, soubor);
     if (zapsano != pocet)
         selhani.zapis = true;
@@ -172,7 +177,8 @@ SouborTabulky::SouborTabulky(const DefiniceTabulky& definice, const QString& ces
         const int druh = rezim == Rezim::Exkluzivni ? LOCK_EX : LOCK_SH;
         if (::flock(zamek_, druh | LOCK_NB) != 0) {
             if (errno == EWOULDBLOCK)
-                chyba(QStringLiteral("Tabulku %1 právě používá jiný program.").arg(soubor));
+                throw ChybaSouboru(QStringLiteral("Tabulku %1 právě používá jiný program.").arg(soubor),
+                                   EWOULDBLOCK);
             chyba(QStringLiteral("Tabulku %1 nelze zamknout: %2.").arg(soubor, duvodChyby(errno)));
         }
         otevriKnihovnou();
@@ -199,11 +205,23 @@ void SouborTabulky::otevriKnihovnou() {
         chyba(QStringLiteral("Soubor %1 není tabulka dBASE.").arg(soubor));
     std::array<unsigned char, 32> bajty{};
     const ssize_t precteno = ::pread(zamek_, bajty.data(), bajty.size(), 0);
+    // Records past the count that a change cut short left are whole all the same: see
+    // zaznamyZaPoctem(). Read only, the table is taken as the count says; written, the change
+    // is completed first.
+    std::optional<ZaPoctem> zaPoctem;
     const Hlavicka hlavicka = zkontrolujHlavicku(
-        QByteArrayView(bajty.data(), std::max<ssize_t>(precteno, 0)), udaje.st_size, soubor);
+        QByteArrayView(bajty.data(), std::max<ssize_t>(precteno, 0)), udaje.st_size, soubor,
+        [&](const Hlavicka& h, qint64 vSouboru) {
+            zaPoctem = zaznamyZaPoctem(h, vSouboru);
+            return *zaPoctem != ZaPoctem::Cizi;
+        });
     hlavicka_ = bajty;
     delkaHlavicky_ = hlavicka.delkaHlavicky;
     delkaZaznamu_ = hlavicka.delkaZaznamu;
+    if (zaPoctem && rezim_ != Rezim::JenCteni) {
+        dokonciZmenu(*zaPoctem, hlavicka.pocetZaznamu);
+        return otevriKnihovnou();
+    }
 
     const bool jenCteni = rezim_ == Rezim::JenCteni;
     dbf_ = DBFOpenLL(QFile::encodeName(cesta_).constData(), jenCteni ? "rb" : "rb+",
@@ -294,6 +312,47 @@ void SouborTabulky::smaz(int index) {
     zapis([&] { return DBFMarkRecordDeleted(dbf_, index, 1) != 0; });
 }
 
+// An append writes the record and then the header's count, so a program ended in between
+// leaves exactly one whole record past the count, not marked deleted. An emptying marks
+// every record deleted before it sets the count to 0 and cuts the file, so one ended before
+// the cut leaves only records marked deleted past the count. Anything else past the count
+// is not ours.
+SouborTabulky::ZaPoctem SouborTabulky::zaznamyZaPoctem(const Hlavicka& hlavicka, qint64 vSouboru) const {
+    const qint64 pocet = hlavicka.pocetZaznamu;
+    bool vseSmazano = true;
+    char priznak = 0;
+    for (qint64 i = pocet; i < vSouboru; ++i) {
+        if (::pread(zamek_, &priznak, 1, hlavicka.delkaHlavicky + i * hlavicka.delkaZaznamu) != 1)
+            return ZaPoctem::Cizi;
+        vseSmazano = vseSmazano && priznak == '*';
+    }
+    if (vseSmazano)
+        return ZaPoctem::Vyprazdneni;
+    return vSouboru == pocet + 1 && priznak == ' ' ? ZaPoctem::Pripojeni : ZaPoctem::Cizi;
+}
+
+// The append is finished by counting its record; the emptying by cutting the file.
+void SouborTabulky::dokonciZmenu(ZaPoctem zmena, qint64 pocet) {
+    int selhalo = bodZapisu("dokončení změny tabulky");
+    if (!selhalo && zmena == ZaPoctem::Pripojeni)
+        selhalo = zapisPocet(pocet + 1);
+    else if (!selhalo && ::ftruncate(zamek_, delkaHlavicky_ + pocet * delkaZaznamu_) != 0)
+        selhalo = errno;
+    if (!selhalo && ::fsync(zamek_) != 0)
+        selhalo = errno;
+    if (selhalo)
+        chyba(QStringLiteral("Tabulku %1 se nepodařilo opravit: %2.")
+                  .arg(vUvozovkach(cesta_), duvodChyby(selhalo)));
+}
+
+// Writes the header's record count, four bytes in one write.
+int SouborTabulky::zapisPocet(qint64 pocet) {
+    unsigned char bajty[4];
+    for (int i = 0; i < 4; ++i)
+        bajty[i] = static_cast<unsigned char>(static_cast<quint64>(pocet) >> (8 * i));
+    return ::pwrite(zamek_, bajty, 4, 4) == 4 ? 0 : errno;
+}
+
 // Makes one change and writes the pending record and the header's record count. A write
 // that fails (a full disk) can leave shapelib's header garbage and the count past the
 // records, which would lose the whole table at the next opening; the file is then put back
@@ -333,17 +392,38 @@ void SouborTabulky::vratPoSelhani(int pocet) {
         otevriKnihovnou();
 }
 
-// shapelib cannot pack a table: the file is written anew, empty, with the same fields and
-// widths. It is truncated in place, so the lock on the open descriptor stays valid.
+// shapelib cannot pack a table: it is emptied in place, in steps of which each leaves a
+// table that opens. The deletion flags are set in one write (whatever part of it reaches
+// the file, every byte is old or new), the count is set to 0 and synced, and the file is cut
+// back to its header with the end-of-file mark. Fields, widths and the lock stay.
 void SouborTabulky::vyprazdni() {
     if (!dbf_)
         chyba(QStringLiteral("Tabulka %1 není otevřena.").arg(vUvozovkach(cesta_)));
     selhani = {};
+    const qint64 pocet = DBFGetRecordCount(dbf_);
     DBFClose(dbf_);
     dbf_ = nullptr;
-    if (selhani.zapis)
-        chyba(QStringLiteral("Do tabulky %1 se nepodařilo zapsat.").arg(vUvozovkach(cesta_)));
-    vytvorPrazdnou(definiceSouboru_, cesta_);
+    int selhalo = selhani.zapis ? EIO : 0;
+    QByteArray zaznamy(pocet * delkaZaznamu_, '\0');
+    const auto krok = [&](const std::function<bool()>& zmena) {
+        if (!selhalo)
+            selhalo = bodZapisu("vyprázdnění tabulky");
+        if (!selhalo && !zmena())
+            selhalo = errno;
+    };
+    krok([&] { return ::pread(zamek_, zaznamy.data(), zaznamy.size(), delkaHlavicky_) == zaznamy.size(); });
+    for (qint64 i = 0; i < pocet; ++i)
+        zaznamy[i * delkaZaznamu_] = '*';
+    krok([&] { return ::pwrite(zamek_, zaznamy.constData(), zaznamy.size(), delkaHlavicky_) == zaznamy.size(); });
+    krok([&] { return zapisPocet(0) == 0 && ::fsync(zamek_) == 0; });
+    const char konec = 0x1A;
+    krok([&] {
+        return ::ftruncate(zamek_, delkaHlavicky_) == 0 &&
+               ::pwrite(zamek_, &konec, 1, delkaHlavicky_) == 1 && ::fsync(zamek_) == 0;
+    });
+    if (selhalo)
+        chyba(QStringLiteral("Tabulku %1 se nepodařilo vyprázdnit: %2.")
+                  .arg(vUvozovkach(cesta_), duvodChyby(selhalo)));
     otevriKnihovnou();
 }
 

@@ -27,10 +27,13 @@ struct ZaznamSouboru {
     Hodnoty hodnoty;
 };
 
+struct Hlavicka;
+
 class SouborTabulky {
 public:
-    // Locks and opens the file; throws Chyba when it is missing, held by another program,
-    // damaged or not a table with the expected fields.
+    // Locks and opens the file; throws Chyba when it is missing, damaged or not a table with
+    // the expected fields, and ChybaSouboru with EWOULDBLOCK when another program holds it.
+    // An append or an emptying cut short is finished here, or, read only, left uncounted.
     SouborTabulky(const DefiniceTabulky& definice, const QString& cesta, Rezim rezim);
     ~SouborTabulky();
     SouborTabulky(const SouborTabulky&) = delete;
@@ -52,6 +55,10 @@ private:
     bool zapisHodnoty(int index, const Hodnoty& hodnoty);
     void zapis(const std::function<bool()>& zmena);
     bool drziZaznamy(int pocet) const;
+    enum class ZaPoctem { Pripojeni, Vyprazdneni, Cizi };
+    ZaPoctem zaznamyZaPoctem(const Hlavicka& hlavicka, qint64 vSouboru) const;
+    void dokonciZmenu(ZaPoctem zmena, qint64 pocet);
+    int zapisPocet(qint64 pocet);
     void vratPoSelhani(int pocet);
 
     const DefiniceTabulky& definice_;

@@ -1,41 +1,57 @@
 #include "Uloziste.h"
 
+#include "CelySoubor.h"
+#include "Disk.h"
 #include "Filtr.h"
 #include "engine/Chyba.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 namespace data {
 
 namespace {
 
-// A missing table file is copied from the empty template in "zaloha". Whether the copy
-// succeeded shows when the table is opened. The copy is made writable, since installed
-// templates may be read-only.
+// A missing table file is copied from the empty template in "zaloha", whole or not at all.
+// Whether the copy succeeded shows when the table is opened. The copy is made writable,
+// since installed templates may be read-only.
 void doplnZeSablony(const QDir& adresar, const QString& soubor) {
     const QString cil = adresar.filePath(soubor);
-    if (QFile::exists(cil))
+    if (QFileInfo(cil).exists() || QFileInfo(cil).isSymLink())
         return;
-    if (QFile::copy(adresar.filePath(QStringLiteral("zaloha/") + soubor), cil))
+    try {
+        kopirujCelouTabulku(adresar.filePath(QStringLiteral("zaloha/") + soubor), cil);
         QFile::setPermissions(cil, QFile::permissions(cil) | QFile::WriteOwner);
+    } catch (const Chyba&) {
+    }
 }
 
-// Opens an input table for exclusive use, asking while it cannot be opened.
-void otevriVyhradne(Tabulka& tabulka, const QString& cesta, const QString& otazka,
+// Runs `otevri`, asking while another copy of the program holds what it opens.
+void opakujPriZamku(const std::function<void()>& otevri, const QString& otazka,
                     const std::function<bool(const QString&)>& opakovat) {
     for (;;) {
         try {
-            tabulka.otevri(cesta, Rezim::Exkluzivni);
+            otevri();
             return;
-        } catch (const Chyba&) {
-            if (!opakovat(otazka))
+        } catch (const ChybaSouboru& chyba) {
+            if (chyba.cisloChyby() != EWOULDBLOCK || !opakovat(otazka))
                 throw;
         }
     }
 }
 
 }  // namespace
+
+Uloziste::~Uloziste() {
+    if (zamekSlozky_ >= 0)
+        ::close(zamekSlozky_);
+}
 
 Uloziste::Uloziste(QObject* parent)
     : QObject(parent),
@@ -50,20 +66,32 @@ void Uloziste::spust(const QString& pracovniAdresar,
                      const std::function<bool(const QString&)>& opakovat) {
     PracovniAdresar = QDir(pracovniAdresar).absolutePath();
     SledovatVyrobek = true;
-    const QDir adresar(PracovniAdresar);
-    for (const Tabulka* tabulka : {&Table5, &Table1, &Table2, &Table3})
-        doplnZeSablony(adresar, tabulka->definice().soubor);
-
-    Table5.otevri(cestaSouboru(Table5), Rezim::Sdilene);
-
     // The spacing differs between the three questions.
     const std::pair<Tabulka*, QString> vstupni[] = {
         {&Table1, QStringLiteral("Program je pravděpodobně již puštěn! Opakovat ?")},
         {&Table2, QStringLiteral("Program je pravděpodobně již puštěn!  Opakovat ?")},
         {&Table3, QStringLiteral("Program je pravděpodobně již puštěn!! Opakovat ?")},
     };
+    // The folder is this program's before anything in it changes; a copy that runs there
+    // already is asked about as the machines table was.
+    try {
+        opakujPriZamku([&] { zamkniSlozku(PracovniAdresar, Rezim::Exkluzivni); },
+                       vstupni[0].second, opakovat);
+    } catch (const ChybaSouboru& chyba) {
+        if (chyba.cisloChyby() == EWOULDBLOCK)
+            Table5.otevri(cestaSouboru(Table5), Rezim::JenCteni);
+        throw;
+    }
+    const QDir adresar(PracovniAdresar);
+    for (const Tabulka* tabulka : {&Table5, &Table1, &Table2, &Table3})
+        doplnZeSablony(adresar, tabulka->definice().soubor);
+
+    Table5.otevri(cestaSouboru(Table5), Rezim::Sdilene);
+
     for (const auto& [tabulka, otazka] : vstupni) {
-        otevriVyhradne(*tabulka, cestaSouboru(*tabulka), otazka, opakovat);
+        opakujPriZamku([&, tabulka = tabulka] {
+            tabulka->otevri(cestaSouboru(*tabulka), Rezim::Exkluzivni);
+        }, otazka, opakovat);
         tabulka->vyprazdni();
     }
     Table3.zapniFiltr(true);
@@ -78,6 +106,27 @@ void Uloziste::zavriVstupni() {
 void Uloziste::otevriVstupni() {
     for (Tabulka* tabulka : {&Table1, &Table2, &Table3})
         tabulka->otevri(cestaSouboru(*tabulka), Rezim::Exkluzivni);
+}
+
+void Uloziste::zamkniSlozku(const QString& slozka, Rezim rezim) {
+    const int fd = ::open(QFile::encodeName(slozka).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const QString jmeno = QStringLiteral("„%1“").arg(QDir::toNativeSeparators(slozka));
+    if (fd < 0)
+        throw ChybaSouboru(QStringLiteral("Adresář %1 nelze otevřít: %2.").arg(jmeno, duvodChyby(errno)),
+                           errno);
+    if (::flock(fd, (rezim == Rezim::Exkluzivni ? LOCK_EX : LOCK_SH) | LOCK_NB) != 0) {
+        const int chyba = errno;
+        ::close(fd);
+        if (chyba == EWOULDBLOCK)
+            throw ChybaSouboru(
+                QStringLiteral("V adresáři %1 právě pracuje jiná spuštěná kopie programu.").arg(jmeno),
+                chyba);
+        throw ChybaSouboru(QStringLiteral("Adresář %1 nelze zamknout: %2.").arg(jmeno, duvodChyby(chyba)),
+                           chyba);
+    }
+    if (zamekSlozky_ >= 0)
+        ::close(zamekSlozky_);
+    zamekSlozky_ = fd;
 }
 
 QString Uloziste::cestaSouboru(const Tabulka& tabulka) const {

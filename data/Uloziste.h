@@ -13,6 +13,7 @@ class Uloziste : public QObject {
     Q_OBJECT
 public:
     explicit Uloziste(QObject* parent = nullptr);
+    ~Uloziste() override;
 
     Tabulka Table1;  // machines
     Tabulka Table2;  // products
@@ -22,11 +23,14 @@ public:
     QString PracovniAdresar;     // the working folder (absolute)
     bool SledovatVyrobek = true; // operations view follows the current product
 
-    // Start-up: copies missing table files from "zaloha", opens the directory table shared
-    // and the three input tables for exclusive use, empties them and switches the
-    // operations filter on. `opakovat(question)` is asked while an input table cannot be
-    // opened; when it answers false the start-up stops by throwing Chyba with the
-    // table's own error. A directory table that cannot be opened throws Chyba.
+    // Start-up: takes the working folder for this program for as long as the store lives,
+    // copies missing table files from "zaloha", opens the directory table shared and the
+    // three input tables for exclusive use, empties them and switches the operations
+    // filter on. `opakovat(question)` is asked while another copy holds the folder or an
+    // input table; when it answers false the start-up stops by throwing Chyba with that
+    // error (a folder held by another copy leaves the directory open only for reading).
+    // Any other failure of an input table stops it with the table's own error at once. A
+    // directory table that cannot be opened throws Chyba.
     void spust(const QString& pracovniAdresar, const std::function<bool(const QString&)>& opakovat);
 
     // Closes and reopens the three input tables (exclusive, not emptied), around copying
@@ -34,11 +38,19 @@ public:
     void zavriVstupni();
     void otevriVstupni();
 
+    // Takes the folder for this program: Sdilene lets other readers take it too, Exkluzivni
+    // only one owner, for as long as the store lives. Throws ChybaSouboru with EWOULDBLOCK
+    // while another copy holds it.
+    void zamkniSlozku(const QString& slozka, Rezim rezim);
+
     // Full path of a table file in the working folder.
     QString cestaSouboru(const Tabulka& tabulka) const;
 
     // The operations view follows the products cursor while SledovatVyrobek is on.
     void DataSource2DataChange();
+
+private:
+    int zamekSlozky_ = -1;
 };
 
 }  // namespace data

@@ -193,8 +193,13 @@ TEST(Soubor, DamagedOrForeignFileIsRefusedWithItsName) {
              b.replace(delkaHlavicky + 1, 11, "99999999999");
          }),
          "v záznamu 1 není v poli IDM celé číslo"},
-        {"record count too low", bajty([](QByteArray& b) { b[4] = 2; }),
-         "počet záznamů v hlavičce je 2, v souboru jich je však 3"},
+        {"record count too low", bajty([](QByteArray& b) { b[4] = 1; }),
+         "počet záznamů v hlavičce je 1, v souboru jich je však 3"},
+        {"a deleted record past the count and one not", bajty([&](QByteArray& b) {
+             b[4] = 1;
+             b[delkaHlavicky + 63] = '*';
+         }),
+         "počet záznamů v hlavičce je 1, v souboru jich je však 3"},
         {"another code page", bajty([](QByteArray& b) { b[29] = 0x64; }),
          "jiné znakové sadě než ve středoevropské Windows-1250 (značka znakové sady v hlavičce: "
          "0x64)"},
@@ -226,6 +231,48 @@ TEST(Soubor, DamagedOrForeignFileIsRefusedWithItsName) {
             EXPECT_FALSE(tabulka.jeOtevrena());
             EXPECT_TRUE(tabulka.zadnyZaznam());
         }
+    }
+}
+
+// A program ended in the middle of an append (the record written, the count not yet) or of
+// an emptying (every record marked deleted, the count 0, the file not yet cut) leaves a file
+// that opens: read only as the count says, written with the change completed.
+TEST(Soubor, AppendOrEmptyingCutShortOpensWhole) {
+    QTemporaryDir slozka;
+    const QString cesta = slozka.filePath(QStringLiteral("mashiny.dbf"));
+    zapisTabulku(data::tabulkaStroju(), cesta, stroje);
+    const QByteArray puvodni = obsahSouboru(cesta);
+    const int delkaHlavicky = static_cast<unsigned char>(puvodni[8]) |
+                              static_cast<unsigned char>(puvodni[9]) << 8;
+    const struct {
+        const char* nazev;
+        std::function<void(QByteArray&)> zmena;
+        int jenCteni;  // records seen read only
+        int zapis;     // records seen when opened for writing, and at every opening after
+    } pripady[] = {
+        {"append cut short", [](QByteArray& b) { b[4] = 2; }, 2, 3},
+        {"emptying cut short", [&](QByteArray& b) {
+             b[4] = 0;
+             for (int i = 0; i < 3; ++i)
+                 b[delkaHlavicky + 63 * i] = '*';
+         }, 0, 0},
+    };
+    for (const auto& pripad : pripady) {
+        SCOPED_TRACE(pripad.nazev);
+        QByteArray obsah = puvodni;
+        pripad.zmena(obsah);
+        zapisSoubor(cesta, obsah);
+        for (auto [rezim, pocet] : {std::pair{Rezim::JenCteni, pripad.jenCteni},
+                                    std::pair{Rezim::Exkluzivni, pripad.zapis},
+                                    std::pair{Rezim::JenCteni, pripad.zapis}}) {
+            Tabulka tabulka(data::tabulkaStroju());
+            tabulka.otevri(cesta, rezim);
+            EXPECT_EQ(tabulka.pocetZaznamu(), pocet);
+        }
+        Tabulka tabulka(data::tabulkaStroju());
+        tabulka.otevri(cesta, Rezim::Exkluzivni);
+        pridejZaznam(tabulka, {4, QStringLiteral("Lis"), 5});
+        EXPECT_EQ(tabulka.pocetZaznamu(), pripad.zapis + 1);
     }
 }
 

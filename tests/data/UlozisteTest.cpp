@@ -89,14 +89,15 @@ TEST_F(Start, EmptiesTheInputAndKeepsTheSavedInputs) {
     EXPECT_EQ(uloziste.Table1.cislo(1) + 1, 1);
 }
 
-TEST_F(Start, MissingTemplateAndFileAskAndStopOnCancel) {
+// A table missing with its template is no other running copy: no question, its own message.
+TEST_F(Start, MissingTemplateAndFileStopWithoutTheQuestion) {
     zadejVstup();
     QFile::remove(slozka.soubor(QStringLiteral("vyrobky.dbf")));
     QFile::remove(slozka.soubor(QStringLiteral("zaloha/vyrobky.dbf")));
 
     Uloziste uloziste;
     const QString text = textChyby([&] { uloziste.spust(slozka.cesta(), otazky.odpovidej()); });
-    EXPECT_EQ(otazky.polozene, QStringList{otazkaVyrobku});
+    EXPECT_TRUE(otazky.polozene.isEmpty());
     EXPECT_TRUE(text.contains(slozka.soubor(QStringLiteral("vyrobky.dbf"))) &&
                 text.contains(QStringLiteral("neexistuje")))
         << text.toStdString();

@@ -18,14 +18,12 @@
 
 namespace {
 
-const QString otazkaStroju = QStringLiteral("Program je pravděpodobně již puštěn! Opakovat ?");
-
 QString vUvozovkach(const QString& cesta) {
     return QStringLiteral("„%1“").arg(QDir::toNativeSeparators(cesta));
 }
 
-// Start-up meets a damaged input table: it asks the question of that table, and on
-// "Zrušit" stops with the table's own message; the directory and every saved input stay.
+// Start-up meets a damaged input table: it stops with the table's own message at once,
+// without the question about another running copy; the directory and every saved input stay.
 TEST(PoskozenaTabulka, PriSpusteniSeOhlasiANicJinehoNezmeni) {
     for (const Poskozeni& pripad : poskozeniStroju()) {
         SCOPED_TRACE(pripad.nazev);
@@ -43,7 +41,7 @@ TEST(PoskozenaTabulka, PriSpusteniSeOhlasiANicJinehoNezmeni) {
                     return false;
                 });
             });
-            EXPECT_EQ(otazky, QStringList{otazkaStroju});
+            EXPECT_TRUE(otazky.isEmpty());
             EXPECT_TRUE(text.contains(vUvozovkach(stroje))) << text.toStdString();
             EXPECT_TRUE(text.contains(pripad.zprava)) << text.toStdString();
             EXPECT_EQ(uloziste.Table5.pocetZaznamu(), 1);
@@ -52,7 +50,7 @@ TEST(PoskozenaTabulka, PriSpusteniSeOhlasiANicJinehoNezmeni) {
     }
 }
 
-// The same through the main window: the question, the message naming the file, and then
+// The same through the main window: the message naming the file, and then
 // every command that needs the input says why it cannot work.
 TEST(PoskozenaTabulka, HlavniOknoRekneProcNelzePracovat) {
     PracovniSlozka slozka;
@@ -64,8 +62,7 @@ TEST(PoskozenaTabulka, HlavniOknoRekneProcNelzePracovat) {
     ASSERT_FALSE(chyba.isEmpty());
 
     Scenar s;
-    s.zprava(otazkaStroju, QStringLiteral("Zrušit"))
-        .zprava(chyba)
+    s.zprava(chyba)
         .okno(QStringLiteral("Úvodní okno"), [](QWidget* uvod) { klikni(uvod, QStringLiteral("O.K.")); });
     TForm1 hlavni(slozka.cesta());
     hlavni.show();
