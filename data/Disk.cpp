@@ -138,6 +138,12 @@ int vymen(const QString& a, const QString& b) {
     return prejmenujS(a, b, RENAME_EXCHANGE, "výměna");
 }
 
+int vytvorAdresar(const QString& cesta) {
+    if (const int chyba = bodZapisu("vytvoření adresáře"))
+        return chyba;
+    return vysledek(::mkdir(nazev(cesta).constData(), 0777));
+}
+
 int odstranSoubor(const QString& cesta) {
     if (const int chyba = bodZapisu("odstranění"))
         return chyba;

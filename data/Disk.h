@@ -46,6 +46,9 @@ int prejmenujNovy(const QString& z, const QString& na);
 // Exchanges the two names in one step; both must exist.
 int vymen(const QString& a, const QString& b);
 
+// Creates a folder (not an existing one).
+int vytvorAdresar(const QString& cesta);
+
 // Removes a file, or a folder with everything in it; a missing one is no failure.
 int odstranSoubor(const QString& cesta);
 int odstranStrom(const QString& cesta);

@@ -292,7 +292,7 @@ int SouborTabulky::pripoj(const Hodnoty& hodnoty) {
 }
 
 void SouborTabulky::prepis(int index, const Hodnoty& hodnoty) {
-    zapis([&] { return zapisHodnoty(index, hodnoty); });
+    zapis([&] { return zapisHodnoty(index, hodnoty); }, index);
 }
 
 bool SouborTabulky::zapisHodnoty(int index, const Hodnoty& hodnoty) {
@@ -309,7 +309,7 @@ bool SouborTabulky::zapisHodnoty(int index, const Hodnoty& hodnoty) {
 }
 
 void SouborTabulky::smaz(int index) {
-    zapis([&] { return DBFMarkRecordDeleted(dbf_, index, 1) != 0; });
+    zapis([&] { return DBFMarkRecordDeleted(dbf_, index, 1) != 0; }, index);
 }
 
 // An append writes the record and then the header's count, so a program ended in between
@@ -356,17 +356,25 @@ int SouborTabulky::zapisPocet(qint64 pocet) {
 // Makes one change and writes the pending record and the header's record count. A write
 // that fails (a full disk) can leave shapelib's header garbage and the count past the
 // records, which would lose the whole table at the next opening; the file is then put back
-// to the records it held before the change, and the failure reported.
-void SouborTabulky::zapis(const std::function<bool()>& zmena) {
+// to the records it held before the change, the changed record `zaznam` (of an edit or a
+// delete) with its old bytes, and the failure reported.
+void SouborTabulky::zapis(const std::function<bool()>& zmena, int zaznam) {
     if (!dbf_)
         chyba(QStringLiteral("Tabulka %1 není otevřena.").arg(vUvozovkach(cesta_)));
     const int pocet = DBFGetRecordCount(dbf_);
+    QByteArray stary;
+    if (zaznam >= 0 && zaznam < pocet) {
+        stary.resize(delkaZaznamu_);
+        if (::pread(zamek_, stary.data(), stary.size(), delkaHlavicky_ + zaznam * delkaZaznamu_) !=
+            stary.size())
+            chyba(QStringLiteral("Záznam %1 tabulky %2 nelze přečíst.").arg(zaznam + 1).arg(vUvozovkach(cesta_)));
+    }
     selhani = {};
     const bool zmeneno = zmena();
     DBFUpdateHeader(dbf_);
     if (zmeneno && !selhani.zapis && drziZaznamy(DBFGetRecordCount(dbf_)))
         return;
-    vratPoSelhani(pocet);
+    vratPoSelhani(pocet, zaznam, stary);
     chyba(QStringLiteral("Do tabulky %1 se nepodařilo zapsat.").arg(vUvozovkach(cesta_)));
 }
 
@@ -378,8 +386,9 @@ bool SouborTabulky::drziZaznamy(int pocet) const {
 }
 
 // Cuts the file back to `pocet` records and writes the header as it was read, with that
-// count; shortening a file and rewriting its first bytes need no new space on the disk.
-void SouborTabulky::vratPoSelhani(int pocet) {
+// count, and record `zaznam` as `stary` holds it; shortening a file and rewriting bytes in
+// it need no new space on the disk.
+void SouborTabulky::vratPoSelhani(int pocet, int zaznam, const QByteArray& stary) {
     DBFClose(dbf_);
     dbf_ = nullptr;
     std::array<unsigned char, 32> hlavicka = hlavicka_;
@@ -387,7 +396,9 @@ void SouborTabulky::vratPoSelhani(int pocet) {
         hlavicka[4 + i] = static_cast<unsigned char>(static_cast<unsigned>(pocet) >> (8 * i));
     const bool vraceno =
         ::ftruncate(zamek_, delkaHlavicky_ + qint64(pocet) * delkaZaznamu_) == 0 &&
-        ::pwrite(zamek_, hlavicka.data(), hlavicka.size(), 0) == qint64(hlavicka.size());
+        ::pwrite(zamek_, hlavicka.data(), hlavicka.size(), 0) == qint64(hlavicka.size()) &&
+        (stary.isEmpty() || ::pwrite(zamek_, stary.constData(), stary.size(),
+                                     delkaHlavicky_ + zaznam * delkaZaznamu_) == stary.size());
     if (vraceno)
         otevriKnihovnou();
 }

@@ -53,13 +53,13 @@ public:
 private:
     void otevriKnihovnou();
     bool zapisHodnoty(int index, const Hodnoty& hodnoty);
-    void zapis(const std::function<bool()>& zmena);
+    void zapis(const std::function<bool()>& zmena, int zaznam = -1);
     bool drziZaznamy(int pocet) const;
     enum class ZaPoctem { Pripojeni, Vyprazdneni, Cizi };
     ZaPoctem zaznamyZaPoctem(const Hlavicka& hlavicka, qint64 vSouboru) const;
     void dokonciZmenu(ZaPoctem zmena, qint64 pocet);
     int zapisPocet(qint64 pocet);
-    void vratPoSelhani(int pocet);
+    void vratPoSelhani(int pocet, int zaznam, const QByteArray& stary);
 
     const DefiniceTabulky& definice_;
     DefiniceTabulky definiceSouboru_;  // the table's fields with this file's widths

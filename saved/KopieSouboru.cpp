@@ -1,9 +1,14 @@
 #include "KopieSouboru.h"
 
+#include "data/CelySoubor.h"
+#include "data/Disk.h"
 #include "engine/Chyba.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <cerrno>
+#include <sys/stat.h>
 #include <filesystem>
 #include <system_error>
 #include <vector>
@@ -32,11 +37,6 @@ QString zaloznaKopie(const QString& slozka, const QString& soubor) {
     return vSlozce(slozka, QStringLiteral(".stary_") + soubor);
 }
 
-std::error_code prejmenuj(const QString& z, const QString& na) {
-    std::error_code chybaFs;
-    fs::rename(cestaFs(z), cestaFs(na), chybaFs);
-    return chybaFs;
-}
 
 // A copy is whole when the copy reported success and it holds as many bytes as its source.
 bool kopieJeCela(const QString& zdroj, const QString& kopie, const Kopirovani& kopiruj) {
@@ -50,13 +50,13 @@ bool kopieJeCela(const QString& zdroj, const QString& kopie, const Kopirovani& k
 
 void odstranNoveKopie(const QString& cil, const QStringList& soubory) {
     for (const QString& soubor : soubory)
-        QFile::remove(novaKopie(cil, soubor));
+        data::odstranSoubor(novaKopie(cil, soubor));
 }
 
 }  // namespace
 
 bool kopirujSoubor(const QString& zdroj, const QString& cil) {
-    return QFile::copy(zdroj, cil);
+    return data::bodZapisu("kopírování") == 0 && QFile::copy(zdroj, cil);
 }
 
 bool existuje(const QString& cesta) {
@@ -75,7 +75,7 @@ void nahradSoubory(const QString& zdroj, const QString& cil, const QStringList& 
                    const Kopirovani& kopiruj) {
     for (const QString& soubor : soubory) {
         const QString kopie = novaKopie(cil, soubor);
-        QFile::remove(kopie);  // left over from an interrupted earlier copy
+        data::odstranSoubor(kopie);  // left over from an interrupted earlier copy
         if (!kopieJeCela(vSlozce(zdroj, soubor), kopie, kopiruj)) {
             odstranNoveKopie(cil, soubory);
             chyba(QStringLiteral("Soubor %1 se nepodařilo zkopírovat do adresáře %2.")
@@ -88,16 +88,16 @@ void nahradSoubory(const QString& zdroj, const QString& cil, const QStringList& 
     std::vector<QString> nahrazene;
     auto vratZpet = [&] {
         for (const QString& soubor : nahrazene)
-            QFile::remove(vSlozce(cil, soubor));
+            data::odstranSoubor(vSlozce(cil, soubor));
         for (const QString& soubor : odlozene)
-            prejmenuj(zaloznaKopie(cil, soubor), vSlozce(cil, soubor));
+            data::prejmenuj(zaloznaKopie(cil, soubor), vSlozce(cil, soubor));
         odstranNoveKopie(cil, soubory);
     };
     for (const QString& soubor : soubory) {
         const QString puvodni = vSlozce(cil, soubor);
-        QFile::remove(zaloznaKopie(cil, soubor));
-        const std::error_code odlozeni = prejmenuj(puvodni, zaloznaKopie(cil, soubor));
-        if (odlozeni == std::errc::no_such_file_or_directory)
+        data::odstranSoubor(zaloznaKopie(cil, soubor));
+        const int odlozeni = data::prejmenuj(puvodni, zaloznaKopie(cil, soubor));
+        if (odlozeni == ENOENT)
             continue;  // nothing to replace
         if (odlozeni) {
             vratZpet();
@@ -106,7 +106,7 @@ void nahradSoubory(const QString& zdroj, const QString& cil, const QStringList& 
         odlozene.push_back(soubor);
     }
     for (const QString& soubor : soubory) {
-        if (prejmenuj(novaKopie(cil, soubor), vSlozce(cil, soubor))) {
+        if (data::prejmenuj(novaKopie(cil, soubor), vSlozce(cil, soubor))) {
             vratZpet();
             chyba(QStringLiteral("Kopii souboru %1 nelze uložit pod jeho jménem.")
                       .arg(vUvozovkach(vSlozce(cil, soubor))));
@@ -114,7 +114,106 @@ void nahradSoubory(const QString& zdroj, const QString& cil, const QStringList& 
         nahrazene.push_back(soubor);
     }
     for (const QString& soubor : odlozene)
-        QFile::remove(zaloznaKopie(cil, soubor));
+        data::odstranSoubor(zaloznaKopie(cil, soubor));
+    data::synchronizujAdresar(cil);
+}
+
+QString novaKopieSlozky(const QString& slozka) {
+    const QFileInfo info(slozka);
+    return info.path() + QStringLiteral("/.") + info.fileName() + QStringLiteral(".novy");
+}
+
+QString poznamkaZmeny(const QString& slozka) {
+    const QFileInfo info(slozka);
+    return info.path() + QStringLiteral("/.") + info.fileName() + QStringLiteral(".zmena");
+}
+
+namespace {
+
+// A folder's identity: the device and the inode, which a rename keeps.
+QString identita(const QString& slozka) {
+    struct stat udaje {};
+    if (::lstat(QFile::encodeName(slozka).constData(), &udaje) != 0 || !S_ISDIR(udaje.st_mode))
+        return QString();
+    return QStringLiteral("%1:%2").arg(udaje.st_dev).arg(udaje.st_ino);
+}
+
+const char* const druhy[] = {"ulozeni", "prepsani", "smazani"};
+
+}  // namespace
+
+QString pripravKopii(const QString& zdroj, const QString& slozka, const QStringList& soubory,
+                     const Kopirovani& kopiruj) {
+    const QString nova = novaKopieSlozky(slozka);
+    data::odstranStrom(nova);
+    if (data::vytvorAdresar(nova) != 0)
+        chyba(QStringLiteral("Nepodařilo se vytvořit adresář %1.").arg(vUvozovkach(slozka)));
+    for (const QString& soubor : soubory) {
+        const QString kopie = vSlozce(nova, soubor);
+        if (!kopieJeCela(vSlozce(zdroj, soubor), kopie, kopiruj) ||
+            data::synchronizujSoubor(kopie) != 0) {
+            data::odstranStrom(nova);
+            chyba(QStringLiteral("Soubor %1 se nepodařilo zkopírovat do adresáře %2.")
+                      .arg(vUvozovkach(vSlozce(zdroj, soubor)), vUvozovkach(slozka)));
+        }
+    }
+    if (const int selhani = data::synchronizujAdresar(nova)) {
+        data::odstranStrom(nova);
+        chyba(QStringLiteral("Adresář %1 se nepodařilo zapsat: %2.")
+                  .arg(vUvozovkach(slozka), data::duvodChyby(selhani)));
+    }
+    return identita(nova);
+}
+
+void zapisPoznamku(const QString& slozka, const PoznamkaZmeny& poznamka) {
+    const QString text = QString::fromLatin1(druhy[static_cast<int>(poznamka.druh)]) +
+                         QLatin1Char('\n') + poznamka.kopie + QLatin1Char('\n') + poznamka.jmeno;
+    data::zapisCelySoubor(poznamkaZmeny(slozka), text.toUtf8());
+}
+
+std::optional<PoznamkaZmeny> prectiPoznamku(const QString& slozka) {
+    QByteArray obsah;
+    if (data::prectiSoubor(poznamkaZmeny(slozka), obsah) != 0)
+        return std::nullopt;
+    const QStringList radky = QString::fromUtf8(obsah).split(QLatin1Char('\n'));
+    if (radky.size() < 3)
+        return std::nullopt;
+    for (int druh = 0; druh < 3; ++druh)
+        if (radky[0] == QLatin1String(druhy[druh]))
+            return PoznamkaZmeny{static_cast<DruhZmeny>(druh), radky[1],
+                                 radky.mid(2).join(QLatin1Char('\n'))};
+    return std::nullopt;
+}
+
+void prepniNaKopii(const QString& slozka) {
+    const QString nova = novaKopieSlozky(slozka);
+    const bool vymena = existuje(slozka);
+    const auto prepni = [&] {
+        return vymena ? data::vymen(nova, slozka) : data::prejmenujNovy(nova, slozka);
+    };
+    int selhani = prepni();
+    // A switch that cannot be made durable is taken back (the same exchange, or the rename
+    // the other way) and reported.
+    if (!selhani && (selhani = data::synchronizujAdresar(data::slozkaSouboru(slozka))) != 0)
+        vymena ? data::vymen(nova, slozka) : data::prejmenujNovy(slozka, nova);
+    if (selhani)
+        chyba(QStringLiteral("Adresář %1 nelze nahradit novou kopií: %2.")
+                  .arg(vUvozovkach(slozka), data::duvodChyby(selhani)));
+}
+
+bool jePrepnuto(const QString& slozka, const PoznamkaZmeny& poznamka) {
+    return !poznamka.kopie.isEmpty() && identita(slozka) == poznamka.kopie;
+}
+
+void odstranZbytek(const QString& cesta) {
+    if (data::odstranSoubor(cesta) == EISDIR)
+        data::odstranStrom(cesta);
+}
+
+void uklidZmenu(const QString& slozka) {
+    if (data::odstranStrom(novaKopieSlozky(slozka)) == 0 &&
+        data::odstranSoubor(poznamkaZmeny(slozka)) == 0)
+        data::synchronizujAdresar(data::slozkaSouboru(slozka));
 }
 
 QString vUvozovkach(const QString& cesta) {

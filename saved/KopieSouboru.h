@@ -7,9 +7,20 @@
 //   cil/.novy_f --rename--> cil/f      (then the backups are removed)
 //
 // Any failure undoes what was done so far and throws Chyba naming the file.
+//
+// A saved input folder ZADANI_n changes as one whole instead (save, overwrite, delete):
+//
+//   zdroj/f --kopiruj, sync--> .ZADANI_n.novy/f     a whole new copy in a fresh folder
+//   .ZADANI_n.zmena                                 the note: what changes, which copy, the name
+//   .ZADANI_n.novy <--exchange--> ZADANI_n          the one step that switches
+//   (the directory entry follows; then .ZADANI_n.novy, now the old copy, and the note go)
+//
+// A program ended at any moment leaves the note or the new copy; the next start sees by the
+// note whether the switch happened, and finishes the change or undoes it.
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
 
 namespace saved {
 
@@ -27,6 +38,42 @@ bool existuje(const QString& cesta);
 // `cil` as it was and throws Chyba.
 void nahradSoubory(const QString& zdroj, const QString& cil, const QStringList& soubory,
                    const Kopirovani& kopiruj);
+
+// The new copy of a saved input folder and the note of its change, hidden beside it.
+QString novaKopieSlozky(const QString& slozka);
+QString poznamkaZmeny(const QString& slozka);
+
+// Builds the new copy of `slozka` from the files of `zdroj`, each whole and synced, in a
+// fresh folder (a copy left by an earlier attempt is removed first). Gives the copy's
+// identity for the note; on a failure removes the copy and throws Chyba naming `slozka`.
+QString pripravKopii(const QString& zdroj, const QString& slozka, const QStringList& soubory,
+                     const Kopirovani& kopiruj);
+
+enum class DruhZmeny { Ulozeni, Prepsani, Smazani };
+
+struct PoznamkaZmeny {
+    DruhZmeny druh;
+    QString kopie;  // the new copy's identity; empty for a delete
+    QString jmeno;  // the entry's name after the change
+};
+
+// Writes the note whole and synced, or throws Chyba.
+void zapisPoznamku(const QString& slozka, const PoznamkaZmeny& poznamka);
+// The note of a change of `slozka`; none when there is none or it cannot be read as one.
+std::optional<PoznamkaZmeny> prectiPoznamku(const QString& slozka);
+
+// Makes the new copy `slozka` in one step: exchanged with the folder there, or renamed to
+// it when there is none. Throws Chyba, having changed nothing.
+void prepniNaKopii(const QString& slozka);
+// Whether `slozka` is the copy the note names, that is whether the switch happened.
+bool jePrepnuto(const QString& slozka, const PoznamkaZmeny& poznamka);
+
+// Removes a file, or a folder with what it holds.
+void odstranZbytek(const QString& cesta);
+
+// Removes the new copy's folder (after a switch: the old saved input) and then the note.
+// What cannot be removed stays for the next start.
+void uklidZmenu(const QString& slozka);
 
 // Quoted native path for messages.
 QString vUvozovkach(const QString& cesta);

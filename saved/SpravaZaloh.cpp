@@ -2,8 +2,13 @@
 
 #include "engine/Chyba.h"
 
+#include "data/Disk.h"
+
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
+#include <QSet>
+#include <algorithm>
 
 namespace saved {
 
@@ -49,6 +54,15 @@ void overJmeno(const QString& jmeno, const QString& dusledek) {
               dusledek);
 }
 
+// What a replacement of the current input's files (a restore, an import) or a file written
+// whole leaves when the program is ended in the middle: a new copy or the old file beside a
+// table, a folder of new tables, a new file beside an output.
+bool jeZbytekZmeny(const QString& jmeno) {
+    static const QRegularExpression zbytek(QStringLiteral(
+        "^\\.(novy_|stary_)[a-z]+\\.dbf$|^\\.nove_zadani-|^\\..+\\.novy-[0-9a-z]+$"));
+    return zbytek.match(jmeno).hasMatch();
+}
+
 }  // namespace
 
 QString slozkaZalohy(const QString& pracovniAdresar, int cislo) {
@@ -77,36 +91,30 @@ int SpravaZaloh::uloz(const QString& jmeno) {
     const int cislo = adresar.cislo(pa::CISLO) + 1;  // 0 + 1 in an empty directory
     adresar.vratSe(zalozka);
 
+    // A folder of that number left behind by a delete that could not remove it is replaced.
     const QString slozka = slozkaZalohy(uloziste.PracovniAdresar, cislo);
-    bool vytvorena = false;
     sDusledkem(dusledek, [&] {
-        if (existuje(slozka))
-            return;  // left behind by a delete that could not remove it: reused
-        if (!QDir().mkdir(slozka))
-            chyba(QStringLiteral("Nepodařilo se vytvořit adresář %1.").arg(vUvozovkach(slozka)));
-        vytvorena = true;
+        dokonciZmenu(cislo);
+        zmenSlozku(slozka, DruhZmeny::Ulozeni, jmeno);
     });
-    sDusledkem(dusledek, [&] {
-        try {
-            kopirujZadani(uloziste.PracovniAdresar, slozka);
-        } catch (const Chyba&) {
-            if (vytvorena)
-                QDir().rmdir(slozka);
-            throw;
-        }
-    });
-
-    adresar.pridej();
-    adresar.nastav(pa::JMENO, jmeno);
-    adresar.nastav(pa::CISLO, cislo);
-    adresar.uloz();
+    try {
+        pridejZaznam(cislo, jmeno);
+    } catch (const Chyba&) {
+        data::odstranStrom(slozka);  // the new copy, which no entry names
+        uklidZmenu(slozka);
+        throw;
+    }
+    uklidZmenu(slozka);
     return cislo;
 }
 
 Vysledek SpravaZaloh::prepis(const QString& noveJmeno) {
     Vysledek vysledek;
+    if (adresar.zadnyZaznam())
+        return vysledek;
+    dokonciZmenu(adresar.cislo(pa::CISLO));
     // Here a missing folder counts as an incomplete saved input.
-    if (adresar.zadnyZaznam() || odstranBezSlozky(vysledek, nekompletni(jmenoVybrane())))
+    if (odstranBezSlozky(vysledek, nekompletni(jmenoVybrane())))
         return vysledek;
     if (noveJmeno.isEmpty()) {
         ohlas(vysledek, prazdneJmeno);
@@ -115,25 +123,58 @@ Vysledek SpravaZaloh::prepis(const QString& noveJmeno) {
     const QString dusledek =
         QStringLiteral("Záloha %1 zůstala beze změny.").arg(vUvozovkach(jmenoVybrane()));
     overJmeno(noveJmeno, dusledek);
-    sDusledkem(dusledek, [&] { kopirujZadani(uloziste.PracovniAdresar, slozkaVybrane()); });
-    adresar.uprav();
-    adresar.nastav(pa::JMENO, noveJmeno);
-    adresar.uloz();
+    const QString slozka = slozkaVybrane();
+    sDusledkem(dusledek, [&] {
+        // The old copy goes after the switch: a folder that cannot be read is refused first.
+        for (const QString& soubor : soubory)
+            existuje(QDir(slozka).filePath(soubor));
+        zmenSlozku(slozka, DruhZmeny::Prepsani, noveJmeno);
+    });
+    try {
+        adresar.uprav();
+        adresar.nastav(pa::JMENO, noveJmeno);
+        adresar.uloz();
+    } catch (const Chyba&) {
+        // The old copy is exchanged back; when even that fails the note stays, and the next
+        // start finishes the overwrite with the name.
+        if (data::vymen(novaKopieSlozky(slozka), slozka) == 0)
+            uklidZmenu(slozka);
+        throw;
+    }
+    uklidZmenu(slozka);
     return vysledek;
 }
 
+// The note comes first: once anything of the folder has gone, the next start finishes the
+// delete.
 Vysledek SpravaZaloh::smaz() {
     Vysledek vysledek;
-    if (adresar.zadnyZaznam() || odstranBezSlozky(vysledek, chybiSlozka))
+    if (adresar.zadnyZaznam())
         return vysledek;
+    dokonciZmenu(adresar.cislo(pa::CISLO));
+    if (odstranBezSlozky(vysledek, chybiSlozka))
+        return vysledek;
+    const QString slozka = slozkaVybrane();
+    try {
+        zapisPoznamku(slozka, {DruhZmeny::Smazani, QString(), jmenoVybrane()});
+    } catch (const Chyba&) {
+        data::odstranSoubor(poznamkaZmeny(slozka));  // the delete did not begin
+        throw;
+    }
     odstranSlozku(vysledek);
     odstranVybrany(vysledek);
+    uklidZmenu(slozka);
     return vysledek;
 }
 
 Vysledek SpravaZaloh::obnov() {
     Vysledek vysledek;
-    if (adresar.zadnyZaznam() || odstranBezSlozky(vysledek, chybiSlozka))
+    if (adresar.zadnyZaznam())
+        return vysledek;
+    // A change cut short is settled first, so that an incomplete folder is deleted only when
+    // nothing could bring it back.
+    dokonciZmenu(adresar.cislo(pa::CISLO));
+    if (odstranBezSlozky(vysledek, chybiSlozka))
         return vysledek;
     const QString dusledek = QStringLiteral("Současné zadání zůstalo beze změny.");
     const QString slozka = slozkaVybrane();
@@ -150,7 +191,8 @@ Vysledek SpravaZaloh::obnov() {
     }
     sDusledkem(dusledek, [&] {
         overZalohu(slozka);
-        kopirujZadani(slozka, uloziste.PracovniAdresar);
+        sZavrenymiTabulkami(slozka,
+                            [&] { nahradSoubory(slozka, uloziste.PracovniAdresar, soubory, kopiruj); });
     });
     ohlas(vysledek, nahrano(jmenoVybrane()));
     return vysledek;
@@ -187,11 +229,14 @@ bool SpravaZaloh::odstranBezSlozky(Vysledek& vysledek, const QString& zprava) {
 // Removes the entry's table files and its folder; a folder that still holds something
 // else stays, and the message says so.
 void SpravaZaloh::odstranSlozku(Vysledek& vysledek) {
-    const QDir slozka(slozkaVybrane());
-    for (const QString& soubor : soubory)
-        QFile::remove(slozka.filePath(soubor));
-    if (!QDir().rmdir(slozka.path()))
+    if (!odstranTabulkySlozky(slozkaVybrane()))
         ohlas(vysledek, nelzeSmazatSlozku(slozkaVeZprave()));
+}
+
+bool SpravaZaloh::odstranTabulkySlozky(const QString& slozka) const {
+    for (const QString& soubor : soubory)
+        data::odstranSoubor(QDir(slozka).filePath(soubor));
+    return QDir().rmdir(slozka) || !existuje(slozka);
 }
 
 void SpravaZaloh::odstranVybrany(Vysledek& vysledek) {
@@ -199,11 +244,18 @@ void SpravaZaloh::odstranVybrany(Vysledek& vysledek) {
     vysledek.zaznamOdstranen = true;
 }
 
-// The input tables are closed while their files are copied, so that everything posted is
-// in the files, and are opened again whatever the copy came to. A source file removed or
+void SpravaZaloh::pridejZaznam(int cislo, const QString& jmeno) {
+    adresar.pridej();
+    adresar.nastav(pa::JMENO, jmeno);
+    adresar.nastav(pa::CISLO, cislo);
+    adresar.uloz();
+}
+
+// The input tables are closed while `kopie` copies their files, so that everything posted
+// is in the files, and are opened again whatever the copy came to. A source file removed or
 // made unreadable while the program ran (the tables keep their records) is reported before
 // anything is closed, so that the tables stay open rather than fail to open again.
-void SpravaZaloh::kopirujZadani(const QString& zdroj, const QString& cil) {
+void SpravaZaloh::sZavrenymiTabulkami(const QString& zdroj, const std::function<void()>& kopie) {
     for (const QString& soubor : soubory) {
         const QString cesta = QDir(zdroj).filePath(soubor);
         if (!existuje(cesta))
@@ -213,12 +265,87 @@ void SpravaZaloh::kopirujZadani(const QString& zdroj, const QString& cil) {
     }
     uloziste.zavriVstupni();
     try {
-        nahradSoubory(zdroj, cil, soubory, kopiruj);
+        kopie();
     } catch (const Chyba&) {
         uloziste.otevriVstupni();
         throw;
     }
     uloziste.otevriVstupni();
+}
+
+// A whole new copy of the current input for `slozka`; gives its identity.
+QString SpravaZaloh::pripravZadani(const QString& slozka) {
+    QString kopie;
+    sZavrenymiTabulkami(uloziste.PracovniAdresar, [&] {
+        kopie = pripravKopii(uloziste.PracovniAdresar, slozka, soubory, kopiruj);
+    });
+    return kopie;
+}
+
+// A whole new copy of the current input, its note, and the switch to it. When one of them
+// fails nothing has changed, and the copy and its note go; a switch that failed only to be
+// taken back stands, and the change goes on as the next start would finish it.
+void SpravaZaloh::zmenSlozku(const QString& slozka, DruhZmeny druh, const QString& jmeno) {
+    const PoznamkaZmeny poznamka{druh, pripravZadani(slozka), jmeno};
+    try {
+        zapisPoznamku(slozka, poznamka);
+        prepniNaKopii(slozka);
+    } catch (const Chyba&) {
+        if (jePrepnuto(slozka, poznamka))
+            return;
+        uklidZmenu(slozka);
+        throw;
+    }
+}
+
+// Finishes a change of saved input n whose switch happened, or undoes one whose switch did
+// not, so that the entry and its folder agree; then its new copy or old copy and its note go.
+void SpravaZaloh::dokonciZmenu(int cislo) {
+    const QString slozka = slozkaZalohy(uloziste.PracovniAdresar, cislo);
+    const std::optional<PoznamkaZmeny> poznamka = prectiPoznamku(slozka);
+    if (!poznamka && !existuje(novaKopieSlozky(slozka)) && !existuje(poznamkaZmeny(slozka)))
+        return;
+    if (poznamka) {
+        const data::Tabulka::Zalozka zalozka = adresar.zapamatuj();
+        const bool zaznam = adresar.najdi(adresar.definice().pole[pa::CISLO - 1].jmeno, cislo);
+        switch (poznamka->druh) {
+        case DruhZmeny::Ulozeni:
+            if (!zaznam && jePrepnuto(slozka, *poznamka))
+                pridejZaznam(cislo, poznamka->jmeno);
+            break;
+        case DruhZmeny::Prepsani:
+            if (zaznam && jePrepnuto(slozka, *poznamka)) {
+                adresar.uprav();
+                adresar.nastav(pa::JMENO, poznamka->jmeno);
+                adresar.uloz();
+            }
+            break;
+        case DruhZmeny::Smazani:
+            odstranTabulkySlozky(slozka);
+            if (zaznam)
+                adresar.smaz();
+            break;
+        }
+        adresar.vratSe(zalozka);
+    }
+    uklidZmenu(slozka);
+}
+
+void SpravaZaloh::dokonciZmeny() {
+    const QDir pracovni(uloziste.PracovniAdresar);
+    static const QRegularExpression zmena(QStringLiteral("^\\.ZADANI_(\\d+)\\.(novy|zmena)$"));
+    QSet<int> cisla;
+    for (const QString& jmeno : pracovni.entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                                   QDir::NoDotAndDotDot)) {
+        if (const QRegularExpressionMatch shoda = zmena.match(jmeno); shoda.hasMatch())
+            cisla.insert(shoda.captured(1).toInt());
+        else if (jeZbytekZmeny(jmeno))
+            odstranZbytek(pracovni.filePath(jmeno));
+    }
+    QList<int> poradi = cisla.values();
+    std::sort(poradi.begin(), poradi.end());
+    for (int cislo : poradi)
+        dokonciZmenu(cislo);
 }
 
 // Every saved table must open as a table of its kind before any current file is replaced.

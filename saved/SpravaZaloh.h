@@ -60,6 +60,10 @@ public:
     // whose folder is gone or lacks a file is dropped (with what is left of its folder).
     Vysledek obnov();
 
+    // At start-up: every change of a saved input that a program ended in the middle left is
+    // finished or undone, and what a replacement of the current input's files left goes.
+    void dokonciZmeny();
+
 private:
     QString jmenoVybrane() const;
     QString slozkaVybrane() const;
@@ -67,8 +71,13 @@ private:
     void ohlas(Vysledek& vysledek, const QString& zprava);
     bool odstranBezSlozky(Vysledek& vysledek, const QString& zprava);
     void odstranSlozku(Vysledek& vysledek);
+    bool odstranTabulkySlozky(const QString& slozka) const;
     void odstranVybrany(Vysledek& vysledek);
-    void kopirujZadani(const QString& zdroj, const QString& cil);
+    void pridejZaznam(int cislo, const QString& jmeno);
+    void sZavrenymiTabulkami(const QString& zdroj, const std::function<void()>& kopie);
+    QString pripravZadani(const QString& slozka);
+    void zmenSlozku(const QString& slozka, DruhZmeny druh, const QString& jmeno);
+    void dokonciZmenu(int cislo);
     void overZalohu(const QString& slozka) const;
 
     data::Uloziste& uloziste;

@@ -9,6 +9,7 @@
 #include "engine/Chyba.h"
 #include "saved/ImportExportForm.h"
 #include "saved/ObnovitForm.h"
+#include "saved/SpravaZaloh.h"
 #include "saved/ZalohaForm.h"
 
 #include <QLabel>
@@ -83,6 +84,14 @@ void TForm1::FormCreate(const QString& pracovniAdresar) {
         chybaStartu = QString::fromStdString(chyba.what());
         Zprava(chybaStartu, 1);
         return;
+    }
+    // The folder is this program's now: changes of saved inputs that an earlier run left
+    // half done are settled before the directory is shown. A failure is shown, and each
+    // command settles its entry's change again before it works on it.
+    try {
+        saved::SpravaZaloh(Uloziste, QLatin1Char('\\')).dokonciZmeny();
+    } catch (const Chyba& chyba) {
+        Zprava(QString::fromStdString(chyba.what()), 1);
     }
     nastavObnoveni();
 }
