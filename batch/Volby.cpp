@@ -10,16 +10,17 @@ namespace davka {
 
 namespace {
 
+template <class Hodnota>
 struct Moznost {
     std::string_view slovo;
-    std::int32_t hodnota;
+    Hodnota hodnota;
 };
 
-template <std::size_t N>
-std::int32_t zeSeznamu(const std::string& volba, const std::string& hodnota,
-                       const std::array<Moznost, N>& moznosti) {
+template <class Hodnota, std::size_t N>
+Hodnota zeSeznamu(const std::string& volba, const std::string& hodnota,
+                  const std::array<Moznost<Hodnota>, N>& moznosti) {
     std::string seznam;
-    for (const Moznost& m : moznosti) {
+    for (const Moznost<Hodnota>& m : moznosti) {
         if (m.slovo == hodnota) return m.hodnota;
         seznam += (seznam.empty() ? "" : ", ") + std::string(m.slovo);
     }
@@ -43,13 +44,18 @@ std::string slozka(const std::string& volba, const std::string& hodnota) {
     return hodnota;
 }
 
-constexpr int MetodaVse = -1;
-
-constexpr std::array<Moznost, 5> Metody{{
-    {"vsechno", 0}, {"lokalni", 1}, {"zihani", 2}, {"tabu", 3}, {"vse", MetodaVse}}};
-constexpr std::array<Moznost, 2> Spady{{{"nejstrmejsi", 0}, {"nahodny", 1}}};
-constexpr std::array<Moznost, 3> Sousedstvi{{{"vymena", 0}, {"shift", 1}, {"kriticke", 2}}};
-constexpr std::array<Moznost, 2> Kriteria{{{"cas", 1}, {"prostoje", 2}}};
+// The word of every value of the run's choices; "vse" stands for the eight logged runs.
+constexpr std::array<Moznost<std::optional<MetodaVypoctu>>, 5> Metody{{{"vsechno", MetodaVypoctu::Vsechny},
+                                                                      {"lokalni", MetodaVypoctu::LokalniMinimum},
+                                                                      {"zihani", MetodaVypoctu::Zihani},
+                                                                      {"tabu", MetodaVypoctu::Tabu},
+                                                                      {"vse", std::nullopt}}};
+constexpr std::array<Moznost<FunkceHledani>, 2> Spady{
+    {{"nejstrmejsi", FunkceHledani::NejstrmejsiSpad}, {"nahodny", FunkceHledani::NahodnySpad}}};
+constexpr std::array<Moznost<Sousedstvi>, 3> SlovaSousedstvi{
+    {{"vymena", Sousedstvi::VsechnyVetsi}, {"shift", Sousedstvi::Shift}, {"kriticke", Sousedstvi::KritickeBloky}}};
+constexpr std::array<Moznost<KriteriumVypoctu>, 2> Kriteria{
+    {{"cas", KriteriumVypoctu::CasVyroby}, {"prostoje", KriteriumVypoctu::Prostoje}}};
 
 using Nastaveni = void (*)(VolbyVypoctu&, const std::string& volba, const std::string& hodnota);
 
@@ -62,16 +68,16 @@ struct VolbaSHodnotou {
 constexpr std::array<VolbaSHodnotou, 19> VolbySHodnotou{{
     {"--metoda",
      [](VolbyVypoctu& v, const std::string& volba, const std::string& hodnota) {
-         const std::int32_t metoda = zeSeznamu(volba, hodnota, Metody);
+         const std::optional<MetodaVypoctu> metoda = zeSeznamu(volba, hodnota, Metody);
          // The eight runs end with tabu search, whose schedule the report then shows.
-         v.vsechnyMetody = metoda == MetodaVse;
-         v.metoda = v.vsechnyMetody ? 3 : metoda;
+         v.vsechnyMetody = !metoda;
+         v.metoda = metoda.value_or(MetodaVypoctu::Tabu);
      }},
     {"--spad", [](VolbyVypoctu& v, const std::string& volba, const std::string& hodnota) {
          v.lokalniFunkce = zeSeznamu(volba, hodnota, Spady);
      }},
     {"--sousedstvi", [](VolbyVypoctu& v, const std::string& volba, const std::string& hodnota) {
-         v.typSousedstvi = zeSeznamu(volba, hodnota, Sousedstvi);
+         v.typSousedstvi = zeSeznamu(volba, hodnota, SlovaSousedstvi);
      }},
     {"--kriterium", [](VolbyVypoctu& v, const std::string& volba, const std::string& hodnota) {
          v.kriterium = zeSeznamu(volba, hodnota, Kriteria);
@@ -166,7 +172,8 @@ VolbyVypoctu prectiVolby(const std::vector<std::string>& argumenty) {
         throw Chyba(std::string("Zadání je dáno dvakrát: ") +
                     (slozkaZadana ? "složkou \"" + v.slozka + "\" a volbou " + (v.csv ? "--csv." : "--jssp.")
                                   : "volbami --csv a --jssp."));
-    if (v.typSousedstvi == 2 && (v.metoda != 3 || v.vsechnyMetody || v.kriterium != 1))
+    if (v.typSousedstvi == Sousedstvi::KritickeBloky &&
+        (v.metoda != MetodaVypoctu::Tabu || v.vsechnyMetody || v.kriterium != KriteriumVypoctu::CasVyroby))
         throw Chyba("Volba --sousedstvi kriticke platí jen s --metoda tabu a --kriterium cas.");
     if (v.vsechnyMetody) v.zapisovat = true;
     return v;
@@ -229,26 +236,27 @@ const std::string& textNapovedy() {
     return text;
 }
 
-void nastavBeh(const VolbyVypoctu& volby, BehVypoctu& beh) {
+ParametryBehu parametryBehu(const VolbyVypoctu& volby) {
+    ParametryBehu p;
     // Unused numbers keep the dialog's defaults, as its edits would hold them.
-    beh.PocetIteraci = volby.iterace;
-    beh.Teplota = volby.teplota;
-    beh.HledanyCas = volby.hledanyCas.value_or(1000);
-    beh.DobaHledani = volby.dobaHledani.value_or(10);
+    p.PocetIteraci = volby.iterace;
+    p.Teplota = volby.teplota;
+    p.HledanyCas = volby.hledanyCas.value_or(1000);
+    p.DobaHledani = volby.dobaHledani.value_or(10);
     const bool zadneOmezeni = !volby.hledanyCas && !volby.dobaHledani && !volby.maxKroku;
-    beh.MaxKroku = volby.maxKroku.value_or(5000);
-    beh.PouzitHledanyCas = volby.hledanyCas.has_value();
-    beh.PouzitDobuHledani = volby.dobaHledani.has_value();
-    beh.PouzitMaxKroku = volby.maxKroku.has_value() || zadneOmezeni;
+    p.MaxKroku = volby.maxKroku.value_or(5000);
+    p.PouzitHledanyCas = volby.hledanyCas.has_value();
+    p.PouzitDobuHledani = volby.dobaHledani.has_value();
+    p.PouzitMaxKroku = volby.maxKroku.has_value() || zadneOmezeni;
 
-    beh.Kriterium = volby.kriterium;
-    beh.ZvolenaMetoda = volby.metoda;
-    beh.LokalniFunkce = volby.lokalniFunkce;
-    beh.TypSousedstvi = volby.typSousedstvi;
-    beh.PocetVlaken = volby.vlakna;
-    beh.ZapisovatPrubeh = volby.zapisovat ? 1 : 0;
-    beh.ZapisovatVse = volby.vsechnyMetody ? 1 : 0;
-    if (volby.semeno) beh.nastavSemeno(*volby.semeno);
+    p.Kriterium = volby.kriterium;
+    p.ZvolenaMetoda = volby.metoda;
+    p.LokalniFunkce = volby.lokalniFunkce;
+    p.TypSousedstvi = volby.typSousedstvi;
+    p.PocetVlaken = volby.vlakna;
+    p.ZapisovatPrubeh = volby.zapisovat ? 1 : 0;
+    p.ZapisovatVse = volby.vsechnyMetody ? 1 : 0;
+    return p;
 }
 
 }  // namespace davka

@@ -9,7 +9,7 @@
 //   koldrava-vypocet [--zapsat-tabulky DIR] [--zapsat-csv FILE] [--csv FILE | --jssp FILE | FOLDER]
 //
 // Reading is a pure function of the arguments, so that tests check it without a process.
-#include "engine/BehVypoctu.h"
+#include "engine/ParametryBehu.h"
 
 #include <cstdint>
 #include <optional>
@@ -27,12 +27,12 @@ struct VolbyVypoctu {
     bool zeSlozky() const { return !csv && !jssp; }  // the input is the folder's tables
     std::string vystup = ".";     // where vysledek.txt and Prubeh.txt are written
 
-    std::int32_t metoda = 1;      // 0 every order, 1 local minimum, 2 annealing, 3 tabu
+    MetodaVypoctu metoda = MetodaVypoctu::LokalniMinimum;
     bool vsechnyMetody = false;   // --metoda vse: the eight logged runs
-    std::int32_t lokalniFunkce = 0;  // 0 steepest descent, 1 random descent
-    std::int32_t typSousedstvi = 0;  // 0 exchange, 1 shift of the first operation, 2 critical blocks
+    FunkceHledani lokalniFunkce = FunkceHledani::NejstrmejsiSpad;
+    Sousedstvi typSousedstvi = Sousedstvi::VsechnyVetsi;
     std::int32_t vlakna = 1;         // walks of the critical-block search
-    std::int32_t kriterium = 1;      // 1 total production time, 2 total idle time
+    KriteriumVypoctu kriterium = KriteriumVypoctu::CasVyroby;
 
     // The temperature and the iterations as typed (the report repeats them so) and as numbers.
     std::string textTeploty = "100";
@@ -67,8 +67,9 @@ VolbyVypoctu prectiVolby(const std::vector<std::string>& argumenty);
 // The text --help prints.
 const std::string& textNapovedy();
 
-// Hands the choices to a run the way the dialog does: the five numbers, the method and its
-// variants, the objective and which stop rules are on. The problem is not touched.
-void nastavBeh(const VolbyVypoctu& volby, BehVypoctu& beh);
+// The run's parameters as the dialog would give them for these choices: the five numbers,
+// the method and its variants, the objective and which stop rules are on. The start time
+// is the caller's.
+ParametryBehu parametryBehu(const VolbyVypoctu& volby);
 
 }  // namespace davka

@@ -58,7 +58,7 @@ void otevriVstup(data::Uloziste& uloziste, const QString& slozka) {
 
 compute::VysledekSestavy vysledekSestavy(const VolbyVypoctu& volby, const VysledekDavky& v) {
     compute::VysledekSestavy s;
-    s.casVyroby = volby.kriterium == 1;
+    s.kriterium = volby.kriterium;
     s.metoda = volby.metoda;
     s.lokalniFunkce = volby.lokalniFunkce;
     s.teplota = zUtf8(volby.textTeploty);
@@ -127,7 +127,10 @@ VysledekDavky vypocitej(const VolbyVypoctu& volby, PozorovatelBehu& pozorovatel)
     BehVypoctu beh(pozorovatel);
     beh.Zadani = Naplneni_Zaklad(vstup);
     beh.Kontrolni = Naplneni_Kontrolni(beh.Zadani);
-    nastavBeh(volby, beh);
+    ParametryBehu parametry = parametryBehu(volby);
+    parametry.CasStartu = systemoveHodiny().casDne();
+    beh.nastavParametry(parametry);
+    if (volby.semeno) beh.nastavSemeno(*volby.semeno);
     Kontrola_Kriteria(vstup, beh.Kriterium);
 
     // The dialog shows the input report when it opens and the progress window empties the
@@ -138,7 +141,6 @@ VysledekDavky vypocitej(const VolbyVypoctu& volby, PozorovatelBehu& pozorovatel)
     compute::zapisRadky(sestava, compute::radkySestavy(beh.Zadani, std::nullopt, jmena));
     compute::vytvorPrazdny(zUtf8(souborPrubehu(volby)));
 
-    beh.CasStartu = systemoveHodiny().casDne();
     beh.spust();
 
     VysledekDavky v;

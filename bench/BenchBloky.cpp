@@ -81,14 +81,15 @@ struct Vysledek {
 Vysledek spust(const Instance& instance, double sekund, int vlaken, std::uint32_t semeno) {
     MericBehu meric(sekund);
     BehVypoctu beh(meric);
+    ParametryBehu p;
+    p.ZvolenaMetoda = MetodaVypoctu::Tabu;
+    p.TypSousedstvi = Sousedstvi::KritickeBloky;
+    p.PocetVlaken = vlaken;
+    p.HledanyCas = std::int32_t(instance.druh == "upper" ? 0 : instance.nejlepsi);
+    p.PouzitHledanyCas = instance.druh != "upper";  // an optimum cannot be beaten
+    beh.nastavParametry(p);
     beh.Zadani = Naplneni_Zaklad(nactiJobShop(obsah(instance.jmeno)));
     beh.Kontrolni = Naplneni_Kontrolni(beh.Zadani);
-    beh.Kriterium = 1;
-    beh.ZvolenaMetoda = 3;
-    beh.TypSousedstvi = 2;
-    beh.PocetVlaken = vlaken;
-    beh.HledanyCas = std::int32_t(instance.druh == "upper" ? 0 : instance.nejlepsi);
-    beh.PouzitHledanyCas = instance.druh != "upper";  // an optimum cannot be beaten
     beh.nastavSemeno(semeno);
     beh.spust();
     const double trvani = meric.ubehlo();
@@ -124,7 +125,7 @@ void pomer(const Instance& instance, double sekund) {
             if (tah.odkud < tah.kam) std::rotate(fronta + tah.odkud, fronta + tah.odkud + 1, fronta + tah.kam + 1);
             else std::rotate(fronta + tah.kam, fronta + tah.odkud, fronta + tah.odkud + 1);
             rozvrhZPoradi(uloha, zadani, poradi, soused);
-            hodnotitel.Cas(soused, 1);
+            hodnotitel.Cas(soused, KriteriumVypoctu::CasVyroby);
             ++sousedu;
         }
         chuze.krok();

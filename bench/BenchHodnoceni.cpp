@@ -21,13 +21,13 @@ void hodnot(benchmark::State& state, int rozestup, Hodnoceni hodnoceni) {
     std::vector<Rozvrh> r = rozvrhy(state, rozestup);
     std::size_t i = 0;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(hodnoceni(r[i], 1));
+        benchmark::DoNotOptimize(hodnoceni(r[i], KriteriumVypoctu::CasVyroby));
         i = (i + 1) % r.size();
     }
     state.SetItemsProcessed(state.iterations());
 }
 
-std::int32_t rychle(Rozvrh& r, std::int32_t kriterium) {
+std::int32_t rychle(Rozvrh& r, KriteriumVypoctu kriterium) {
     static Hodnotitel hodnotitel;
     return hodnotitel.Cas(r, kriterium);
 }

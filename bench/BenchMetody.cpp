@@ -14,26 +14,30 @@
 namespace {
 
 struct Metoda {
-    std::int32_t zvolena, funkce;
+    MetodaVypoctu zvolena;
+    FunkceHledani funkce;
     Rozvrh BehVypoctu::*hodnoceny;  // where a step's evaluated schedule stands
 };
 
-const Metoda tabu{3, 0, &BehVypoctu::Aktualni};
-const Metoda zihani{2, 0, &BehVypoctu::Kandidat};
-const Metoda spad{1, 0, &BehVypoctu::Kandidat};
-const Metoda nahodnySpad{1, 1, &BehVypoctu::Kandidat};
-const Metoda vycet{0, 0, &BehVypoctu::Kandidat};
+using enum MetodaVypoctu;
+using enum FunkceHledani;
+const Metoda tabu{Tabu, NejstrmejsiSpad, &BehVypoctu::Aktualni};
+const Metoda zihani{Zihani, NejstrmejsiSpad, &BehVypoctu::Kandidat};
+const Metoda spad{LokalniMinimum, NejstrmejsiSpad, &BehVypoctu::Kandidat};
+const Metoda nahodnySpad{LokalniMinimum, NahodnySpad, &BehVypoctu::Kandidat};
+const Metoda vycet{Vsechny, NejstrmejsiSpad, &BehVypoctu::Kandidat};
 
 void nastav(BehVypoctu& beh, const Rozvrh& uloha, const Metoda& m, int kroku) {
+    ParametryBehu p;
+    p.ZvolenaMetoda = m.zvolena;
+    p.LokalniFunkce = m.funkce;
+    p.PocetIteraci = 10;
+    p.Teplota = 100;
+    p.PouzitMaxKroku = true;
+    p.MaxKroku = kroku;
+    beh.nastavParametry(p);
     beh.Zadani = uloha;
     beh.Kontrolni = Naplneni_Kontrolni(uloha);
-    beh.Kriterium = 1;
-    beh.ZvolenaMetoda = m.zvolena;
-    beh.LokalniFunkce = m.funkce;
-    beh.PocetIteraci = 10;
-    beh.Teplota = 100;
-    beh.PouzitMaxKroku = true;
-    beh.MaxKroku = kroku;
     beh.nastavSemeno(1);
 }
 
@@ -50,7 +54,7 @@ struct MericiPozorovatel : TichyPozorovatel {
     void zpracujUdalosti() override { ++hodnoceni; }
     void Graf_ukaz(int, int) override {
         const auto start = std::chrono::steady_clock::now();
-        benchmark::DoNotOptimize(hodnotitel.Cas(*hodnoceny, 1));
+        benchmark::DoNotOptimize(hodnotitel.Cas(*hodnoceny, KriteriumVypoctu::CasVyroby));
         doba += std::chrono::steady_clock::now() - start;
         ++druhych;
     }

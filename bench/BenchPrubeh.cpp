@@ -24,15 +24,16 @@ constexpr int kroku = 200000;
 
 void nastav(BehVypoctu& beh) {
     static const Rozvrh uloha = Ctvercova_uloha(20, 20, 1);
+    ParametryBehu p;
+    p.ZvolenaMetoda = MetodaVypoctu::Tabu;
+    p.PocetIteraci = 10;
+    p.Teplota = 100;
+    p.HledanyCas = 1000;
+    p.PouzitMaxKroku = true;
+    p.MaxKroku = kroku;
+    beh.nastavParametry(p);
     beh.Zadani = uloha;
     beh.Kontrolni = Naplneni_Kontrolni(uloha);
-    beh.Kriterium = 1;
-    beh.ZvolenaMetoda = 3;
-    beh.PocetIteraci = 10;
-    beh.Teplota = 100;
-    beh.HledanyCas = 1000;
-    beh.PouzitMaxKroku = true;
-    beh.MaxKroku = kroku;
     beh.nastavSemeno(1);
 }
 

@@ -53,13 +53,14 @@ std::optional<QString> prevedCisla(const std::array<QString, 5>& texty, CislaVyp
     return prvniChyba;
 }
 
-PovoleniMetody povoleniMetody(int metoda) {
+PovoleniMetody povoleniMetody(MetodaVypoctu metoda) {
     switch (metoda) {
-    case 1: return {false, true, true, true};
-    case 2: return {true, false, true, false};
-    case 3: return {false, false, true, false};
-    default: return {false, false, false, false};
+    case MetodaVypoctu::Vsechny: return {false, false, false, false};
+    case MetodaVypoctu::LokalniMinimum: return {false, true, true, true};
+    case MetodaVypoctu::Zihani: return {true, false, true, false};
+    case MetodaVypoctu::Tabu: return {false, false, true, false};
     }
+    return {false, false, false, false};
 }
 
 std::int32_t hodnotaNejlepsiho(const QString& popisek) {

@@ -1,6 +1,8 @@
 #pragma once
 // The rules of the computation dialog that need no window: reading its five numbers, which
 // controls each method enables, and reading the best value back from the progress window.
+#include "engine/ParametryBehu.h"
+
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -24,14 +26,14 @@ struct CislaVypoctu {
 // was) and returns the message of the first wrong one, or nothing when all five are right.
 std::optional<QString> prevedCisla(const std::array<QString, 5>& texty, CislaVypoctu& cisla);
 
-// Which controls the chosen method (item 0 to 3) enables; the others it disables.
+// Which controls the chosen method enables; the others it disables.
 struct PovoleniMetody {
     bool parametryZihani;  // temperature and iterations, their labels and group
     bool funkceHledani;    // steepest or random descent
     bool sousedstvi;
     bool casoveMeze;       // true: the target and time limit edits are enabled; false: left alone
 };
-PovoleniMetody povoleniMetody(int metoda);
+PovoleniMetody povoleniMetody(MetodaVypoctu metoda);
 
 // The best value from the progress window's label: " Nenalezen " (nothing feasible found)
 // and anything else that is not a number give -1.

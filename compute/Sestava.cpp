@@ -1,5 +1,7 @@
 #include "Sestava.h"
 
+#include "engine/TextyVypoctu.h"
+
 namespace compute {
 
 namespace {
@@ -10,26 +12,13 @@ QString cislo(std::int32_t hodnota) {
     return QString::number(hodnota);
 }
 
-QString textMetody(int metoda, int lokalniFunkce) {
-    switch (metoda) {
-    case 0: return QStringLiteral("Řešení se procházela postupně");
-    case 1:
-        return lokalniFunkce == 0 ? QStringLiteral("Lokální minimum nejstrmějšího spádu")
-                                  : QStringLiteral("Lokální minimum náhodného spádu");
-    case 2: return QStringLiteral(" Simulované žíhání");
-    case 3: return QStringLiteral("Standartní Tabu Search metoda");
-    default: return {};
-    }
-}
-
 void pridejVysledky(QStringList& radky, const VysledekSestavy& v) {
     radky << QString();
     radky << QString(42, QLatin1Char(' ')) + QStringLiteral("Výsledek hledání ") +
-                 (v.casVyroby ? QStringLiteral("nejkratšího výrobního času")
-                              : QStringLiteral("nejmenších prostujů"));
+                 QString::fromUtf8(textyKriteria(v.kriterium).cil);
     radky << QString();
-    radky << odsazeni + QStringLiteral("Použitá metoda : ") + textMetody(v.metoda, v.lokalniFunkce);
-    if (v.metoda == 2) {
+    radky << odsazeni + QStringLiteral("Použitá metoda : ") + QString::fromUtf8(textyMetody(v.metoda, v.lokalniFunkce).sestava);
+    if (v.metoda == MetodaVypoctu::Zihani) {
         radky << QStringLiteral("         Teplota : ") + v.teplota;
         radky << QStringLiteral("         Počet interací : ") + v.pocetIteraci;
     }
@@ -54,8 +43,8 @@ QString radekOperace(const TZaznamOperace& z, JmenaZadani& jmena, bool sCasy) {
 }  // namespace
 
 ZahlaviListu zahlaviListu(const VysledekSestavy& v) {
-    return {v.datum, textMetody(v.metoda, v.lokalniFunkce).trimmed(),
-            v.casVyroby ? QStringLiteral("Celkový čas výroby") : QStringLiteral("Celkový čas prostojů"), v.dosazenyCas};
+    return {v.datum, QString::fromUtf8(textyMetody(v.metoda, v.lokalniFunkce).sestava).trimmed(),
+            QString::fromUtf8(textyKriteria(v.kriterium).nazev), v.dosazenyCas};
 }
 
 QString kratkeDatum(const QDate& den, const QLocale& mistni) {

@@ -10,6 +10,7 @@
 // that it can be produced and checked without the dialog or the tables.
 #include "PracovniListy.h"
 #include "engine/Model.h"
+#include "engine/ParametryBehu.h"
 
 #include <QDate>
 #include <QLocale>
@@ -21,11 +22,11 @@
 
 namespace compute {
 
-// What the results section shows: the dialog's choices and figures at the time of the report.
+// What the results section shows: the choices the run was started with and its figures.
 struct VysledekSestavy {
-    bool casVyroby = true;      // "Celkový čas výroby" chosen, else the idle time
-    int metoda = 0;             // item of the method group, 0 to 3
-    int lokalniFunkce = 0;      // item of the local search group, 0 or 1
+    KriteriumVypoctu kriterium = KriteriumVypoctu::CasVyroby;
+    MetodaVypoctu metoda = MetodaVypoctu::Vsechny;
+    FunkceHledani lokalniFunkce = FunkceHledani::NejstrmejsiSpad;
     QString teplota;            // the temperature edit exactly as typed
     QString pocetIteraci;       // the iterations edit exactly as typed
     QString datum;              // date of the computation, in the system's short format

@@ -9,6 +9,7 @@
 #include "ZadaniZTabulek.h"
 #include "engine/Chyba.h"
 #include "engine/Naplneni.h"
+#include "engine/TextyVypoctu.h"
 #include "gantt/GanttForm.h"
 #include "gantt/JmenaDiagramu.h"
 #include "shell/Dialogy.h"
@@ -58,6 +59,20 @@ void povol(std::initializer_list<QWidget*> ovladace, bool povoleno) {
         o->setEnabled(povoleno);
 }
 
+// A radio group offers the values of one choice in their order, named by `nazev`.
+template <class Hodnota, std::size_t N, class Nazev>
+QStringList polozky(const std::array<Hodnota, N>& nabidka, Nazev nazev) {
+    QStringList texty;
+    for (const Hodnota hodnota : nabidka)
+        texty << QString::fromUtf8(nazev(hodnota));
+    return texty;
+}
+
+template <class Hodnota, std::size_t N>
+Hodnota zvolena(const std::array<Hodnota, N>& nabidka, const SkupinaVoleb& skupina) {
+    return nabidka.at(static_cast<std::size_t>(skupina.ItemIndex()));
+}
+
 }  // namespace
 
 TVypocetForm::TVypocetForm(data::Uloziste& uloziste, QWidget* parent)
@@ -91,12 +106,10 @@ void TVypocetForm::vytvorOvladace() {
     Memo1->setTabChangesFocus(true);
 
     Metoda = novaSkupina(QStringLiteral("Metoda"), QStringLiteral("Metoda"),
-                         {QStringLiteral("Zpracovat všechno"), QStringLiteral("Lokální minimum"),
-                          QStringLiteral("Simulované žíhání"), QStringLiteral("Taboo search")},
-                         this, {464, 24, 145, 105});
+                         polozky(NabidkaMetod, [](MetodaVypoctu m) { return textyMetody(m).nazev; }), this,
+                         {464, 24, 145, 105});
     Met_lok = novaSkupina(QStringLiteral("Met_lok"), QStringLiteral("Funkce hledání :"),
-                          {QStringLiteral("Nejstrmější spád"), QStringLiteral("Náhodný spád")}, this,
-                          {464, 136, 145, 81});
+                          polozky(NabidkaFunkci, nazevFunkce), this, {464, 136, 145, 81});
     GroupBox2 = new QGroupBox(QStringLiteral("Zadané parametry :"), this);
     GroupBox2->setGeometry(464, 224, 145, 73);
     Label3 = novyLabel(QStringLiteral("Teplota :"), GroupBox2, 8, 24);
@@ -128,11 +141,11 @@ void TVypocetForm::vytvorOvladace() {
           QStringLiteral("Edit5"));
 
     Zpusob = novaSkupina(QStringLiteral("Zpusob"), QStringLiteral("Hledat :"),
-                         {QStringLiteral("Celkový čas výroby"), QStringLiteral("Celkový čas prostojů")},
+                         polozky(NabidkaKriterii, [](KriteriumVypoctu k) { return textyKriteria(k).nazev; }),
                          this, {616, 136, 177, 81});
     Soused = novaSkupina(QStringLiteral("Soused"), QStringLiteral("Sousedství"),
-                         {QStringLiteral("Všechny větší"), QStringLiteral("SHIFT sousedství")}, this,
-                         {616, 224, 177, 73});
+                         polozky(NabidkaSousedstvi, [](Sousedstvi s) { return textySousedstvi(s).nazev; }),
+                         this, {616, 224, 177, 73});
     Co_zapisovat = novaSkupina(QStringLiteral("Co_zapisovat"), QStringLiteral("Co zapisovat ?"),
                                {QStringLiteral("Pouze jeden způsob"), QStringLiteral("Všechny metody")},
                                this, {616, 304, 177, 89});
@@ -219,7 +232,7 @@ void TVypocetForm::FormCreate() {
 }
 
 void TVypocetForm::MetodaClick() {
-    const compute::PovoleniMetody p = compute::povoleniMetody(Metoda->ItemIndex());
+    const compute::PovoleniMetody p = compute::povoleniMetody(zvolena(NabidkaMetod, *Metoda));
     povol({Label2, Label3, Edit1, Edit2, GroupBox2}, p.parametryZihani);
     Met_lok->setEnabled(p.funkceHledani);
     Soused->setEnabled(p.sousedstvi);
@@ -253,7 +266,6 @@ void TVypocetForm::vypocetClick() {
     Label8->setText(QStringLiteral("0"));
     const std::optional<QString> chyba = compute::prevedCisla(
         {Edit1->text(), Edit2->text(), Edit3->text(), Edit4->text(), Edit5->text()}, Cisla);
-    Kriterium = Zpusob->ItemIndex() == 0 ? 1 : 2;
     if (chyba) {
         Dialogy::Zprava(*chyba, 1);
         return;
@@ -262,25 +274,26 @@ void TVypocetForm::vypocetClick() {
         Dialogy::Zprava(zamitnuti_, 1);
         return;
     }
+    const ParametryBehu parametry = parametryBehu();
     // Sums of idle times need more room than the production time: the input is checked for
     // the objective chosen now.
     try {
-        Kontrola_Kriteria(vstup_, Kriterium);
+        Kontrola_Kriteria(vstup_, parametry.Kriterium);
     } catch (const Chyba& odmitnuti) {
         Dialogy::Zprava(QString::fromUtf8(odmitnuti.what()), 1);
         return;
     }
     Memo1->clear();
+    ParametryVysledku = parametry;
     {
         TPrubehForm prubeh(vPracovniSlozce(QStringLiteral("Prubeh.txt")), this);
         predejBeh(prubeh);
         prubeh.exec();
         prevezmiVysledky(prubeh);
     }
-    KriteriumVysledku = Kriterium;
     Label8->setText(QString::number(PocetKroku));
     Label10->setText(QStringLiteral("Čas výpočtu : ") + DobaVypoctu);
-    const QString popis = Kriterium == 1 ? QStringLiteral("Nalezený čas : ") : QStringLiteral("Nalezený prostoj : ");
+    const QString popis = QString::fromUtf8(textyKriteria(ParametryVysledku.Kriterium).nalezeno);
     // A best value of 0 is a solution: a schedule without idle time is the best there is.
     if (DosazenyCas < 0) {
         Label5->setText(popis + QStringLiteral("NENALEZEN"));
@@ -297,26 +310,33 @@ void TVypocetForm::vypocetClick() {
         Dialogy::Zprava(QStringLiteral("Řešení bylo nalezeno, bohužel je větší než zadaný čas !!!"), 1);
 }
 
+// The run's parameters as the controls and the checked numbers give them. Selections of
+// disabled groups are handed over as they stand; the run decides which of them apply.
+ParametryBehu TVypocetForm::parametryBehu() const {
+    ParametryBehu p;
+    p.MaxKroku = Cisla.MaxKroku;
+    p.Kriterium = zvolena(NabidkaKriterii, *Zpusob);
+    p.PocetIteraci = Cisla.PocetIteraci;
+    p.Teplota = Cisla.Teplota;
+    p.HledanyCas = Cisla.HledanyCas;
+    p.DobaHledani = Cisla.DobaHledani;
+    p.CasStartu = CasStartu.toStdString();
+    p.ZvolenaMetoda = zvolena(NabidkaMetod, *Metoda);
+    p.LokalniFunkce = zvolena(NabidkaFunkci, *Met_lok);
+    p.ZapisovatPrubeh = Zapis_prubehu->ItemIndex();
+    p.ZapisovatVse = Co_zapisovat->ItemIndex();
+    p.TypSousedstvi = zvolena(NabidkaSousedstvi, *Soused);
+    p.PouzitHledanyCas = CheckBox1->isChecked();
+    p.PouzitDobuHledani = CheckBox2->isChecked();
+    p.PouzitMaxKroku = CheckBox3->isChecked();
+    return p;
+}
+
 void TVypocetForm::predejBeh(TPrubehForm& prubeh) const {
-    BehVypoctu& beh = prubeh.Beh;
-    beh.MaxKroku = Cisla.MaxKroku;
-    beh.Kriterium = Kriterium;
-    beh.PocetIteraci = Cisla.PocetIteraci;
-    beh.Teplota = Cisla.Teplota;
-    beh.HledanyCas = Cisla.HledanyCas;
-    beh.DobaHledani = Cisla.DobaHledani;
-    beh.CasStartu = CasStartu.toStdString();
+    prubeh.Beh.nastavParametry(ParametryVysledku);
     prubeh.Label8->setText(CasStartu);
-    beh.ZvolenaMetoda = Metoda->ItemIndex();
-    beh.LokalniFunkce = Met_lok->ItemIndex();
-    beh.ZapisovatPrubeh = Zapis_prubehu->ItemIndex();
-    beh.ZapisovatVse = Co_zapisovat->ItemIndex();
-    beh.TypSousedstvi = Soused->ItemIndex();
-    beh.PouzitHledanyCas = CheckBox1->isChecked();
-    beh.PouzitDobuHledani = CheckBox2->isChecked();
-    beh.PouzitMaxKroku = CheckBox3->isChecked();
-    beh.Zadani = Zadani;
-    beh.Kontrolni = Kontrolni;
+    prubeh.Beh.Zadani = Zadani;
+    prubeh.Beh.Kontrolni = Kontrolni;
 }
 
 // A window closed before its run was started found nothing.
@@ -333,7 +353,7 @@ void TVypocetForm::Zobraz(const Rozvrh& rozvrh) {
     std::optional<compute::VysledekSestavy> vysledek;
     if (Ulozit->isEnabled()) {
         popisVysledku_ = compute::VysledekSestavy{
-            Zpusob->ItemIndex() == 0, Metoda->ItemIndex(), Met_lok->ItemIndex(), Edit2->text(),
+            ParametryVysledku.Kriterium, ParametryVysledku.ZvolenaMetoda, ParametryVysledku.LokalniFunkce, Edit2->text(),
             Edit1->text(), compute::kratkeDatum(QDate::currentDate()),
             Label10->text(), Label8->text(), DosazenyCas};
         vysledek = popisVysledku_;
@@ -383,7 +403,7 @@ void TVypocetForm::keyPressEvent(QKeyEvent* udalost) {
 
 void TVypocetForm::GanttClick() {
     const compute::ZahlaviListu popis = compute::zahlaviListu(popisVysledku_);
-    TGanttForm okno({Vysledek, gantt::jmenaZUloziste(uloziste_), KriteriumVysledku, DosazenyCas, popis.metoda,
+    TGanttForm okno({Vysledek, gantt::jmenaZUloziste(uloziste_), ParametryVysledku.Kriterium, DosazenyCas, popis.metoda,
                      popis.datum},
                     uloziste_.PracovniAdresar, this);
     okno.exec();

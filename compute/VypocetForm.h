@@ -16,6 +16,7 @@
 #include "data/Uloziste.h"
 #include "engine/Model.h"
 #include "engine/Naplneni.h"
+#include "engine/ParametryBehu.h"
 
 #include <QDialog>
 #include <QPrinter>
@@ -90,6 +91,7 @@ private:
     void GanttClick();
     void ListyClick();
 
+    ParametryBehu parametryBehu() const;
     void predejBeh(TPrubehForm& prubeh) const;
     void prevezmiVysledky(const TPrubehForm& prubeh);
     void Zobraz(const Rozvrh& rozvrh);
@@ -105,8 +107,8 @@ private:
     QString zamitnuti_;  // why the tables give no problem to compute, empty when they do
     std::int32_t PocetKroku = 0;
     std::int32_t DosazenyCas = 0;
-    std::int32_t Kriterium = 1;
-    std::int32_t KriteriumVysledku = 1;  // the objective the results in Vysledek were found for
+    // The parameters of the last run started, which found the results held.
+    ParametryBehu ParametryVysledku;
     compute::CislaVypoctu Cisla;
     QString CasStartu;
     QString DobaVypoctu;

@@ -1,6 +1,7 @@
 #include "BehVypoctu.h"
 
 #include "Chyba.h"
+#include "TextyVypoctu.h"
 
 #include <array>
 #include <climits>
@@ -11,7 +12,7 @@ BehVypoctu::BehVypoctu(PozorovatelBehu& pozorovatel, Hodiny& hodiny)
 void BehVypoctu::spust() {
     if (Zadani.empty()) throw Chyba("Zadání neobsahuje žádný stroj, výpočet nelze zahájit.");
     Zacatek();
-    if (ZapisovatVse == 1 && ZapisovatPrubeh == 1) {
+    if (vsechnyMetody()) {
         Vsechny_metody();
         return;
     }
@@ -45,11 +46,10 @@ void BehVypoctu::ukonceni() {
 
 void BehVypoctu::Spust_metodu() {
     switch (ZvolenaMetoda) {
-    case 0: Vsechny(); break;
-    case 1: Lokal(); break;
-    case 2: Simul(); break;
-    case 3: TypSousedstvi == 2 ? Tabu_bloky() : Tabu(); break;
-    default: break;
+    case MetodaVypoctu::Vsechny: Vsechny(); break;
+    case MetodaVypoctu::LokalniMinimum: Lokal(); break;
+    case MetodaVypoctu::Zihani: Simul(); break;
+    case MetodaVypoctu::Tabu: TypSousedstvi == Sousedstvi::KritickeBloky ? Tabu_bloky() : Tabu(); break;
     }
 }
 
@@ -57,31 +57,37 @@ void BehVypoctu::Zapis_prubehu() {
     pozorovatel_.Zapis_do_souboru(zaznamPrubehu(ZvolenaMetoda, LokalniFunkce, TypSousedstvi, HodnotyPrubehu));
 }
 
-// Eight runs, each from Zadani, each logged; a parameter given as -1 keeps its value.
+// Eight runs, each from Zadani, each logged; a run without its method or descent keeps the
+// one of the run before.
 void BehVypoctu::Vsechny_metody() {
     struct Varianta {
-        std::int32_t metoda, funkce, sousedstvi;
+        std::optional<MetodaVypoctu> metoda;
+        std::optional<FunkceHledani> funkce;
+        Sousedstvi sousedstvi;
     };
+    using enum MetodaVypoctu;
+    using enum FunkceHledani;
+    using enum Sousedstvi;
     static constexpr std::array<Varianta, 8> varianty{{
-        {1, 0, 0}, {-1, -1, 1},   // steepest descent: exchange, shift
-        {1, 1, 0}, {-1, -1, 1},   // random descent
-        {2, -1, 0}, {-1, -1, 1},  // annealing
-        {3, -1, 0}, {-1, -1, 1},  // tabu search
+        {LokalniMinimum, NejstrmejsiSpad, VsechnyVetsi}, {{}, {}, Shift},
+        {LokalniMinimum, NahodnySpad, VsechnyVetsi}, {{}, {}, Shift},
+        {Zihani, {}, VsechnyVetsi}, {{}, {}, Shift},
+        {Tabu, {}, VsechnyVetsi}, {{}, {}, Shift},
     }};
     for (std::size_t i = 0; i < varianty.size(); ++i) {
         if (i > 0) {
             ukonceni();
             Zacatek();
         }
-        if (varianty[i].metoda >= 0) ZvolenaMetoda = varianty[i].metoda;
-        if (varianty[i].funkce >= 0) LokalniFunkce = varianty[i].funkce;
+        if (varianty[i].metoda) ZvolenaMetoda = *varianty[i].metoda;
+        if (varianty[i].funkce) LokalniFunkce = *varianty[i].funkce;
         TypSousedstvi = varianty[i].sousedstvi;
         Spust_metodu();
         Zapis_prubehu();
     }
 }
 
-std::int32_t BehVypoctu::Cas(Rozvrh& rozvrh, std::int32_t kriterium) {
+std::int32_t BehVypoctu::Cas(Rozvrh& rozvrh, KriteriumVypoctu kriterium) {
     const std::int32_t hodnota = hodnotitel_.Cas(rozvrh, kriterium);
     pozorovatel_.zpracujUdalosti();
     return hodnota;
@@ -89,8 +95,8 @@ std::int32_t BehVypoctu::Cas(Rozvrh& rozvrh, std::int32_t kriterium) {
 
 // Start of every method: its title, the start time, and the schedule it starts from as the
 // first best.
-void BehVypoctu::zacniMetodu(const std::string& titulek) {
-    pozorovatel_.ukazMetodu(titulek);
+void BehVypoctu::zacniMetodu(MetodaVypoctu metoda) {
+    pozorovatel_.ukazMetodu(std::string(textyMetody(metoda, LokalniFunkce, TypSousedstvi).titulek));
     CasStartu = hodiny_.casDne();
     startMetody_ = hodiny_.ted();
     zobrazeneSekundy_ = -1;
@@ -128,7 +134,7 @@ void BehVypoctu::zaznamenejKrok(std::int32_t hodnota) {
     pozorovatel_.Graf_ukaz(hodnota, PocetKroku);
 }
 
-std::int32_t BehVypoctu::vyhodnotKrok(Rozvrh& rozvrh, std::int32_t kriterium) {
+std::int32_t BehVypoctu::vyhodnotKrok(Rozvrh& rozvrh, KriteriumVypoctu kriterium) {
     pocitejKrok();
     const std::int32_t hodnota = Cas(rozvrh, kriterium);
     zaznamenejKrok(hodnota);

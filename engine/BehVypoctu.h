@@ -13,6 +13,7 @@
 #include "Hodiny.h"
 #include "Hodnoceni.h"
 #include "Model.h"
+#include "ParametryBehu.h"
 #include "Pozorovatel.h"
 #include "Prubeh.h"
 #include "SeznamTabu.h"
@@ -25,28 +26,14 @@
 #include <string>
 #include <vector>
 
-class BehVypoctu {
+// The run's parameters are its own fields: annealing lengthens PocetIteraci, and the
+// sequence of all methods sets the method, the descent and the neighbourhood of each run.
+class BehVypoctu : public ParametryBehu {
 public:
     explicit BehVypoctu(PozorovatelBehu& pozorovatel, Hodiny& hodiny = systemoveHodiny());
 
-    // Parameters, set before the start.
-    std::int32_t MaxKroku = 0;
-    std::int32_t Kriterium = 0;      // 1 total production time, other total idle time
-    std::int32_t PocetIteraci = 0;   // attempts of the first annealing stage; +50 per stage
-    std::int32_t Teplota = 0;        // initial annealing temperature
-    std::int32_t HledanyCas = 0;     // target value
-    std::int32_t DobaHledani = 0;    // time limit, minutes
-    std::string CasStartu;           // time of day the current method started
-    std::int32_t ZvolenaMetoda = 0;  // 0 every order, 1 local search, 2 annealing, 3 tabu
-    std::int32_t LokalniFunkce = 0;  // 0 steepest descent, other random descent
-    std::int32_t TypSousedstvi = 0;  // 0 exchange of two positions, 1 shift of the first,
-                                     // 2 critical blocks (tabu search, production time)
-    std::int32_t PocetVlaken = 0;    // walks of the critical-block search; 0 = one per core
-    std::int32_t ZapisovatPrubeh = 0;
-    std::int32_t ZapisovatVse = 0;   // with ZapisovatPrubeh: the eight runs of all methods
-    bool PouzitHledanyCas = false;
-    bool PouzitDobuHledani = false;
-    bool PouzitMaxKroku = false;
+    // Sets every parameter at once; the problem is not touched.
+    void nastavParametry(const ParametryBehu& parametry) { static_cast<ParametryBehu&>(*this) = parametry; }
 
     // The problem in table order and its control pairs; never changed by a run.
     Rozvrh Zadani;
@@ -88,7 +75,7 @@ public:
     std::int64_t nejkratsiVlaken() const { return nejkratsiVlaken_; }
 
     // Evaluates, then lets pending events be handled.
-    std::int32_t Cas(Rozvrh& rozvrh, std::int32_t kriterium);
+    std::int32_t Cas(Rozvrh& rozvrh, KriteriumVypoctu kriterium);
 
     bool Kon_ko();
     bool Kontrola_Casu();
@@ -97,11 +84,11 @@ public:
     // leaves the best in Kandidat; a walk that is not stopped appends Kandidat to the tabu
     // list. True when the walk went through every neighbour and none kept the control
     // pairs, so that the search can never move.
-    bool Najdi_Okoli_Tabu(Rozvrh& rozvrh, std::int32_t kriterium);
+    bool Najdi_Okoli_Tabu(Rozvrh& rozvrh, KriteriumVypoctu kriterium);
     // Draws random neighbours of `rozvrh` into Kandidat, each one a step, until one keeps
     // the control pairs; after MezOdmitnuti refused draws in a row (as where no neighbour
     // can keep them) Kandidat is `rozvrh` unchanged.
-    void Najdi_Okoli_Simul(const Rozvrh& rozvrh, std::int32_t kriterium);
+    void Najdi_Okoli_Simul(const Rozvrh& rozvrh, KriteriumVypoctu kriterium);
     static constexpr int MezOdmitnuti = 1000;
 
     void Prohod_Nahodne(FrontaStroje& fronta);
@@ -111,13 +98,13 @@ public:
 private:
     void Spust_metodu();
     void Zapis_prubehu();
-    void zacniMetodu(const std::string& titulek);
+    void zacniMetodu(MetodaVypoctu metoda);
     void ukazNejlepsi();
     bool zlepsuje(std::int32_t hodnota) const;
     void prijmiNejlepsi(const Rozvrh& rozvrh, std::int32_t hodnota);
     void pocitejKrok();
     void zaznamenejKrok(std::int32_t hodnota);
-    std::int32_t vyhodnotKrok(Rozvrh& rozvrh, std::int32_t kriterium);
+    std::int32_t vyhodnotKrok(Rozvrh& rozvrh, KriteriumVypoctu kriterium);
     bool prijmoutHorsi(std::int64_t ztrata, double teplota);
 
     void Nejstrmejsi_spad();
@@ -161,7 +148,7 @@ bool BehVypoctu::Projdi_okoli(Rozvrh& rozvrh, Zkus&& zkus) {
     for (std::size_t q = 0; q < rozvrh.size(); ++q) {
         FrontaStroje& fronta = rozvrh[q];
         const auto n = static_cast<int>(fronta.size());
-        if (TypSousedstvi == 0) {
+        if (TypSousedstvi == Sousedstvi::VsechnyVetsi) {
             for (int i = 1; i <= n - 1; ++i) {
                 for (int j = i + 1; j <= n; ++j) {
                     Prohod(fronta, i, j);

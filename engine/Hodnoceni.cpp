@@ -133,7 +133,7 @@ inline void Hodnotitel::umisti(Rozvrh& rozvrh, std::size_t m) {
     if (++s.umisteno < s.delka) pripravDalsi(m, dalsiPruchod_.data());
 }
 
-std::int32_t Hodnotitel::Cas(Rozvrh& rozvrh, std::int32_t kriterium) {
+std::int32_t Hodnotitel::Cas(Rozvrh& rozvrh, KriteriumVypoctu kriterium) {
     const std::size_t stroju = rozvrh.size();
     std::size_t zaznamu = 0;
     for (const FrontaStroje& fronta : rozvrh) zaznamu += fronta.size();
@@ -173,7 +173,7 @@ std::int32_t Hodnotitel::Cas(Rozvrh& rozvrh, std::int32_t kriterium) {
             rozvrh[m].front().CasStroje = s.VolnyOd;
             rozvrh[m].front().ProstojStroje = s.Prostoj;
         }
-        if (kriterium == 1)
+        if (kriterium == KriteriumVypoctu::CasVyroby)
             vysledek = std::max(vysledek, s.VolnyOd);
         else
             vysledek += s.Prostoj;

@@ -8,8 +8,8 @@
 //
 // Writes ZacatekOp and KonecOp of every placed operation, clears CasStroje and ProstojStroje
 // everywhere and, when every operation was placed, puts each machine's total time and idle
-// time on the first record of its queue. The result is the latest machine end (kriterium 1)
-// or the sum of idle times (any other kriterium), or -1 when the schedule deadlocks.
+// time on the first record of its queue. The result is the value of the schedule under the
+// objective, or -1 when the schedule deadlocks.
 //
 // The evaluator keeps its working arrays between calls, so that evaluating schedules of one
 // size allocates nothing. Records are grouped by (IDV, Poradi); each group remembers the
@@ -21,13 +21,14 @@
 // the placements come in the same order and with the same times as in full passes. Sets of
 // machines are bit masks, which keeps the unpredictable decisions free of branches.
 #include "Model.h"
+#include "ParametryBehu.h"
 
 #include <cstdint>
 #include <vector>
 
 class Hodnotitel {
 public:
-    std::int32_t Cas(Rozvrh& rozvrh, std::int32_t kriterium);
+    std::int32_t Cas(Rozvrh& rozvrh, KriteriumVypoctu kriterium);
 
 private:
     struct StavStroje {

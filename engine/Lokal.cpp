@@ -5,10 +5,9 @@
 
 void BehVypoctu::Lokal() {
     pozorovatel_.ukazTitulekOkna(" Průběh výpočtu metodou lokálního minima");
-    zacniMetodu(LokalniFunkce == 0 ? "Hledání metodou lokálního minima nejstrmějšího spádu"
-                                   : "Hledání metodou lokálního minima náhodného spádu");
+    zacniMetodu(MetodaVypoctu::LokalniMinimum);
     Kopie(Kandidat, Aktualni);
-    if (LokalniFunkce == 0)
+    if (LokalniFunkce == FunkceHledani::NejstrmejsiSpad)
         Nejstrmejsi_spad();
     else
         Nahodny_spad();

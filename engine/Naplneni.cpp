@@ -132,8 +132,8 @@ void Kontrola_Zadani(const VstupniTabulky& tabulky) {
     zkontrolujCasy(tabulky, false);
 }
 
-void Kontrola_Kriteria(const VstupniTabulky& tabulky, std::int32_t kriterium) {
-    zkontrolujCasy(tabulky, kriterium != 1);
+void Kontrola_Kriteria(const VstupniTabulky& tabulky, KriteriumVypoctu kriterium) {
+    zkontrolujCasy(tabulky, kriterium == KriteriumVypoctu::Prostoje);
 }
 
 Rozvrh Naplneni_Zaklad(const VstupniTabulky& tabulky) {

@@ -3,6 +3,7 @@
 // tables' fields in their binding order and stand in record order, so an adapter over the
 // store only copies record after record.
 #include "Model.h"
+#include "ParametryBehu.h"
 
 #include <cstdint>
 #include <string>
@@ -44,11 +45,10 @@ struct VstupniTabulky {
 void Kontrola_Zadani(const VstupniTabulky& tabulky);
 
 // Refuses, before a run, an input whose figures the run cannot hold in 32-bit numbers under
-// the objective `kriterium` (1 total production time, other total idle time), naming the
-// operation from which on they do not fit; the input passed Kontrola_Zadani. Only the idle
-// time needs more: the sum of all idle times, at most the busy time of each machine times
-// the number of machines that may wait for it.
-void Kontrola_Kriteria(const VstupniTabulky& tabulky, std::int32_t kriterium);
+// the objective `kriterium`, naming the operation from which on they do not fit; the input
+// passed Kontrola_Zadani. Only the idle time needs more: the sum of all idle times, at most
+// the busy time of each machine times the number of machines that may wait for it.
+void Kontrola_Kriteria(const VstupniTabulky& tabulky, KriteriumVypoctu kriterium);
 
 // The schedule in table order: one queue per machine row, each with that machine's
 // operations in row order; Trvani = POC_VYR x CAS + SER_CAS. Checks the input first

@@ -12,7 +12,7 @@ bool BehVypoctu::Kontrola_Tabu(const Rozvrh& rozvrh) const {
 
 // The walk changes one queue at a time, so the fingerprint and the pair check of the other
 // queues are taken once, before it.
-bool BehVypoctu::Najdi_Okoli_Tabu(Rozvrh& rozvrh, std::int32_t kriterium) {
+bool BehVypoctu::Najdi_Okoli_Tabu(Rozvrh& rozvrh, KriteriumVypoctu kriterium) {
     const std::size_t stroju = rozvrh.size();
     otiskyFront_.resize(stroju);
     paryFront_.resize(stroju);
@@ -43,7 +43,7 @@ bool BehVypoctu::Najdi_Okoli_Tabu(Rozvrh& rozvrh, std::int32_t kriterium) {
     return !pohybMozny;
 }
 
-void BehVypoctu::Najdi_Okoli_Simul(const Rozvrh& rozvrh, std::int32_t kriterium) {
+void BehVypoctu::Najdi_Okoli_Simul(const Rozvrh& rozvrh, KriteriumVypoctu kriterium) {
     for (int odmitnuto = 0;;) {
         pocitejKrok();
         Kopie(Kandidat, rozvrh);

@@ -1,6 +1,8 @@
 #pragma once
 // The progress log: a run records the best value at step 1 and at every 500th step up to step
 // 9500 into 20 slots; at the run's end the slots become one record of "Prubeh.txt".
+#include "ParametryBehu.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
@@ -14,4 +16,4 @@ int Slot_prubehu(int krok);
 // One record of the log, Windows-1250 text (here plain ASCII): CR LF twice, the method tag,
 // the neighbourhood tag, then the slots from the first, each followed by one blank, up to
 // the last slot before the first later slot holding 0. No line end follows.
-std::string zaznamPrubehu(int zvolenaMetoda, int lokalniFunkce, int typSousedstvi, const SlotyPrubehu& sloty);
+std::string zaznamPrubehu(MetodaVypoctu metoda, FunkceHledani funkce, Sousedstvi sousedstvi, const SlotyPrubehu& sloty);

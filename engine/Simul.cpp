@@ -7,7 +7,7 @@
 #include <cmath>
 
 void BehVypoctu::Simul() {
-    zacniMetodu("Hledání metodou simulovaného žíhání");
+    zacniMetodu(MetodaVypoctu::Zihani);
     std::int32_t aktualniHodnota = Cas(Aktualni, Kriterium);
     Kopie(Kandidat, Aktualni);
     double aktualniTeplota = Teplota;

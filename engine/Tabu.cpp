@@ -3,7 +3,7 @@
 #include "BehVypoctu.h"
 
 void BehVypoctu::Tabu() {
-    zacniMetodu("Hledání metodou Tabu search");
+    zacniMetodu(MetodaVypoctu::Tabu);
     Kopie(Kandidat, Aktualni);
     for (;;) {
         const bool bezPohybu = Najdi_Okoli_Tabu(Aktualni, Kriterium);

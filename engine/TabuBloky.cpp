@@ -19,7 +19,7 @@ public:
     HodnoceniPoradi(const UlohaBloku& uloha, const Rozvrh& zadani) : uloha_(uloha), zadani_(zadani) {}
     std::int64_t operator()(const PoradiBloku& poradi) {
         rozvrhZPoradi(uloha_, zadani_, poradi, rozvrh_);
-        return hodnotitel_.Cas(rozvrh_, 1);
+        return hodnotitel_.Cas(rozvrh_, KriteriumVypoctu::CasVyroby);
     }
 
 private:
@@ -84,8 +84,8 @@ int BehVypoctu::pocetVlaken() const {
 }
 
 void BehVypoctu::Tabu_bloky() {
-    zacniMetodu("Hledání metodou Tabu search (kritické bloky)");
-    const std::optional<UlohaBloku> uloha = Kriterium == 1 ? ulohaBloku(Zadani, Kontrolni) : std::nullopt;
+    zacniMetodu(MetodaVypoctu::Tabu);
+    const std::optional<UlohaBloku> uloha = Kriterium == KriteriumVypoctu::CasVyroby ? ulohaBloku(Zadani, Kontrolni) : std::nullopt;
     if (!uloha) {
         // No schedule keeping the control pairs can be timed, or not the production time is
         // sought: the search cannot move.

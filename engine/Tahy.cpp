@@ -15,10 +15,10 @@ void Vrat_prvni(FrontaStroje& fronta, int j) {
     std::rotate(fronta.begin(), fronta.begin() + (j - 1), fronta.begin() + j);
 }
 
-void Prohod_Nahodne(FrontaStroje& fronta, int typSousedstvi, std::mt19937& nahoda) {
+void Prohod_Nahodne(FrontaStroje& fronta, Sousedstvi sousedstvi, std::mt19937& nahoda) {
     const auto n = static_cast<int>(fronta.size());
     if (n < 2) return;
-    if (typSousedstvi == 0) {
+    if (sousedstvi == Sousedstvi::VsechnyVetsi) {
         std::uniform_int_distribution<int> pozice(1, n);
         const int i = pozice(nahoda);
         int j = pozice(nahoda);

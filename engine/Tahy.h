@@ -2,6 +2,7 @@
 // The moves that turn a schedule into a neighbour (always inside one machine queue) and the
 // check that a schedule keeps the control pairs. Positions count from 1.
 #include "Model.h"
+#include "ParametryBehu.h"
 
 #include <random>
 
@@ -13,11 +14,11 @@ void Prohod(FrontaStroje& fronta, int a, int b);
 void Posun_prvni(FrontaStroje& fronta, int j);
 void Vrat_prvni(FrontaStroje& fronta, int j);
 
-// One random move: typSousedstvi 0 exchanges two different positions drawn uniformly;
-// any other value moves the first record to a position drawn from 1 to n - 1 (1 leaves the
+// One random move: VsechnyVetsi exchanges two different positions drawn uniformly; Shift
+// moves the first record to a position drawn from 1 to n - 1 (1 leaves the
 // queue as it is, the last position is never drawn). A queue of fewer than two records is
 // left alone.
-void Prohod_Nahodne(FrontaStroje& fronta, int typSousedstvi, std::mt19937& nahoda);
+void Prohod_Nahodne(FrontaStroje& fronta, Sousedstvi sousedstvi, std::mt19937& nahoda);
 
 // True when every pair of the machine holds: scanning the queue from position 1, its Prvni
 // is met before its Druhy, or its Druhy is not met at all.

@@ -5,7 +5,7 @@
 #include "BehVypoctu.h"
 
 void BehVypoctu::Vsechny() {
-    zacniMetodu("Hledání metodou procházení všech prvků");
+    zacniMetodu(MetodaVypoctu::Vsechny);
     Kandidat.clear();
     Kandidat.reserve(Aktualni.size());
     hloubka_ = 0;

@@ -10,7 +10,7 @@ bool BehVypoctu::Kon_ko() {
     if (PouzitMaxKroku && PocetKroku >= MaxKroku) return true;
     if (pozorovatel_.Preruseni()) return true;
     if (Zauzleni) {
-        if (!(ZapisovatVse == 1 && ZapisovatPrubeh == 1)) pozorovatel_.oznamZauzleni(TextZauzleni);
+        if (!vsechnyMetody()) pozorovatel_.oznamZauzleni(TextZauzleni);
         return true;
     }
     return Kontrola_Casu() && PouzitDobuHledani;

@@ -209,11 +209,22 @@ std::vector<std::string> argumenty(const std::uint8_t* data, std::size_t velikos
     return vysledek;
 }
 
+template <class Hodnota, std::size_t N>
+bool nabizi(const std::array<Hodnota, N>& nabidka, Hodnota hodnota) {
+    return std::find(nabidka.begin(), nabidka.end(), hodnota) != nabidka.end();
+}
+
+// One of the values a choice offers, drawn by a byte.
+template <class Hodnota, std::size_t N>
+Hodnota vyber(const std::array<Hodnota, N>& nabidka, std::uint8_t bajt) {
+    return nabidka[bajt % N];
+}
+
 void overVolby(const davka::VolbyVypoctu& v) {
-    over(v.metoda >= 0 && v.metoda <= 3, "an unknown method");
-    over(v.lokalniFunkce == 0 || v.lokalniFunkce == 1, "an unknown descent");
-    over(v.typSousedstvi == 0 || v.typSousedstvi == 1, "an unknown neighbourhood");
-    over(v.kriterium == 1 || v.kriterium == 2, "an unknown objective");
+    over(nabizi(NabidkaMetod, v.metoda), "an unknown method");
+    over(nabizi(NabidkaFunkci, v.lokalniFunkce), "an unknown descent");
+    over(nabizi(KazdeSousedstvi, v.typSousedstvi), "an unknown neighbourhood");
+    over(nabizi(NabidkaKriterii, v.kriterium), "an unknown objective");
     over(v.teplota >= 1 && v.iterace >= 1, "a temperature or iteration count below 1");
     for (const auto& cislo : {v.hledanyCas, v.dobaHledani, v.maxKroku})
         over(!cislo || *cislo >= 1, "a stop rule number below 1");
@@ -221,13 +232,10 @@ void overVolby(const davka::VolbyVypoctu& v) {
              compute::kladneCislo(QString::fromStdString(v.textIteraci)) == v.iterace,
          "the temperature or iterations as typed differ from the numbers");
     over(!v.vystup.empty(), "an empty output folder");
-    over(!v.vsechnyMetody || (v.zapisovat && v.metoda == 3), "all methods without the log");
+    over(!v.vsechnyMetody || (v.zapisovat && v.metoda == MetodaVypoctu::Tabu), "all methods without the log");
 
-    TichyPozorovatel pozorovatel;
-    BehVypoctu beh(pozorovatel);
-    davka::nastavBeh(v, beh);
-    over(beh.PouzitMaxKroku || beh.PouzitHledanyCas || beh.PouzitDobuHledani,
-         "a run without any stop rule");
+    const ParametryBehu p = davka::parametryBehu(v);
+    over(p.PouzitMaxKroku || p.PouzitHledanyCas || p.PouzitDobuHledani, "a run without any stop rule");
 }
 
 // ---- input of the model ----------------------------------------------------------------
@@ -291,7 +299,7 @@ void overModel(const VstupniTabulky& tabulky, const Rozvrh& zadani) {
     over(zaznamu == tabulky.operace.size(), "an operation in no queue or in more than one");
 }
 
-void overVyhodnoceni(Rozvrh rozvrh, std::int32_t kriterium) {
+void overVyhodnoceni(Rozvrh rozvrh, KriteriumVypoctu kriterium) {
     Rozvrh doslovne = rozvrh;
     Hodnotitel hodnotitel;
     over(hodnotitel.Cas(rozvrh, kriterium) == CasDoslovne(doslovne, kriterium),
@@ -364,8 +372,15 @@ void zkusVolby(const std::uint8_t* data, std::size_t velikost) {
 void zkusZadani(const std::uint8_t* data, std::size_t velikost) {
     Bajty bajty(data, velikost);
     const VstupniTabulky tabulky = tabulkyZBajtu(bajty);
-    const std::int32_t metoda = bajty.dalsi() % 4, funkce = bajty.dalsi() % 2,
-                       sousedstvi = bajty.dalsi() % 2, kriterium = 1 + bajty.dalsi() % 2;
+    ParametryBehu p;
+    p.ZvolenaMetoda = vyber(NabidkaMetod, bajty.dalsi());
+    p.LokalniFunkce = vyber(NabidkaFunkci, bajty.dalsi());
+    p.TypSousedstvi = vyber(NabidkaSousedstvi, bajty.dalsi());
+    p.Kriterium = vyber(NabidkaKriterii, bajty.dalsi());
+    p.Teplota = 100;
+    p.PocetIteraci = 10;
+    p.MaxKroku = 300;
+    p.PouzitMaxKroku = true;
     Rozvrh zadani;
     try {
         zadani = Naplneni_Zaklad(tabulky);
@@ -374,7 +389,7 @@ void zkusZadani(const std::uint8_t* data, std::size_t velikost) {
         return;
     }
     overModel(tabulky, zadani);
-    overVyhodnoceni(zadani, kriterium);
+    overVyhodnoceni(zadani, p.Kriterium);
     if (zadani.empty())
         return;  // nothing to run: the run refuses a problem without machines
 
@@ -382,21 +397,14 @@ void zkusZadani(const std::uint8_t* data, std::size_t velikost) {
     BehVypoctu beh(pozorovatel);
     beh.Zadani = zadani;
     beh.Kontrolni = Naplneni_Kontrolni(zadani);
-    beh.ZvolenaMetoda = metoda;
-    beh.LokalniFunkce = funkce;
-    beh.TypSousedstvi = sousedstvi;
-    beh.Kriterium = kriterium;
-    beh.Teplota = 100;
-    beh.PocetIteraci = 10;
-    beh.MaxKroku = 300;
-    beh.PouzitMaxKroku = true;
+    beh.nastavParametry(p);
     beh.nastavSemeno(1);
     beh.spust();
     if (beh.NejlepsiHodnota == -1)
         return;
     over(obsahFront(beh.Nejlepsi) == obsahFront(zadani), "the best schedule moved an operation");
     Rozvrh nejlepsi = beh.Nejlepsi;
-    over(CasDoslovne(nejlepsi, kriterium) == beh.NejlepsiHodnota,
+    over(CasDoslovne(nejlepsi, p.Kriterium) == beh.NejlepsiHodnota,
          "the best value is not the value of the best schedule");
 }
 

@@ -1,6 +1,7 @@
 #include "Diagram.h"
 
 #include "engine/Hodiny.h"
+#include "engine/TextyVypoctu.h"
 
 #include <QFont>
 #include <QFontMetricsF>
@@ -293,9 +294,8 @@ const PruhDiagramu* RozlozeniDiagramu::pruhNa(QPointF bod) const {
 }
 
 QString titulekDiagramu(const ObsahDiagramu& obsah) {
-    const QString co =
-        obsah.kriterium == 1 ? QStringLiteral("Celkový čas výroby") : QStringLiteral("Celkový čas prostojů");
-    QString titulek = QStringLiteral("%1 : %2 s").arg(co).arg(obsah.hodnota);
+    QString titulek =
+        QStringLiteral("%1 : %2 s").arg(QString::fromUtf8(textyKriteria(obsah.kriterium).nazev)).arg(obsah.hodnota);
     if (obsah.hodnota >= 3600)
         titulek += QStringLiteral(" (%1)").arg(QString::fromStdString(casHms(obsah.hodnota)));
     for (const QString& cast : {obsah.metoda, obsah.datum})

@@ -16,6 +16,7 @@
 // all of them, and a stretch of time, for one page of a chart printed across several),
 // nakresli() paints that placement with any QPainter.
 #include "engine/Model.h"
+#include "engine/ParametryBehu.h"
 
 #include <QColor>
 #include <QPointF>
@@ -47,7 +48,7 @@ struct JmenaDiagramu {
 struct ObsahDiagramu {
     Rozvrh rozvrh;             // evaluated: ZacatekOp and KonecOp of every record are set
     JmenaDiagramu jmena;
-    std::int32_t kriterium = 1;  // 1 total production time, 2 total idle time
+    KriteriumVypoctu kriterium = KriteriumVypoctu::CasVyroby;
     std::int32_t hodnota = 0;    // the schedule's value of that objective
     QString metoda;              // the method that found it, as the report names it
     QString datum;               // the date of the computation
@@ -100,8 +101,8 @@ struct RozlozeniDiagramu {
     const PruhDiagramu* pruhNa(QPointF bod) const;
 };
 
-// The title row's text: "Celkový čas výroby : N s" or "Celkový čas prostojů : N s", with the
-// value as h:mm:ss too from an hour on, then the method and the date where they are known.
+// The title row's text: the objective's name, " : ", the value and " s", with the value as
+// h:mm:ss too from an hour on, then the method and the date where they are known.
 QString titulekDiagramu(const ObsahDiagramu& obsah);
 
 // The schedule's end: the latest end second of its operations.

@@ -19,13 +19,9 @@ std::string chybaVoleb(const std::vector<std::string>& argumenty) {
     return "(přijato)";
 }
 
-struct NastavenyBeh {
-    TichyPozorovatel pozorovatel;
-    BehVypoctu beh{pozorovatel};
-    explicit NastavenyBeh(const std::vector<std::string>& argumenty) {
-        davka::nastavBeh(prectiVolby(argumenty), beh);
-    }
-};
+ParametryBehu parametry(const std::vector<std::string>& argumenty) {
+    return davka::parametryBehu(prectiVolby(argumenty));
+}
 
 }  // namespace
 
@@ -39,12 +35,11 @@ TEST(Volby, BezArgumentuPlatiVychoziVolbyDialogu) {
     EXPECT_FALSE(v.pracovniListy);
     EXPECT_FALSE(v.rozvrhCsv);
 
-    NastavenyBeh n({});
-    const BehVypoctu& beh = n.beh;
-    EXPECT_EQ(beh.ZvolenaMetoda, 1);
-    EXPECT_EQ(beh.LokalniFunkce, 0);
-    EXPECT_EQ(beh.TypSousedstvi, 0);
-    EXPECT_EQ(beh.Kriterium, 1);
+    const ParametryBehu beh = parametry({});
+    EXPECT_EQ(beh.ZvolenaMetoda, MetodaVypoctu::LokalniMinimum);
+    EXPECT_EQ(beh.LokalniFunkce, FunkceHledani::NejstrmejsiSpad);
+    EXPECT_EQ(beh.TypSousedstvi, Sousedstvi::VsechnyVetsi);
+    EXPECT_EQ(beh.Kriterium, KriteriumVypoctu::CasVyroby);
     EXPECT_EQ(beh.Teplota, 100);
     EXPECT_EQ(beh.PocetIteraci, 10);
     EXPECT_EQ(beh.ZapisovatPrubeh, 0);
@@ -94,12 +89,11 @@ TEST(Volby, KazdaVolbaDojdeAzKeBehu) {
         EXPECT_EQ(v.pracovniListy, "listy.pdf");
         EXPECT_EQ(v.rozvrhCsv, "rozvrh.csv");
 
-        NastavenyBeh n(argumenty);
-        const BehVypoctu& beh = n.beh;
-        EXPECT_EQ(beh.ZvolenaMetoda, 2);
-        EXPECT_EQ(beh.LokalniFunkce, 1);
-        EXPECT_EQ(beh.TypSousedstvi, 1);
-        EXPECT_EQ(beh.Kriterium, 2);
+        const ParametryBehu beh = parametry(argumenty);
+        EXPECT_EQ(beh.ZvolenaMetoda, MetodaVypoctu::Zihani);
+        EXPECT_EQ(beh.LokalniFunkce, FunkceHledani::NahodnySpad);
+        EXPECT_EQ(beh.TypSousedstvi, Sousedstvi::Shift);
+        EXPECT_EQ(beh.Kriterium, KriteriumVypoctu::Prostoje);
         EXPECT_EQ(beh.Teplota, 250);
         EXPECT_EQ(beh.PocetIteraci, 7);
         EXPECT_EQ(beh.ZapisovatPrubeh, 1);
@@ -115,16 +109,17 @@ TEST(Volby, KazdaVolbaDojdeAzKeBehu) {
 TEST(Volby, MetodyASekvenceVsechMetod) {
     struct Pripad {
         const char* slovo;
-        std::int32_t metoda;
+        MetodaVypoctu metoda;
         bool vse;
     };
-    for (const Pripad& p : {Pripad{"vsechno", 0, false}, Pripad{"lokalni", 1, false},
-                            Pripad{"zihani", 2, false}, Pripad{"tabu", 3, false}, Pripad{"vse", 3, true}}) {
+    using enum MetodaVypoctu;
+    for (const Pripad& p : {Pripad{"vsechno", Vsechny, false}, Pripad{"lokalni", LokalniMinimum, false},
+                            Pripad{"zihani", Zihani, false}, Pripad{"tabu", Tabu, false}, Pripad{"vse", Tabu, true}}) {
         SCOPED_TRACE(p.slovo);
-        NastavenyBeh n({"--metoda", p.slovo});
-        EXPECT_EQ(n.beh.ZvolenaMetoda, p.metoda);
-        EXPECT_EQ(n.beh.ZapisovatVse, p.vse ? 1 : 0);
-        EXPECT_EQ(n.beh.ZapisovatPrubeh, p.vse ? 1 : 0);  // the sequence always logs
+        const ParametryBehu beh = parametry({"--metoda", p.slovo});
+        EXPECT_EQ(beh.ZvolenaMetoda, p.metoda);
+        EXPECT_EQ(beh.ZapisovatVse, p.vse ? 1 : 0);
+        EXPECT_EQ(beh.ZapisovatPrubeh, p.vse ? 1 : 0);  // the sequence always logs
     }
 }
 
@@ -139,11 +134,11 @@ TEST(Volby, KazdeUkoncovaciPravidloJenKdyzJeZadane) {
                             Pripad{{"--doba", "1"}, false, true, false, 5000},
                             Pripad{{"--doba", "1", "--kroky", "1"}, false, true, true, 1}}) {
         SCOPED_TRACE(p.argumenty.front());
-        NastavenyBeh n(p.argumenty);
-        EXPECT_EQ(n.beh.PouzitHledanyCas, p.cil);
-        EXPECT_EQ(n.beh.PouzitDobuHledani, p.doba);
-        EXPECT_EQ(n.beh.PouzitMaxKroku, p.kroky);
-        EXPECT_EQ(n.beh.MaxKroku, p.maxKroku);
+        const ParametryBehu beh = parametry(p.argumenty);
+        EXPECT_EQ(beh.PouzitHledanyCas, p.cil);
+        EXPECT_EQ(beh.PouzitDobuHledani, p.doba);
+        EXPECT_EQ(beh.PouzitMaxKroku, p.kroky);
+        EXPECT_EQ(beh.MaxKroku, p.maxKroku);
     }
 }
 
@@ -152,7 +147,7 @@ TEST(Volby, CislaPodlePravidlaDialogu) {
         {"1", 1}, {"  42", 42}, {"+7", 7}, {"007", 7}, {"2147483647", 2147483647}};
     for (const auto& [text, hodnota] : prijata) {
         SCOPED_TRACE(text);
-        EXPECT_EQ(NastavenyBeh({"--kroky", text}).beh.MaxKroku, hodnota);
+        EXPECT_EQ(parametry({"--kroky", text}).MaxKroku, hodnota);
     }
     for (const std::string text : {"0", "-5", "-0", "", " ", "+", "abc", "12a", "1 ", "1.5", "$10", "2147483648",
                                    "99999999999999999999999"}) {
@@ -211,10 +206,10 @@ TEST(Volby, ZadaniZListuAJenZapis) {
 }
 
 TEST(Volby, KritickeBlokyAVlakna) {
-    EXPECT_EQ(NastavenyBeh({"--metoda", "tabu"}).beh.PocetVlaken, 1) << "one walk unless asked";
-    const NastavenyBeh n({"--metoda", "tabu", "--sousedstvi", "kriticke", "--vlakna", "6", "--jssp", "ft06"});
-    EXPECT_EQ(n.beh.TypSousedstvi, 2);
-    EXPECT_EQ(n.beh.PocetVlaken, 6);
+    EXPECT_EQ(parametry({"--metoda", "tabu"}).PocetVlaken, 1) << "one walk unless asked";
+    const ParametryBehu beh = parametry({"--metoda", "tabu", "--sousedstvi", "kriticke", "--vlakna", "6", "--jssp", "ft06"});
+    EXPECT_EQ(beh.TypSousedstvi, Sousedstvi::KritickeBloky);
+    EXPECT_EQ(beh.PocetVlaken, 6);
     EXPECT_EQ(prectiVolby({"--jssp", "ft06"}).jssp, "ft06");
 }
 

@@ -45,7 +45,7 @@ protected:
         const VstupniTabulky vstup = compute::nactiVstup(zadani.uloziste);
         Rozvrh rozvrh = Naplneni_Zaklad(vstup);
         Hodnotitel hodnotitel;
-        const std::int32_t hodnota = hodnotitel.Cas(rozvrh, 1);
+        const std::int32_t hodnota = hodnotitel.Cas(rozvrh, KriteriumVypoctu::CasVyroby);
         okno = std::make_unique<TPracovniListyForm>(
             compute::pracovniListy(rozvrh, vstup,
                                    {QStringLiteral("22.12.2026"), QStringLiteral("Řešení se procházela postupně"),

@@ -66,7 +66,7 @@ protected:
         vstup = compute::nactiVstup(zadani.uloziste);
         rozvrh = Naplneni_Zaklad(vstup);
         Hodnotitel hodnotitel;
-        hodnota = hodnotitel.Cas(rozvrh, 1);
+        hodnota = hodnotitel.Cas(rozvrh, KriteriumVypoctu::CasVyroby);
         zahlavi = {QStringLiteral("22.12.2026"), QStringLiteral("Standartní Tabu Search metoda"),
                    QStringLiteral("Celkový čas výroby"), hodnota};
         listy = compute::pracovniListy(rozvrh, vstup, zahlavi);

@@ -26,8 +26,8 @@ protected:
     static void tabu(TPrubehForm& okno, int maxKroku) {
         okno.Beh.Zadani = Ctvercova_uloha(5, 5, 3);
         okno.Beh.Kontrolni = Naplneni_Kontrolni(okno.Beh.Zadani);
-        okno.Beh.Kriterium = 1;
-        okno.Beh.ZvolenaMetoda = 3;
+        okno.Beh.Kriterium = KriteriumVypoctu::CasVyroby;
+        okno.Beh.ZvolenaMetoda = MetodaVypoctu::Tabu;
         okno.Beh.MaxKroku = maxKroku;
         okno.Beh.PouzitMaxKroku = true;
         okno.Beh.PocetIteraci = 10;
@@ -79,7 +79,7 @@ TEST_F(OknoPrubehu, VytvoreniVyprazdniProtokolIBezZapisu) {
 TEST_F(OknoPrubehu, VsechnyMetodyZapisouOsmZaznamu) {
     TPrubehForm okno(log());
     tabu(okno, 1200);
-    okno.Beh.ZvolenaMetoda = 0;
+    okno.Beh.ZvolenaMetoda = MetodaVypoctu::Vsechny;
     okno.Beh.ZapisovatPrubeh = 1;
     okno.Beh.ZapisovatVse = 1;
     spust(okno);

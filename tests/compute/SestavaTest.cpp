@@ -34,7 +34,7 @@ protected:
     }
 
     static compute::VysledekSestavy vysledekTabu() {
-        return {true, 3, 0, QStringLiteral("100"), QStringLiteral("10"), QStringLiteral("21.12.2026"),
+        return {KriteriumVypoctu::CasVyroby, MetodaVypoctu::Tabu, FunkceHledani::NejstrmejsiSpad, QStringLiteral("100"), QStringLiteral("10"), QStringLiteral("21.12.2026"),
                 QStringLiteral("Čas výpočtu : 00:00:03"), QStringLiteral("1234"), 162};
     }
 
@@ -48,14 +48,15 @@ TEST_F(Sestava, ZadaniBezVysledkuPoStrojichVPoradiTabulky) {
 
 TEST_F(Sestava, VysledekSCasyASoucty) {
     Hodnotitel hodnotitel;
-    ASSERT_EQ(hodnotitel.Cas(rozvrh, 1), 162);
+    ASSERT_EQ(hodnotitel.Cas(rozvrh, KriteriumVypoctu::CasVyroby), 162);
     EXPECT_EQ(zapis(vysledekTabu()), ocekavane("vysledek_tabu.txt"));
 }
 
 TEST_F(Sestava, ZihaniSParametryJakJsouNapsanyAProstoje) {
     Hodnotitel hodnotitel;
-    ASSERT_EQ(hodnotitel.Cas(rozvrh, 2), 124);
-    compute::VysledekSestavy vysledek{false, 2, 1, QStringLiteral(" 0100"), QStringLiteral("10 "),
+    ASSERT_EQ(hodnotitel.Cas(rozvrh, KriteriumVypoctu::Prostoje), 124);
+    compute::VysledekSestavy vysledek{KriteriumVypoctu::Prostoje, MetodaVypoctu::Zihani, FunkceHledani::NahodnySpad,
+                                      QStringLiteral(" 0100"), QStringLiteral("10 "),
                                       QStringLiteral("21.12.2026"), QStringLiteral("Čas výpočtu : 00:01:15"),
                                       QStringLiteral("5000"), 124};
     EXPECT_EQ(zapis(vysledek), ocekavane("vysledek_zihani.txt"));
@@ -63,14 +64,17 @@ TEST_F(Sestava, ZihaniSParametryJakJsouNapsanyAProstoje) {
 
 TEST_F(Sestava, TextMetodyPodleVolby) {
     struct Pripad {
-        int metoda, lokalniFunkce;
+        MetodaVypoctu metoda;
+        FunkceHledani lokalniFunkce;
         QString text;
     };
+    using enum MetodaVypoctu;
+    using enum FunkceHledani;
     const Pripad pripady[] = {
-        {0, 1, QStringLiteral("       Použitá metoda : Řešení se procházela postupně")},
-        {1, 0, QStringLiteral("       Použitá metoda : Lokální minimum nejstrmějšího spádu")},
-        {1, 1, QStringLiteral("       Použitá metoda : Lokální minimum náhodného spádu")},
-        {3, 1, QStringLiteral("       Použitá metoda : Standartní Tabu Search metoda")},
+        {Vsechny, NahodnySpad, QStringLiteral("       Použitá metoda : Řešení se procházela postupně")},
+        {LokalniMinimum, NejstrmejsiSpad, QStringLiteral("       Použitá metoda : Lokální minimum nejstrmějšího spádu")},
+        {LokalniMinimum, NahodnySpad, QStringLiteral("       Použitá metoda : Lokální minimum náhodného spádu")},
+        {Tabu, NahodnySpad, QStringLiteral("       Použitá metoda : Standartní Tabu Search metoda")},
     };
     for (const Pripad& p : pripady) {
         compute::VysledekSestavy vysledek = vysledekTabu();

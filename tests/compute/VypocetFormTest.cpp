@@ -17,6 +17,7 @@
 #include <QCheckBox>
 #include <QDate>
 #include <QDir>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -29,6 +30,7 @@
 #include "gantt/ObrazRozvrhu.h"
 
 #include <gtest/gtest.h>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -38,6 +40,43 @@ const QString nadCilem = QStringLiteral("Řešení bylo nalezeno, bohužel je v�
 const QString nenalezeno = QStringLiteral("Nepodařilo se najit žádné řešení !!!");
 const QString zauzleni = QStringLiteral("Došlo k zauzlení. Výpočet bude ukončen !!");
 const QString otazkaStop = QStringLiteral("Opravdu chcete přerušit výpočet ??");
+
+// Every widget of the window, depth first in stacking order (bottom first): kind, name,
+// place, caption, enabled state and the font and colour a caption is drawn with; then the
+// focus chain. Two windows built alike give the same text.
+QString popisOvladacu(QWidget& okno) {
+    QString popis;
+    const std::function<void(QWidget*, int)> projdi = [&](QWidget* w, int hloubka) {
+        QString text;
+        if (auto* label = qobject_cast<QLabel*>(w))
+            text = label->text() + QStringLiteral(" align=") + QString::number(int(label->alignment()));
+        else if (auto* tlacitko = qobject_cast<QAbstractButton*>(w))
+            text = tlacitko->text() + (tlacitko->isChecked() ? QStringLiteral(" [x]") : QString());
+        else if (auto* skupina = qobject_cast<QGroupBox*>(w))
+            text = skupina->title();
+        else if (auto* edit = qobject_cast<QLineEdit*>(w))
+            text = edit->text();
+        const QRect g = w->geometry();
+        popis += QStringLiteral("%1%2 %3 (%4,%5 %6x%7) \"%8\"%9 font=%10 barva=%11\n")
+                     .arg(QString(hloubka * 2, QLatin1Char(' ')), QString::fromLatin1(w->metaObject()->className()),
+                          w->objectName())
+                     .arg(g.x())
+                     .arg(g.y())
+                     .arg(g.width())
+                     .arg(g.height())
+                     .arg(text, w->isEnabled() ? QString() : QStringLiteral(" disabled"), w->font().toString(),
+                          w->palette().color(QPalette::WindowText).name());
+        for (QObject* dite : w->children())
+            if (auto* v = qobject_cast<QWidget*>(dite); v && !v->isWindow())
+                projdi(v, hloubka + 1);
+    };
+    projdi(&okno, 0);
+    popis += QStringLiteral("tab:");
+    for (QWidget* w = okno.nextInFocusChain(); w && w != &okno; w = w->nextInFocusChain())
+        popis += QLatin1Char(' ') + (w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className())
+                                                               : w->objectName());
+    return popis + QLatin1Char('\n');
+}
 
 void vyber(SkupinaVoleb* skupina, int polozka) {
     QTest::mouseClick(skupina->polozka(polozka), Qt::LeftButton);
@@ -103,6 +142,16 @@ TEST_F(VypocetniDialog, PoOtevreniUkazujeZadaniAVychoziVolby) {
         {d.Gantt, "&Ganttův diagram"}, {d.Listy, "&Pracovní listy"}};
     for (const auto& [tlacitko, popisek] : tlacitka)
         EXPECT_EQ(tlacitko->text(), QString::fromUtf8(popisek));
+}
+
+// The controls with their places, captions, items, fonts and focus order, as the window has
+// always laid them out.
+TEST_F(VypocetniDialog, OvladaceNaSvychMistechSeSvymiTexty) {
+    zadani.dilna();
+    otevri();
+    QFile ocekavany(QStringLiteral(KOLDRAVA_OCEKAVANE "/ovladace_vypoctu.txt"));
+    ASSERT_TRUE(ocekavany.open(QIODevice::ReadOnly));
+    EXPECT_EQ(popisOvladacu(*dialog).toStdString(), QString::fromUtf8(ocekavany.readAll()).toStdString());
 }
 
 // Tab goes through the enabled controls, a radio group by its selected item.

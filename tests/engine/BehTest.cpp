@@ -42,18 +42,24 @@ TEST(Beh, ProblemWithoutMachinesIsRefusedBeforeAnythingHappens) {
 }
 
 struct Volba {
-    std::int32_t metoda, funkce, typ;
+    MetodaVypoctu metoda;
+    FunkceHledani funkce;
+    Sousedstvi typ;
     const char* titulek;  // empty: nothing runs
     const char* znacky;
 };
 
+using enum MetodaVypoctu;
+using enum FunkceHledani;
+using enum Sousedstvi;
+
 const Volba volby[] = {
-    {0, 1, 1, "Hledání metodou procházení všech prvků", " VSECHNY  S "},
-    {1, 0, 0, "Hledání metodou lokálního minima nejstrmějšího spádu", " LOK_S  V "},
-    {1, 1, 1, "Hledání metodou lokálního minima náhodného spádu", " LOK_N  S "},
-    {2, 0, 0, "Hledání metodou simulovaného žíhání", " SIMUL  V "},
-    {3, 1, 1, "Hledání metodou Tabu search", " TABU  S "},
-    {4, 0, 0, "", ""},
+    {Vsechny, NahodnySpad, Shift, "Hledání metodou procházení všech prvků", " VSECHNY  S "},
+    {LokalniMinimum, NejstrmejsiSpad, VsechnyVetsi, "Hledání metodou lokálního minima nejstrmějšího spádu", " LOK_S  V "},
+    {LokalniMinimum, NahodnySpad, Shift, "Hledání metodou lokálního minima náhodného spádu", " LOK_N  S "},
+    {Zihani, NejstrmejsiSpad, VsechnyVetsi, "Hledání metodou simulovaného žíhání", " SIMUL  V "},
+    {Tabu, NahodnySpad, Shift, "Hledání metodou Tabu search", " TABU  S "},
+    {static_cast<MetodaVypoctu>(4), NejstrmejsiSpad, VsechnyVetsi, "", ""},  // a number no method has
 };
 
 TEST(Beh, StartRunsTheChosenMethodAndLogsItWhenAsked) {
@@ -97,7 +103,7 @@ TEST(Beh, StartScheduleThatMeetsTheTargetStopsAtTheFirstTest) {
 // The eight runs of all methods, each from the problem, each logged, none with a message.
 TEST(Beh, AllMethodsRunEightVariantsInTheirOrder) {
     TestovaciBeh t(Ctvercova_uloha(4, 3, 8));
-    t.beh.ZvolenaMetoda = 0;
+    t.beh.ZvolenaMetoda = MetodaVypoctu::Vsechny;
     t.beh.ZapisovatPrubeh = 1;
     t.beh.ZapisovatVse = 1;
     t.beh.PocetIteraci = 10;
@@ -105,7 +111,7 @@ TEST(Beh, AllMethodsRunEightVariantsInTheirOrder) {
     t.beh.PouzitMaxKroku = true;
     t.beh.MaxKroku = 1200;
     Rozvrh start = t.beh.Zadani;
-    const std::string hodnotaZadani = std::to_string(Hodnotitel().Cas(start, 1));
+    const std::string hodnotaZadani = std::to_string(Hodnotitel().Cas(start, KriteriumVypoctu::CasVyroby));
     std::vector<int> krokyBehu;
     t.pozorovatel.priBodu = [&] {
         if (t.beh.PocetKroku == 1) krokyBehu.push_back(0);
@@ -134,8 +140,8 @@ TEST(Beh, AllMethodsRunEightVariantsInTheirOrder) {
     // What is handed back belongs to run 8 alone, and the parameters stay as run 8 had them.
     ASSERT_EQ(krokyBehu.size(), 8u);
     EXPECT_EQ(t.beh.PocetKroku, krokyBehu.back());
-    EXPECT_EQ(t.beh.ZvolenaMetoda, 3);
-    EXPECT_EQ(t.beh.TypSousedstvi, 1);
+    EXPECT_EQ(t.beh.ZvolenaMetoda, MetodaVypoctu::Tabu);
+    EXPECT_EQ(t.beh.TypSousedstvi, Sousedstvi::Shift);
     // Annealing grows the stage length in both its runs: within 1200 steps the first
     // completes the stages 10, 60, ..., 310 and leaves 360; the second 360 and 410.
     EXPECT_EQ(t.beh.PocetIteraci, 460);
@@ -163,7 +169,9 @@ TEST(Prubeh, SlotsAreSteps1And500To9500) {
 
 TEST(Prubeh, RecordHoldsTagsAndValuesUpToTheFirstEmptySlot) {
     struct Pripad {
-        std::int32_t metoda, funkce, typ;
+        MetodaVypoctu metoda;
+        FunkceHledani funkce;
+        Sousedstvi typ;
         std::vector<std::int32_t> sloty;
         const char* text;
     };
@@ -174,11 +182,11 @@ TEST(Prubeh, RecordHoldsTagsAndValuesUpToTheFirstEmptySlot) {
         dvacetText += std::to_string(1000 - i) + " ";
     }
     const Pripad pripady[] = {
-        {1, 0, 0, {4310, 4100, 3900}, "\r\n\r\n LOK_S  V 4310 4100 3900 "},
-        {3, 0, 1, {-1, -1, 70}, "\r\n\r\n TABU  S -1 -1 70 "},
-        {1, 1, 0, {55, 0, 40}, "\r\n\r\n LOK_N  V 55 "},
-        {0, 0, 1, {}, "\r\n\r\n VSECHNY  S 0 "},
-        {2, 0, 0, dvacet, dvacetText.c_str()},
+        {LokalniMinimum, NejstrmejsiSpad, VsechnyVetsi, {4310, 4100, 3900}, "\r\n\r\n LOK_S  V 4310 4100 3900 "},
+        {Tabu, NejstrmejsiSpad, Shift, {-1, -1, 70}, "\r\n\r\n TABU  S -1 -1 70 "},
+        {LokalniMinimum, NahodnySpad, VsechnyVetsi, {55, 0, 40}, "\r\n\r\n LOK_N  V 55 "},
+        {Vsechny, NejstrmejsiSpad, Shift, {}, "\r\n\r\n VSECHNY  S 0 "},
+        {Zihani, NejstrmejsiSpad, VsechnyVetsi, dvacet, dvacetText.c_str()},
     };
     for (const Pripad& p : pripady) {
         SlotyPrubehu sloty{};
@@ -190,7 +198,7 @@ TEST(Prubeh, RecordHoldsTagsAndValuesUpToTheFirstEmptySlot) {
 // A run stopped at step 1234 logs the best value at steps 1, 500 and 1000.
 TEST(Prubeh, StoppedRunLogsTheSlotsItReached) {
     TestovaciBeh t(Ctvercova_uloha(4, 4, 3));
-    t.beh.ZvolenaMetoda = 3;
+    t.beh.ZvolenaMetoda = MetodaVypoctu::Tabu;
     t.beh.ZapisovatPrubeh = 1;
     t.beh.PouzitMaxKroku = true;
     t.beh.MaxKroku = 1234;

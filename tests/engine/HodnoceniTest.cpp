@@ -12,6 +12,8 @@
 
 namespace {
 
+using enum KriteriumVypoctu;
+
 struct Casy {
     std::int32_t zacatek, konec;
 };
@@ -25,17 +27,17 @@ template <class Overeni>
 void proObe(const Rozvrh& rozvrh, Overeni overeni) {
     Rozvrh rychle = rozvrh, doslovne = rozvrh;
     Hodnotitel hodnotitel;
-    overeni(rychle, [&](std::int32_t k) { return hodnotitel.Cas(rychle, k); });
-    overeni(doslovne, [&](std::int32_t k) { return CasDoslovne(doslovne, k); });
+    overeni(rychle, [&](KriteriumVypoctu k) { return hodnotitel.Cas(rychle, k); });
+    overeni(doslovne, [&](KriteriumVypoctu k) { return CasDoslovne(doslovne, k); });
 }
 
 TEST(Hodnoceni, PredecessorOnAnotherMachineDelaysTheSecondOperation) {
     const Rozvrh r{{op(1, 1, 10, 1)}, {op(2, 1, 5, 2)}};
     proObe(r, [](Rozvrh& x, auto cas) {
-        EXPECT_EQ(cas(1), 15);
+        EXPECT_EQ(cas(CasVyroby), 15);
         EXPECT_EQ(casy(x[0][0]), (Casy{0, 10}));
         EXPECT_EQ(casy(x[1][0]), (Casy{10, 15}));
-        EXPECT_EQ(cas(2), 10);
+        EXPECT_EQ(cas(Prostoje), 10);
         EXPECT_EQ(x[1][0].ProstojStroje, 10);
     });
 }
@@ -48,7 +50,7 @@ TEST(Hodnoceni, ReleaseCountsTheWaitOfThePredecessorMachine) {
         {op(4, 3, 5, 1), op(5, 1, 3, 2)},    // C: X, P2
     };
     proObe(r, [](Rozvrh& x, auto cas) {
-        EXPECT_EQ(cas(1), 17);
+        EXPECT_EQ(cas(CasVyroby), 17);
         EXPECT_EQ(casy(x[0][0]), (Casy{0, 12}));
         EXPECT_EQ(casy(x[1][0]), (Casy{0, 10}));
         EXPECT_EQ(casy(x[2][0]), (Casy{0, 5}));
@@ -61,7 +63,7 @@ TEST(Hodnoceni, ReleaseCountsTheWaitOfThePredecessorMachine) {
         EXPECT_EQ(x[1][0].ProstojStroje, 2);
         EXPECT_EQ(x[2][0].ProstojStroje, 7);
         EXPECT_EQ(x[1][1].CasStroje, 0);
-        EXPECT_EQ(cas(2), 9);
+        EXPECT_EQ(cas(Prostoje), 9);
         EXPECT_EQ(casy(x[2][1]), (Casy{12, 15}));
     });
 }
@@ -76,7 +78,7 @@ TEST(Hodnoceni, SchedulesThatCannotBeCompletedGiveMinusOneAndNoTotals) {
     for (const Rozvrh& r : pripady) {
         proObe(r, [](Rozvrh& x, auto cas) {
             for (TZaznamOperace& z : x[0]) z.CasStroje = z.ProstojStroje = 77;
-            EXPECT_EQ(cas(1), -1);
+            EXPECT_EQ(cas(CasVyroby), -1);
             for (const FrontaStroje& f : x)
                 for (const TZaznamOperace& z : f) EXPECT_EQ(z.CasStroje + z.ProstojStroje, 0);
         });
@@ -86,10 +88,10 @@ TEST(Hodnoceni, SchedulesThatCannotBeCompletedGiveMinusOneAndNoTotals) {
 TEST(Hodnoceni, ScheduleWithoutWaitingHasNoIdleTimeAndEmptyScheduleIsZero) {
     const Rozvrh bezCekani{{op(1, 1, 5, 1), op(2, 2, 5, 1)}, {op(3, 3, 7, 1)}, {}};
     proObe(bezCekani, [](Rozvrh&, auto cas) {
-        EXPECT_EQ(cas(2), 0);
-        EXPECT_EQ(cas(1), 10);
+        EXPECT_EQ(cas(Prostoje), 0);
+        EXPECT_EQ(cas(CasVyroby), 10);
     });
-    proObe(Rozvrh{}, [](Rozvrh&, auto cas) { EXPECT_EQ(cas(1), 0); });
+    proObe(Rozvrh{}, [](Rozvrh&, auto cas) { EXPECT_EQ(cas(CasVyroby), 0); });
 }
 
 // Two placed operations share the order number a successor waits for: the machine visited
@@ -101,7 +103,7 @@ TEST(Hodnoceni, DuplicateOrderNumberTakesFirstMachineAndLastPlaced) {
         {op(8, 7, 5, 1), op(4, 1, 1, 2)},
     };
     proObe(r, [](Rozvrh& x, auto cas) {
-        EXPECT_EQ(cas(1), 50);
+        EXPECT_EQ(cas(CasVyroby), 50);
         // In pass 2 ops 1 (0-3) and 2 (3-7) of machine 1 and op 3 of machine 2 are placed:
         // op 4 takes op 2 and starts at 7 (op 1 would give 5, machine 2 would give 50).
         EXPECT_EQ(casy(x[2][1]), (Casy{7, 8}));
@@ -154,7 +156,7 @@ TEST(Hodnoceni, AgreesWithLiteralEvaluationOnRandomSchedules) {
     int zablokovanych = 0, proveditelnych = 0;
     for (int i = 0; i < 20000; ++i) {
         const Rozvrh puvodni = nahodnyRozvrh(g);
-        for (int k = 1; k <= 2; ++k) {
+        for (const KriteriumVypoctu k : NabidkaKriterii) {
             Rozvrh rychle = puvodni, doslovne = puvodni;
             const std::int32_t v = hodnotitel.Cas(rychle, k);
             ASSERT_EQ(v, CasDoslovne(doslovne, k)) << "schedule " << i;
@@ -177,7 +179,8 @@ TEST(Hodnoceni, AgreesWithLiteralEvaluationAlongASearchOfOneProblem) {
         std::uniform_int_distribution<std::size_t> pozice(0, f.size() - 1);
         std::swap(f[pozice(g)], f[pozice(g)]);
         Rozvrh doslovne = r;
-        ASSERT_EQ(hodnotitel.Cas(r, 1 + i % 2), CasDoslovne(doslovne, 1 + i % 2));
+        const KriteriumVypoctu k = NabidkaKriterii[std::size_t(i % 2)];
+        ASSERT_EQ(hodnotitel.Cas(r, k), CasDoslovne(doslovne, k));
         ocekavejStejne(r, doslovne);
     }
 }

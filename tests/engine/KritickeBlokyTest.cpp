@@ -49,9 +49,9 @@ struct BehBloky {
     explicit BehBloky(const Rozvrh& zadani, int vlaken = 1) {
         beh.Zadani = zadani;
         beh.Kontrolni = Naplneni_Kontrolni(zadani);
-        beh.Kriterium = 1;
-        beh.ZvolenaMetoda = 3;
-        beh.TypSousedstvi = 2;
+        beh.Kriterium = KriteriumVypoctu::CasVyroby;
+        beh.ZvolenaMetoda = MetodaVypoctu::Tabu;
+        beh.TypSousedstvi = Sousedstvi::KritickeBloky;
         beh.PocetVlaken = vlaken;
         beh.nastavSemeno(7);
     }
@@ -68,7 +68,7 @@ TEST(KritickeBloky, ReachesTheOptimumOfFt06AndReportsTheProgramsOwnValue) {
         EXPECT_EQ(b.beh.NejlepsiHodnota, 55) << vlaken;
         EXPECT_EQ(b.beh.textNejlepsi(), "55");
         Rozvrh nejlepsi = b.beh.Nejlepsi;
-        EXPECT_EQ(CasDoslovne(nejlepsi, 1), 55);
+        EXPECT_EQ(CasDoslovne(nejlepsi, KriteriumVypoctu::CasVyroby), 55);
         EXPECT_TRUE(Dodrzuje_pary(nejlepsi, b.beh.Kontrolni));
     }
 }
@@ -81,9 +81,9 @@ TEST(KritickeBloky, OneWalkWithASeedIsRepeatableAndCountsOneStepPerMove) {
         BehVypoctu beh(pozorovatel);
         beh.Zadani = zadani;
         beh.Kontrolni = Naplneni_Kontrolni(zadani);
-        beh.Kriterium = 1;
-        beh.ZvolenaMetoda = 3;
-        beh.TypSousedstvi = 2;
+        beh.Kriterium = KriteriumVypoctu::CasVyroby;
+        beh.ZvolenaMetoda = MetodaVypoctu::Tabu;
+        beh.TypSousedstvi = Sousedstvi::KritickeBloky;
         beh.PocetVlaken = 1;
         beh.nastavSemeno(11);
         beh.PouzitMaxKroku = true;
@@ -93,7 +93,7 @@ TEST(KritickeBloky, OneWalkWithASeedIsRepeatableAndCountsOneStepPerMove) {
         ASSERT_EQ(pozorovatel.body.size(), 3000u);
         for (std::size_t i = 0; i < pozorovatel.body.size(); ++i) EXPECT_EQ(pozorovatel.body[i].second, int(i) + 1);
         Rozvrh nejlepsi = beh.Nejlepsi;
-        EXPECT_EQ(CasDoslovne(nejlepsi, 1), beh.NejlepsiHodnota);
+        EXPECT_EQ(CasDoslovne(nejlepsi, KriteriumVypoctu::CasVyroby), beh.NejlepsiHodnota);
         EXPECT_EQ(pozorovatel.nejlepsi.back(), std::to_string(beh.NejlepsiHodnota));
         vysledky.push_back(poradi(beh.Nejlepsi));
     }
@@ -116,7 +116,7 @@ TEST(KritickeBloky, EveryMoveKeepsTheProductOrderAndTheControlPairs) {
         for (int krok = 0; krok < 400 && chuze.krok(); ++krok) {
             rozvrhZPoradi(*uloha, zadani, chuze.poradi(), rozvrh);
             ASSERT_TRUE(Dodrzuje_pary(rozvrh, kontrolni)) << semeno << " " << krok;
-            ASSERT_NE(CasDoslovne(rozvrh, 1), -1) << semeno << " " << krok;
+            ASSERT_NE(CasDoslovne(rozvrh, KriteriumVypoctu::CasVyroby), -1) << semeno << " " << krok;
             ASSERT_EQ(chuze.delka(), delkaPoradi(*uloha, chuze.poradi()));
         }
         EXPECT_EQ(delkaPoradi(*uloha, chuze.nejlepsiPoradi()), chuze.nejlepsiHodnota())
@@ -176,9 +176,9 @@ TEST(KritickeBloky, AProblemItCannotSearchEndsTheRunAsStuck) {
     BehVypoctu beh(pozorovatel);
     beh.Zadani = zadani;
     beh.Kontrolni = Naplneni_Kontrolni(zadani);
-    beh.Kriterium = 1;
-    beh.ZvolenaMetoda = 3;
-    beh.TypSousedstvi = 2;
+    beh.Kriterium = KriteriumVypoctu::CasVyroby;
+    beh.ZvolenaMetoda = MetodaVypoctu::Tabu;
+    beh.TypSousedstvi = Sousedstvi::KritickeBloky;
     beh.spust();
     EXPECT_TRUE(beh.Zauzleni);
     EXPECT_EQ(beh.NejlepsiHodnota, -1);
@@ -213,7 +213,7 @@ TEST(JobShop, ReadsJobsAsProductsOfOnePieceInTheirOrder) {
     EXPECT_EQ(t.operace[2].CAS, 1);
     EXPECT_EQ(t.operace[4].IDO_Z_IDV, 3);
     Rozvrh r = Naplneni_Zaklad(t);
-    EXPECT_EQ(CasDoslovne(r, 1), 13);
+    EXPECT_EQ(CasDoslovne(r, KriteriumVypoctu::CasVyroby), 13);
 }
 
 TEST(JobShop, RefusesAMalformedFileNamingTheLine) {

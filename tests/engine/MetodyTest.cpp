@@ -56,7 +56,7 @@ TEST(Vsechny, MeetsEveryOrderOnceFirstMachineSlowestAndKeepsTheFirstBest) {
         Poradi nejlepsiPoradi;
         for (const Poradi& p : ocekavane) {
             Rozvrh r = vPoradi(dvaStroje, p);
-            const std::int32_t v = CasDoslovne(r, 1);
+            const std::int32_t v = CasDoslovne(r, KriteriumVypoctu::CasVyroby);
             if (v != -1 && (nejlepsi == -1 || v < nejlepsi)) {
                 nejlepsi = v;
                 nejlepsiPoradi = p;
@@ -89,7 +89,7 @@ TEST(Vsechny, EmptyQueueHasOneOrderAndSingleOperationsGiveOneStep) {
 
 // Table order P2, P1 deadlocks; P1, P2 on one machine has no idle time at all.
 TEST(Vsechny, ScheduleWithoutIdleTimeIsTakenAsTheFirstSolution) {
-    TestovaciBeh t(Rozvrh{{op(1, 1, 4, 2), op(2, 1, 6, 1)}}, 2);
+    TestovaciBeh t(Rozvrh{{op(1, 1, 4, 2), op(2, 1, 6, 1)}}, KriteriumVypoctu::Prostoje);
     t.beh.Zacatek();
     t.beh.Vsechny();
     EXPECT_EQ(t.pozorovatel.nejlepsi, (std::vector<std::string>{"0", " Nenalezen ", "0"}));
@@ -112,9 +112,9 @@ TEST(Lokal, SteepestDescentWithoutAnyMoveStopsAtOnceAsALocalMinimum) {
 // Steepest descent ends where no neighbour is better, having moved only by improvements.
 TEST(Lokal, SteepestDescentEndsInALocalMinimumOfItsNeighbourhood) {
     for (std::uint32_t semeno = 1; semeno <= 6; ++semeno) {
-        for (std::int32_t typ : {0, 1}) {
+        for (const Sousedstvi typ : NabidkaSousedstvi) {
             const Rozvrh uloha = Ctvercova_uloha(4, 4, semeno);
-            TestovaciBeh t(uloha, 1 + std::int32_t(semeno % 2));
+            TestovaciBeh t(uloha, NabidkaKriterii[semeno % 2]);
             t.beh.TypSousedstvi = typ;
             t.beh.Zacatek();
             const std::int32_t start = t.beh.NejlepsiHodnota;
@@ -125,11 +125,12 @@ TEST(Lokal, SteepestDescentEndsInALocalMinimumOfItsNeighbourhood) {
             for (std::size_t m = 0; m < r.size(); ++m) {
                 const auto n = int(r[m].size());
                 for (int i = 1; i < n; ++i) {
-                    for (int j = i + 1; j <= (typ == 0 ? n : i + 1); ++j) {
-                        if (typ == 0) Prohod(r[m], i, j); else Posun_prvni(r[m], i + 1);
+                    const bool vymena = typ == Sousedstvi::VsechnyVetsi;
+                    for (int j = i + 1; j <= (vymena ? n : i + 1); ++j) {
+                        if (vymena) Prohod(r[m], i, j); else Posun_prvni(r[m], i + 1);
                         const std::int32_t v = CasDoslovne(r, t.beh.Kriterium);
                         EXPECT_TRUE(v == -1 || v >= t.beh.NejlepsiHodnota);
-                        if (typ == 0) Prohod(r[m], i, j); else Vrat_prvni(r[m], i + 1);
+                        if (vymena) Prohod(r[m], i, j); else Vrat_prvni(r[m], i + 1);
                     }
                 }
             }
@@ -139,7 +140,7 @@ TEST(Lokal, SteepestDescentEndsInALocalMinimumOfItsNeighbourhood) {
 
 TEST(Lokal, RandomDescentWithoutAnyMoveRunsUntilTheStepLimit) {
     TestovaciBeh t(Rozvrh{{op(1, 1, 4, 1)}, {op(2, 1, 6, 2)}});
-    t.beh.LokalniFunkce = 1;
+    t.beh.LokalniFunkce = FunkceHledani::NahodnySpad;
     t.beh.PouzitMaxKroku = true;
     t.beh.MaxKroku = 50;
     t.beh.Zacatek();
@@ -154,9 +155,16 @@ TEST(Lokal, RandomDescentWithoutAnyMoveRunsUntilTheStepLimit) {
 // the times of its own evaluation, and the value shown is its value.
 TEST(Metody, BestScheduleCarriesItsTimesAndValue) {
     struct Varianta {
-        std::int32_t metoda, funkce, typ;
+        MetodaVypoctu metoda;
+        FunkceHledani funkce;
+        Sousedstvi typ;
     };
-    for (const Varianta& v : {Varianta{1, 0, 0}, {1, 1, 1}, {2, 0, 0}, {2, 0, 1}, {3, 0, 0}, {3, 0, 1}}) {
+    using enum MetodaVypoctu;
+    using enum FunkceHledani;
+    using enum Sousedstvi;
+    for (const Varianta& v : {Varianta{LokalniMinimum, NejstrmejsiSpad, VsechnyVetsi}, {LokalniMinimum, NahodnySpad, Shift},
+                              {Zihani, NejstrmejsiSpad, VsechnyVetsi}, {Zihani, NejstrmejsiSpad, Shift},
+                              {Tabu, NejstrmejsiSpad, VsechnyVetsi}, {Tabu, NejstrmejsiSpad, Shift}}) {
         const Rozvrh uloha = Ctvercova_uloha(5, 4, 11);
         TestovaciBeh t(uloha);
         t.beh.ZvolenaMetoda = v.metoda;
@@ -168,7 +176,7 @@ TEST(Metody, BestScheduleCarriesItsTimesAndValue) {
         t.beh.MaxKroku = 3000;
         t.beh.spust();
         Rozvrh kontrola = t.beh.Nejlepsi;
-        ASSERT_EQ(CasDoslovne(kontrola, 1), t.beh.NejlepsiHodnota);
+        ASSERT_EQ(CasDoslovne(kontrola, KriteriumVypoctu::CasVyroby), t.beh.NejlepsiHodnota);
         for (std::size_t m = 0; m < kontrola.size(); ++m) {
             std::multiset<std::int32_t> puvodni, nalezene;
             for (std::size_t p = 0; p < kontrola[m].size(); ++p) {
@@ -179,7 +187,7 @@ TEST(Metody, BestScheduleCarriesItsTimesAndValue) {
             }
             EXPECT_EQ(puvodni, nalezene);
         }
-        EXPECT_LT(t.beh.NejlepsiHodnota, CasDoslovne(kontrola = uloha, 1));
+        EXPECT_LT(t.beh.NejlepsiHodnota, CasDoslovne(kontrola = uloha, KriteriumVypoctu::CasVyroby));
         EXPECT_EQ(t.beh.textNejlepsi(), std::to_string(t.beh.NejlepsiHodnota));
     }
 }

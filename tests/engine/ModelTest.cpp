@@ -159,9 +159,9 @@ TEST(Model, SoucetCasuSeKontrolujePodleKriteria) {
     for (const Pripad& p : pripady) {
         SCOPED_TRACE(p.popis);
         EXPECT_NO_THROW(Naplneni_Zaklad(p.tabulky));
-        EXPECT_NO_THROW(Kontrola_Kriteria(p.tabulky, 1));
+        EXPECT_NO_THROW(Kontrola_Kriteria(p.tabulky, KriteriumVypoctu::CasVyroby));
         try {
-            Kontrola_Kriteria(p.tabulky, 2);
+            Kontrola_Kriteria(p.tabulky, KriteriumVypoctu::Prostoje);
             EXPECT_EQ(p.prostoje, "");
         } catch (const Chyba& chyba) {
             EXPECT_EQ(std::string(chyba.what()), p.prostoje);

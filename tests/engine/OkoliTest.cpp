@@ -15,15 +15,15 @@ const Rozvrh rovnocenne{
 const std::vector<std::int32_t> f12{5, 6}, f21{6, 5}, abcd{1, 2, 3, 4};
 
 struct Poradi_okoli {
-    std::int32_t typSousedstvi;
+    Sousedstvi typSousedstvi;
     std::vector<Poradi> sousede;
 };
 
 const Poradi_okoli obeOkoli[] = {
-    {0,
+    {Sousedstvi::VsechnyVetsi,
      {{{2, 1, 3, 4}, f12}, {{3, 2, 1, 4}, f12}, {{4, 2, 3, 1}, f12}, {{1, 3, 2, 4}, f12},
       {{1, 4, 3, 2}, f12}, {{1, 2, 4, 3}, f12}, {abcd, f21}}},
-    {1, {{{2, 1, 3, 4}, f12}, {{2, 3, 1, 4}, f12}, {{2, 3, 4, 1}, f12}, {abcd, f21}}},
+    {Sousedstvi::Shift, {{{2, 1, 3, 4}, f12}, {{2, 3, 1, 4}, f12}, {{2, 3, 4, 1}, f12}, {abcd, f21}}},
 };
 
 TEST(Okoli, TabuWalkVisitsNeighboursInOrderAndKeepsTheFirstOfEqualOnes) {
@@ -32,7 +32,7 @@ TEST(Okoli, TabuWalkVisitsNeighboursInOrderAndKeepsTheFirstOfEqualOnes) {
         t.beh.TypSousedstvi = o.typSousedstvi;
         t.beh.Zacatek();
         t.sleduj(t.beh.Aktualni);
-        EXPECT_FALSE(t.beh.Najdi_Okoli_Tabu(t.beh.Aktualni, 1));
+        EXPECT_FALSE(t.beh.Najdi_Okoli_Tabu(t.beh.Aktualni, KriteriumVypoctu::CasVyroby));
         EXPECT_EQ(t.videne, o.sousede);
         EXPECT_EQ(t.beh.PocetKroku, int(o.sousede.size()));
         EXPECT_EQ(poradi(t.beh.Aktualni), poradi(rovnocenne));
@@ -48,7 +48,7 @@ TEST(Okoli, SteepestSweepVisitsTheSameOrderAndEndsInALocalMinimum) {
     for (const Poradi_okoli& o : obeOkoli) {
         TestovaciBeh t(rovnocenne);
         t.beh.TypSousedstvi = o.typSousedstvi;
-        t.beh.ZvolenaMetoda = 1;
+        t.beh.ZvolenaMetoda = MetodaVypoctu::LokalniMinimum;
         t.beh.Zacatek();
         t.sleduj(t.beh.Kandidat);
         t.beh.Lokal();
@@ -69,14 +69,14 @@ TEST(Okoli, TabuWalkPrefersAFeasibleNeighbourAndNeverEvaluatesATabuOne) {
     t.beh.Kontrolni = {{}};  // no pairs: the order of a and c is free here
     t.beh.Zacatek();
     t.sleduj(t.beh.Aktualni);
-    t.beh.Najdi_Okoli_Tabu(t.beh.Aktualni, 1);
+    t.beh.Najdi_Okoli_Tabu(t.beh.Aktualni, KriteriumVypoctu::CasVyroby);
     EXPECT_EQ((std::vector<Poradi>{bac, cba, acb}), t.videne);
     EXPECT_EQ(poradi(t.beh.Kandidat), cba);
 
     // With the good neighbour tabu only deadlocked ones are left: the last of them is kept.
     t.videne.clear();
     t.beh.PocetKroku = 0;
-    t.beh.Najdi_Okoli_Tabu(t.beh.Aktualni, 1);
+    t.beh.Najdi_Okoli_Tabu(t.beh.Aktualni, KriteriumVypoctu::CasVyroby);
     EXPECT_EQ((std::vector<Poradi>{bac, acb}), t.videne);
     EXPECT_EQ(poradi(t.beh.Kandidat), acb);
     EXPECT_EQ(t.beh.PocetKroku, 2);
@@ -88,17 +88,17 @@ TEST(Okoli, TabuWalkSkipsNeighboursThatBreakAPairOfAnotherOrThisQueue) {
     TestovaciBeh t(jedenDobry);
     t.beh.Zacatek();
     t.sleduj(t.beh.Aktualni);
-    t.beh.Najdi_Okoli_Tabu(t.beh.Aktualni, 1);
+    t.beh.Najdi_Okoli_Tabu(t.beh.Aktualni, KriteriumVypoctu::CasVyroby);
     EXPECT_EQ((std::vector<Poradi>{{{2, 1, 3}}, {{1, 3, 2}}}), t.videne);
 
     // From b, c, a no shift mends the pair, and machine 1's neighbours keep it broken: the
     // walk finds nothing admissible and says the search can never move.
     TestovaciBeh u(Rozvrh{{op(7, 7, 1, 1), op(8, 8, 1, 1)}, jedenDobry[0]});
-    u.beh.TypSousedstvi = 1;
+    u.beh.TypSousedstvi = Sousedstvi::Shift;
     u.beh.Zacatek();
     Posun_prvni(u.beh.Aktualni[1], 3);
     u.beh.Kandidat = u.beh.Aktualni;
-    EXPECT_TRUE(u.beh.Najdi_Okoli_Tabu(u.beh.Aktualni, 1));
+    EXPECT_TRUE(u.beh.Najdi_Okoli_Tabu(u.beh.Aktualni, KriteriumVypoctu::CasVyroby));
     EXPECT_EQ(u.beh.PocetKroku, 0);
 }
 
@@ -106,7 +106,7 @@ TEST(Okoli, TabuWalkWithoutNeighboursKeepsKandidatAndStillAppendsIt) {
     TestovaciBeh t(Rozvrh{{op(1, 1, 3, 1)}, {}, {op(2, 2, 4, 1)}});
     t.beh.Zacatek();
     t.beh.Kandidat = {{op(9, 9, 9, 1)}};
-    EXPECT_TRUE(t.beh.Najdi_Okoli_Tabu(t.beh.Aktualni, 1));
+    EXPECT_TRUE(t.beh.Najdi_Okoli_Tabu(t.beh.Aktualni, KriteriumVypoctu::CasVyroby));
     EXPECT_EQ(t.beh.PocetKroku, 0);
     EXPECT_EQ(poradi(t.beh.Kandidat), (Poradi{{9}}));
     ASSERT_EQ(t.beh.TabuSeznam.pocet(), 1u);
@@ -117,7 +117,7 @@ TEST(Okoli, StoppedTabuWalkRestoresTheScheduleAndAppendsNothing) {
     TestovaciBeh t(rovnocenne);
     t.beh.Zacatek();
     t.pozorovatel.preruseni = [&t] { return t.beh.PocetKroku >= 2; };
-    EXPECT_FALSE(t.beh.Najdi_Okoli_Tabu(t.beh.Aktualni, 1));
+    EXPECT_FALSE(t.beh.Najdi_Okoli_Tabu(t.beh.Aktualni, KriteriumVypoctu::CasVyroby));
     EXPECT_EQ(t.beh.PocetKroku, 2);
     EXPECT_EQ(poradi(t.beh.Aktualni), poradi(rovnocenne));
     EXPECT_EQ(poradi(t.beh.Kandidat), obeOkoli[0].sousede[0]);
@@ -142,21 +142,21 @@ TEST(Okoli, RandomDrawCountsEveryDrawAndEndsOnAnAdmissibleNeighbour) {
     struct Pripad {
         const char* popis;
         Rozvrh zadani;
-        std::int32_t typSousedstvi;
+        Sousedstvi typSousedstvi;
         int kroku;        // steps the draw takes
         Poradi kandidat;  // what it leaves in Kandidat
     };
     const Pripad pripady[] = {
-        {"queues of one record", {{op(1, 1, 3, 1)}, {op(2, 2, 4, 1)}, {}}, 0, 1, {{1}, {2}, {}}},
-        {"two records are exchanged also by the shift", {{op(1, 1, 3, 1), op(2, 2, 4, 1)}}, 1, 1, {{2, 1}}},
-        {"every draw breaks the pair", {{op(1, 1, 3, 1), op(2, 1, 4, 2)}}, 0, BehVypoctu::MezOdmitnuti,
+        {"queues of one record", {{op(1, 1, 3, 1)}, {op(2, 2, 4, 1)}, {}}, Sousedstvi::VsechnyVetsi, 1, {{1}, {2}, {}}},
+        {"two records are exchanged also by the shift", {{op(1, 1, 3, 1), op(2, 2, 4, 1)}}, Sousedstvi::Shift, 1, {{2, 1}}},
+        {"every draw breaks the pair", {{op(1, 1, 3, 1), op(2, 1, 4, 2)}}, Sousedstvi::VsechnyVetsi, BehVypoctu::MezOdmitnuti,
          {{1, 2}}},
     };
     for (const Pripad& p : pripady) {
         TestovaciBeh t(p.zadani);
         t.beh.TypSousedstvi = p.typSousedstvi;
         t.beh.Zacatek();
-        t.beh.Najdi_Okoli_Simul(t.beh.Aktualni, 1);
+        t.beh.Najdi_Okoli_Simul(t.beh.Aktualni, KriteriumVypoctu::CasVyroby);
         EXPECT_EQ(t.beh.PocetKroku, p.kroku) << p.popis;
         EXPECT_EQ(int(t.pozorovatel.body.size()), p.kroku) << p.popis;
         EXPECT_EQ(poradi(t.beh.Kandidat), p.kandidat) << p.popis;
@@ -172,7 +172,7 @@ TEST(Okoli, ProgressSlotsTakeTheBestValueAtSteps1And500To9500) {
         t.beh.Zacatek();
         for (int krok = 1; krok <= 10000; ++krok) {
             t.beh.NejlepsiHodnota = krok;
-            t.beh.Najdi_Okoli_Simul(t.beh.Aktualni, 1);
+            t.beh.Najdi_Okoli_Simul(t.beh.Aktualni, KriteriumVypoctu::CasVyroby);
         }
         for (std::size_t slot = 1; slot <= 20; ++slot) {
             const std::int32_t ocekavano = zapisovat ? (slot == 1 ? 1 : std::int32_t(500 * (slot - 1))) : 0;

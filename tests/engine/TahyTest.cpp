@@ -52,7 +52,7 @@ TEST(Tahy, RandomShiftNeverMovesTheFirstRecordToTheEnd) {
     std::set<std::vector<std::int32_t>> vysledky;
     for (int i = 0; i < 200; ++i) {
         FrontaStroje f = xyz();
-        Prohod_Nahodne(f, 1, nahoda);
+        Prohod_Nahodne(f, Sousedstvi::Shift, nahoda);
         vysledky.insert(ido(f));
     }
     EXPECT_EQ(vysledky, (std::set<std::vector<std::int32_t>>{{1, 2, 3}, {2, 1, 3}}));
@@ -63,7 +63,7 @@ TEST(Tahy, RandomExchangeAlwaysChangesTheQueueAndReachesEveryPair) {
     std::set<std::vector<std::int32_t>> vysledky;
     for (int i = 0; i < 200; ++i) {
         FrontaStroje f = xyz();
-        Prohod_Nahodne(f, 0, nahoda);
+        Prohod_Nahodne(f, Sousedstvi::VsechnyVetsi, nahoda);
         vysledky.insert(ido(f));
     }
     EXPECT_EQ(vysledky, (std::set<std::vector<std::int32_t>>{{2, 1, 3}, {3, 2, 1}, {1, 3, 2}}));

@@ -171,15 +171,17 @@ TEST(Diagram, LegendaMnohaVyrobkuSeZalamujeANicNezakryva) {
 
 TEST(Diagram, TitulekNeseHodnotuZvolenehoKriteriaMetoduADatum) {
     struct Pripad {
-        std::int32_t kriterium, hodnota;
+        KriteriumVypoctu kriterium;
+        std::int32_t hodnota;
         const char *metoda, *datum, *text;
     };
+    using enum KriteriumVypoctu;
     for (const Pripad& p :
-         {Pripad{1, 17, "", "", "Celkový čas výroby : 17 s"}, Pripad{2, 9, "", "", "Celkový čas prostojů : 9 s"},
-          Pripad{2, 0, "", "", "Celkový čas prostojů : 0 s"},
-          Pripad{1, 3599, "Simulované žíhání", "22.12.2026",
+         {Pripad{CasVyroby, 17, "", "", "Celkový čas výroby : 17 s"}, Pripad{Prostoje, 9, "", "", "Celkový čas prostojů : 9 s"},
+          Pripad{Prostoje, 0, "", "", "Celkový čas prostojů : 0 s"},
+          Pripad{CasVyroby, 3599, "Simulované žíhání", "22.12.2026",
                  "Celkový čas výroby : 3599 s   –   Simulované žíhání   –   22.12.2026"},
-          Pripad{1, 90061, "Standartní Tabu Search metoda", "22.12.2026",
+          Pripad{CasVyroby, 90061, "Standartní Tabu Search metoda", "22.12.2026",
                  "Celkový čas výroby : 90061 s (1 1:01:01)   –   Standartní Tabu Search metoda   –   22.12.2026"}}) {
         gantt::ObsahDiagramu obsah = znamyRozvrh();
         obsah.kriterium = p.kriterium;

@@ -24,7 +24,7 @@ gantt::ObsahDiagramu znamyRozvrh() {
         {{4, 3, 5, 1, 0, 5, 15, 7}, {5, 1, 3, 2, 12, 15, 0, 0}},
         {},
     };
-    return {rozvrh, gantt::jmenaZTabulek(tabulkyZnamehoRozvrhu()), 1, 17, {}, {}};
+    return {rozvrh, gantt::jmenaZTabulek(tabulkyZnamehoRozvrhu()), KriteriumVypoctu::CasVyroby, 17, {}, {}};
 }
 
 gantt::ObsahDiagramu dilna(int stroju, int vyrobku) {
@@ -51,6 +51,6 @@ gantt::ObsahDiagramu dilna(int stroju, int vyrobku) {
         }
     Rozvrh rozvrh = Naplneni_Zaklad(t);
     Hodnotitel hodnotitel;
-    const std::int32_t hodnota = hodnotitel.Cas(rozvrh, 1);
-    return {rozvrh, gantt::jmenaZTabulek(t), 1, hodnota, {}, {}};
+    const std::int32_t hodnota = hodnotitel.Cas(rozvrh, KriteriumVypoctu::CasVyroby);
+    return {rozvrh, gantt::jmenaZTabulek(t), KriteriumVypoctu::CasVyroby, hodnota, {}, {}};
 }

@@ -8,7 +8,7 @@ struct TestovaciBeh {
     RucniHodiny hodiny;
     BehVypoctu beh{pozorovatel, hodiny};
 
-    explicit TestovaciBeh(const Rozvrh& zadani, std::int32_t kriterium = 1) {
+    explicit TestovaciBeh(const Rozvrh& zadani, KriteriumVypoctu kriterium = KriteriumVypoctu::CasVyroby) {
         beh.Zadani = zadani;
         beh.Kontrolni = Naplneni_Kontrolni(zadani);
         beh.Kriterium = kriterium;

@@ -18,7 +18,7 @@ bool Konec(const std::vector<TStavStroje>& stavy) {
 
 }  // namespace
 
-std::int32_t CasDoslovne(Rozvrh& rozvrh, std::int32_t kriterium) {
+std::int32_t CasDoslovne(Rozvrh& rozvrh, KriteriumVypoctu kriterium) {
     for (FrontaStroje& fronta : rozvrh) {
         for (TZaznamOperace& z : fronta) {
             z.CasStroje = 0;
@@ -77,7 +77,7 @@ std::int32_t CasDoslovne(Rozvrh& rozvrh, std::int32_t kriterium) {
             rozvrh[m][0].CasStroje = stavy[m].VolnyOd;
             rozvrh[m][0].ProstojStroje = stavy[m].Prostoj;
         }
-        if (kriterium == 1) {
+        if (kriterium == KriteriumVypoctu::CasVyroby) {
             if (stavy[m].VolnyOd > vysledek) vysledek = stavy[m].VolnyOd;
         } else {
             vysledek += stavy[m].Prostoj;

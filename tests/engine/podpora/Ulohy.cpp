@@ -37,7 +37,7 @@ std::vector<Rozvrh> Proveditelne_rozvrhy(const Rozvrh& uloha, int pocet, int roz
         std::uniform_int_distribution<std::size_t> pozice(0, fronta.size() - 1);
         const std::size_t a = pozice(nahoda), b = pozice(nahoda);
         std::swap(fronta[a], fronta[b]);
-        if (hodnotitel.Cas(r, 1) == -1)
+        if (hodnotitel.Cas(r, KriteriumVypoctu::CasVyroby) == -1)
             std::swap(fronta[a], fronta[b]);
         else if (krok++ % rozestup == 0)
             rozvrhy.push_back(r);

@@ -1,0 +1,34 @@
+#pragma once
+// The names and texts of the run's choices, one row per value: what the dialog lists, what
+// the progress window shows while a method runs, what the report and the progress log
+// write. Texts are UTF-8; every blank in them belongs to the text.
+#include "ParametryBehu.h"
+
+#include <string_view>
+
+struct TextyMetody {
+    std::string_view nazev;    // item of the dialog's method group
+    std::string_view titulek;  // the progress window's title line while the method runs
+    std::string_view sestava;  // after "Použitá metoda : " in the report
+    std::string_view znacka;   // tag of the method's progress log record
+};
+// Local search has a row for each descent and tabu search one for the critical blocks, which
+// differs from the other tabu search in its title alone; every other method ignores `funkce`
+// and `sousedstvi`.
+const TextyMetody& textyMetody(MetodaVypoctu metoda, FunkceHledani funkce = FunkceHledani::NejstrmejsiSpad,
+                               Sousedstvi sousedstvi = Sousedstvi::VsechnyVetsi);
+
+struct TextyKriteria {
+    std::string_view nazev;      // item of the dialog's objective group, the Gantt chart's title
+    std::string_view cil;        // end of the report's heading "Výsledek hledání ..."
+    std::string_view nalezeno;   // the dialog's result label before the value
+};
+const TextyKriteria& textyKriteria(KriteriumVypoctu kriterium);
+
+std::string_view nazevFunkce(FunkceHledani funkce);  // item of the dialog's descent group
+
+struct TextySousedstvi {
+    std::string_view nazev;    // item of the dialog's neighbourhood group, empty where it has none
+    std::string_view znacka;   // tag of the progress log record
+};
+const TextySousedstvi& textySousedstvi(Sousedstvi sousedstvi);
