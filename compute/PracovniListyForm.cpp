@@ -6,7 +6,6 @@
 
 #include <QHBoxLayout>
 #include <QPageLayout>
-#include <QPrintDialog>
 #include <QPrintPreviewWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -67,17 +66,13 @@ TPracovniListyForm::TPracovniListyForm(compute::PracovniListy listy, QString slo
 }
 
 void TPracovniListyForm::TiskClick() {
-    QPrintDialog dialog(&tiskarna_, this);
-    dialog.setWindowTitle(QStringLiteral("Tisk"));
-    if (dialog.exec() == QDialog::Accepted)
+    if (tiskovyDialog(tiskarna_, this))
         compute::nakresliListy(tiskarna_, listy_);
 }
 
 void TPracovniListyForm::UlozitPdfClick() {
-    const std::optional<QString> cesta = souborKUlozeni(
-        this, QStringLiteral("Uložit pracovní listy"), slozka_,
-        {QStringLiteral("Dokumenty PDF *.pdf (*.pdf)"), QStringLiteral("Všechny soubory *.* (*)")},
-        QStringLiteral("pracovni_listy.pdf"));
+    const std::optional<QString> cesta =
+        pdfKUlozeni(this, QStringLiteral("Uložit pracovní listy"), slozka_, QStringLiteral("pracovni_listy.pdf"));
     if (cesta)
         compute::ulozListyPdf(listy_, *cesta);
 }

@@ -1,16 +1,14 @@
 #include "StrankyListu.h"
 
-#include "data/CelySoubor.h"
+#include "data/CelyPdf.h"
 #include "engine/Chyba.h"
 #include "engine/Hodiny.h"
-
-#include <QBuffer>
 
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPainter>
-#include <QPdfWriter>
+#include <QPagedPaintDevice>
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -194,18 +192,8 @@ void nakresliListy(QPagedPaintDevice& zarizeni, const PracovniListy& listy) {
 }
 
 void ulozListyPdf(const PracovniListy& listy, const QString& cesta) {
-    // Painted in memory first, so that the file on disk is replaced only by a whole document.
-    QByteArray obsah;
-    QBuffer buffer(&obsah);
-    buffer.open(QIODevice::WriteOnly);
-    QPdfWriter pdf(&buffer);
-    pdf.setTitle(QStringLiteral("Pracovní listy"));
-    pdf.setCreator(QStringLiteral("Koldrava"));
-    pdf.setResolution(600);
-    pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(15, 15, 15, 15),
-                                  QPageLayout::Millimeter));
-    nakresliListy(pdf, listy);
-    data::zapisCelySoubor(cesta, obsah);
+    data::zapisCelyPdf(cesta, QStringLiteral("Pracovní listy"), QPageLayout::Portrait, 15,
+                       [&](QPagedPaintDevice& pdf) { nakresliListy(pdf, listy); });
 }
 
 }  // namespace compute

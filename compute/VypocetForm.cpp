@@ -23,7 +23,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QPrintDialog>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTime>
@@ -376,9 +375,7 @@ QString TVypocetForm::vPracovniSlozce(const QString& jmeno) const {
 }
 
 void TVypocetForm::tiskClick() {
-    QPrintDialog dialog(&tiskarna_, this);
-    dialog.setWindowTitle(QStringLiteral("Tisk"));
-    if (dialog.exec() != QDialog::Accepted)
+    if (!tiskovyDialog(tiskarna_, this))
         return;
     tiskniRadky(tiskarna_, radkyMemo(), Memo1->font());
 }

@@ -8,7 +8,6 @@
 
 #include <QHBoxLayout>
 #include <QPageLayout>
-#include <QPrintDialog>
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -61,17 +60,13 @@ TGanttForm::TGanttForm(gantt::ObsahDiagramu obsah, QString slozka, QWidget* pare
 }
 
 void TGanttForm::TiskClick() {
-    QPrintDialog dialog(&tiskarna_, this);
-    dialog.setWindowTitle(QStringLiteral("Tisk"));
-    if (dialog.exec() == QDialog::Accepted)
+    if (tiskovyDialog(tiskarna_, this))
         gantt::nakresliNaStranky(tiskarna_, obsah_);
 }
 
 void TGanttForm::UlozitPdfClick() {
-    const std::optional<QString> cesta = souborKUlozeni(
-        this, QStringLiteral("Uložit PDF"), slozka_,
-        {QStringLiteral("Dokumenty PDF *.pdf (*.pdf)"), QStringLiteral("Všechny soubory *.* (*)")},
-        QStringLiteral("rozvrh.pdf"));
+    const std::optional<QString> cesta =
+        pdfKUlozeni(this, QStringLiteral("Uložit PDF"), slozka_, QStringLiteral("rozvrh.pdf"));
     if (cesta)
         gantt::ulozPdf(obsah_, *cesta);
 }

@@ -1,13 +1,11 @@
 #include "StrankyDiagramu.h"
 
 #include "ObrazekDiagramu.h"
-#include "data/CelySoubor.h"
+#include "data/CelyPdf.h"
 #include "engine/Chyba.h"
 
-#include <QBuffer>
-#include <QPageLayout>
+#include <QPagedPaintDevice>
 #include <QPainter>
-#include <QPdfWriter>
 #include <algorithm>
 #include <cmath>
 
@@ -108,18 +106,8 @@ void nakresliNaStranky(QPagedPaintDevice& zarizeni, const ObsahDiagramu& obsah) 
 }
 
 void ulozPdf(const ObsahDiagramu& obsah, const QString& cesta) {
-    // Painted in memory first, so that the file on disk is replaced only by a whole document.
-    QByteArray dokument;
-    QBuffer buffer(&dokument);
-    buffer.open(QIODevice::WriteOnly);
-    QPdfWriter pdf(&buffer);
-    pdf.setTitle(QStringLiteral("Ganttův diagram"));
-    pdf.setCreator(QStringLiteral("Koldrava"));
-    pdf.setResolution(600);
-    pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(10, 10, 10, 10),
-                                  QPageLayout::Millimeter));
-    nakresliNaStranky(pdf, obsah);
-    data::zapisCelySoubor(cesta, dokument);
+    data::zapisCelyPdf(cesta, QStringLiteral("Ganttův diagram"), QPageLayout::Landscape, 10,
+                       [&](QPagedPaintDevice& pdf) { nakresliNaStranky(pdf, obsah); });
 }
 
 }  // namespace gantt

@@ -7,6 +7,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFont>
+#include <QPrintDialog>
 #include <QStyleFactory>
 
 namespace {
@@ -48,6 +49,19 @@ std::optional<QString> souborKUlozeni(QWidget* rodic, const QString& titulek, co
         !Dialogy::Zprava(QStringLiteral("Soubor tohoto jména již existuje. Přepsat soubor ?"), 2))
         return std::nullopt;
     return cesta;
+}
+
+std::optional<QString> pdfKUlozeni(QWidget* rodic, const QString& titulek, const QString& slozka,
+                                   const QString& navrh) {
+    return souborKUlozeni(rodic, titulek, slozka,
+                          {QStringLiteral("Dokumenty PDF *.pdf (*.pdf)"), QStringLiteral("Všechny soubory *.* (*)")},
+                          navrh);
+}
+
+bool tiskovyDialog(QPrinter& tiskarna, QWidget* rodic) {
+    QPrintDialog dialog(&tiskarna, rodic);
+    dialog.setWindowTitle(QStringLiteral("Tisk"));
+    return dialog.exec() == QDialog::Accepted;
 }
 
 std::optional<QString> souborKNacteni(QWidget* rodic, const QString& titulek, const QString& slozka,

@@ -6,6 +6,7 @@
 #include <optional>
 
 class QApplication;
+class QPrinter;
 class QWidget;
 
 struct Dialogy {
@@ -23,6 +24,14 @@ struct Dialogy {
 // chosen path, or nothing when the user gave up.
 std::optional<QString> souborKUlozeni(QWidget* rodic, const QString& titulek, const QString& slozka,
                                       const QStringList& filtry, const QString& navrh);
+
+// souborKUlozeni for a PDF document: PDF files, or all files.
+std::optional<QString> pdfKUlozeni(QWidget* rodic, const QString& titulek, const QString& slozka,
+                                   const QString& navrh);
+
+// The print dialog "Tisk" on `tiskarna`, which keeps what the user set in it. True when the
+// user chose to print.
+bool tiskovyDialog(QPrinter& tiskarna, QWidget* rodic);
 
 // The file-open dialog for an existing file in `slozka` with the given name filters; the
 // chosen path, or nothing when the user gave up.
