@@ -2,6 +2,8 @@
 
 #include "engine/TextyVypoctu.h"
 
+#include <QStringBuilder>
+
 namespace compute {
 
 namespace {
@@ -28,15 +30,17 @@ void pridejVysledky(QStringList& radky, const VysledekSestavy& v) {
     radky << odsazeni + QStringLiteral("Dosažený čas : ") + cislo(v.dosazenyCas);
 }
 
+// Built with QStringBuilder (%): one allocation per line, which counts in a report of
+// thousands of operations.
 QString radekOperace(const TZaznamOperace& z, JmenaZadani& jmena, bool sCasy) {
-    QString radek = QString(12, QLatin1Char(' ')) + QStringLiteral("Výrobek č.") + cislo(z.IDV) +
-                    QStringLiteral(" : ") + jmena.vyrobek(z.IDV) + QStringLiteral("   -   ") +
-                    QStringLiteral("Operace č.") + cislo(z.IDO) + QStringLiteral(" : ") +
-                    jmena.operace(z.IDO) + QStringLiteral("   -   ") + QStringLiteral("čas : ") +
+    QString radek = QString(12, QLatin1Char(' ')) % QStringLiteral("Výrobek č.") % cislo(z.IDV) %
+                    QStringLiteral(" : ") % jmena.vyrobek(z.IDV) % QStringLiteral("   -   ") %
+                    QStringLiteral("Operace č.") % cislo(z.IDO) % QStringLiteral(" : ") %
+                    jmena.operace(z.IDO) % QStringLiteral("   -   ") % QStringLiteral("čas : ") %
                     cislo(z.Trvani);
     if (sCasy)
-        radek += QStringLiteral("  -  začne ") + cislo(z.ZacatekOp) + QStringLiteral("s a skončí ") +
-                 cislo(z.KonecOp) + QStringLiteral("s");
+        radek += QStringLiteral("  -  začne ") % cislo(z.ZacatekOp) % QStringLiteral("s a skončí ") %
+                 cislo(z.KonecOp) % QStringLiteral("s");
     return radek;
 }
 
@@ -56,6 +60,10 @@ QString kratkeDatum(const QDate& den, const QLocale& mistni) {
 QStringList radkySestavy(const Rozvrh& rozvrh, const std::optional<VysledekSestavy>& vysledek,
                          JmenaZadani& jmena) {
     QStringList radky;
+    std::size_t zaznamu = 0;
+    for (const FrontaStroje& fronta : rozvrh)
+        zaznamu += fronta.size();
+    radky.reserve(static_cast<qsizetype>(zaznamu + 5 * rozvrh.size() + 12));
     if (vysledek)
         pridejVysledky(radky, *vysledek);
     radky << QString();

@@ -14,12 +14,16 @@ std::string text(const data::Tabulka& t, int radek, int pole) {
     return t.textNaRadku(radek, pole).toStdString();
 }
 
-// The first visible row whose field `pole` holds `hodnota`, or -1.
-int radekSHodnotou(const data::Tabulka& t, int pole, std::int32_t hodnota) {
-    for (int r = 0; r < t.pocetZaznamu(); ++r)
-        if (t.cisloNaRadku(r, pole) == hodnota)
-            return r;
-    return -1;
+// The name of every id among the visible rows, of the first row where an id repeats.
+QHash<std::int32_t, QString> jmenaPodleId(const data::Tabulka& t, int poleId, int poleJmena) {
+    QHash<std::int32_t, QString> jmena;
+    jmena.reserve(t.pocetZaznamu());
+    for (int r = 0; r < t.pocetZaznamu(); ++r) {
+        const std::int32_t id = t.cisloNaRadku(r, poleId);
+        if (!jmena.contains(id))
+            jmena.insert(id, t.textNaRadku(r, poleJmena));
+    }
+    return jmena;
 }
 
 }  // namespace
@@ -53,16 +57,17 @@ StrojSestavy JmenaZTabulek::stroj(std::size_t poradi) {
 }
 
 QString JmenaZTabulek::vyrobek(std::int32_t idv) {
-    const data::Tabulka& vyrobky = uloziste_.Table2;
-    const int r = radekSHodnotou(vyrobky, pv::IDV, idv);
-    return r < 0 ? QString() : vyrobky.textNaRadku(r, pv::JMENO);
+    if (!vyrobky_)
+        vyrobky_ = jmenaPodleId(uloziste_.Table2, pv::IDV, pv::JMENO);
+    return vyrobky_->value(idv);
 }
 
 QString JmenaZTabulek::operace(std::int32_t ido) {
-    data::Tabulka& operace = uloziste_.Table3;
-    data::BezFiltru bezFiltru(operace);
-    const int r = radekSHodnotou(operace, po::IDO, ido);
-    return r < 0 ? QString() : operace.textNaRadku(r, po::JMENO);
+    if (!operace_) {
+        data::BezFiltru bezFiltru(uloziste_.Table3);
+        operace_ = jmenaPodleId(uloziste_.Table3, po::IDO, po::JMENO);
+    }
+    return operace_->value(ido);
 }
 
 }  // namespace compute

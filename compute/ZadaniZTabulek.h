@@ -6,6 +6,9 @@
 #include "data/Uloziste.h"
 #include "engine/Naplneni.h"
 
+#include <QHash>
+#include <optional>
+
 namespace compute {
 
 // The machines, products and operations in record order; the operations whatever the view
@@ -15,7 +18,10 @@ VstupniTabulky nactiVstup(data::Uloziste& uloziste);
 
 // Names for the report straight from the tables: the machine of a queue by record order
 // (machine ids may have gaps), the product by IDV, the operation by IDO among all
-// operations, with the view filter lifted for that one lookup.
+// operations, the first record of an id where ids repeat. The products and the operations
+// are read once, at their first lookup (the operations with the view filter lifted for that
+// pass), so that a report costs one pass over each table and not one per line; the names
+// are those the tables held then.
 class JmenaZTabulek : public JmenaZadani {
 public:
     explicit JmenaZTabulek(data::Uloziste& uloziste) : uloziste_(uloziste) {}
@@ -25,6 +31,8 @@ public:
 
 private:
     data::Uloziste& uloziste_;
+    std::optional<QHash<std::int32_t, QString>> vyrobky_;  // IDV -> JMENO
+    std::optional<QHash<std::int32_t, QString>> operace_;  // IDO -> JMENO
 };
 
 }  // namespace compute
