@@ -86,9 +86,24 @@ int hlidaneZavreni(SAFile soubor) {
 // Our own messages name the file in Czech; the library's English ones are not shown.
 void tichaChyba(const char*) {}
 
+// shapelib creates "<name without its extension>.dbf" whatever extension it is given. A
+// table file spelled otherwise (".DBF", copied from another system) is created through this
+// hook, which opens the file's own name when shapelib asks for the ".dbf" one.
+struct Presmerovani {
+    QByteArray zadane;  // the name shapelib asks for
+    QByteArray skutecne;
+};
+Presmerovani presmerovani;
+
+SAFile presmerovaneOtevreni(const char* jmeno, const char* pristup) {
+    const bool presmerovat = !presmerovani.zadane.isEmpty() && presmerovani.zadane == jmeno;
+    return standardniHooks().FOpen(presmerovat ? presmerovani.skutecne.constData() : jmeno, pristup);
+}
+
 SAHooks* hlidaneHooks() {
     static SAHooks hooks = [] {
         SAHooks h = standardniHooks();
+        h.FOpen = presmerovaneOtevreni;
         h.FWrite = hlidanyZapis;
         h.FSeek = hlidaneHledani;
         h.FFlush = hlidaneVyprazdneni;
@@ -134,12 +149,13 @@ bool jeMimoText(unsigned char bajt) {
 }  // namespace
 
 void vytvorPrazdnou(const DefiniceTabulky& definice, const QString& cesta) {
-    // shapelib replaces any extension by ".dbf"; only that spelling names the same file.
-    if (!cesta.endsWith(QLatin1String(".dbf")))
+    if (!cesta.endsWith(QLatin1String(".dbf"), Qt::CaseInsensitive))
         chyba(QStringLiteral("Soubor tabulky %1 musí mít příponu .dbf.").arg(vUvozovkach(cesta)));
     selhani = {};
-    DBFHandle dbf = DBFCreateLL(QFile::encodeName(cesta).constData(), znackaKodoveStranky,
-                                hlidaneHooks());
+    const QByteArray jmeno = QFile::encodeName(cesta);
+    presmerovani = {jmeno.left(jmeno.size() - 4) + ".dbf", jmeno};
+    DBFHandle dbf = DBFCreateLL(jmeno.constData(), znackaKodoveStranky, hlidaneHooks());
+    presmerovani = {};
     if (!dbf)
         chyba(QStringLiteral("Soubor tabulky %1 nelze vytvořit.").arg(vUvozovkach(cesta)));
     bool pridano = true;

@@ -22,9 +22,10 @@ namespace {
 // Whether the copy succeeded shows when the table is opened. The copy is made writable,
 // since installed templates may be read-only.
 void doplnZeSablony(const QDir& adresar, const QString& soubor) {
-    const QString cil = adresar.filePath(soubor);
-    if (QFileInfo(cil).exists() || QFileInfo(cil).isSymLink())
+    const QString nalezeny = souborTabulky(adresar.path(), soubor);
+    if (QFileInfo(nalezeny).exists() || QFileInfo(nalezeny).isSymLink())
         return;
+    const QString cil = adresar.filePath(soubor);
     try {
         kopirujCelouTabulku(adresar.filePath(QStringLiteral("zaloha/") + soubor), cil);
         QFile::setPermissions(cil, QFile::permissions(cil) | QFile::WriteOwner);
@@ -47,6 +48,15 @@ void opakujPriZamku(const std::function<void()>& otevri, const QString& otazka,
 }
 
 }  // namespace
+
+QString souborTabulky(const QString& slozka, const QString& soubor) {
+    const QDir adresar(slozka);
+    if (QFile::exists(adresar.filePath(soubor)))
+        return adresar.filePath(soubor);
+    // Name filters without QDir::CaseSensitive match whatever the case.
+    const QStringList jine = adresar.entryList({soubor}, QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+    return adresar.filePath(jine.isEmpty() ? soubor : jine.front());
+}
 
 Uloziste::~Uloziste() {
     if (zamekSlozky_ >= 0)
@@ -130,7 +140,7 @@ void Uloziste::zamkniSlozku(const QString& slozka, Rezim rezim) {
 }
 
 QString Uloziste::cestaSouboru(const Tabulka& tabulka) const {
-    return QDir(PracovniAdresar).filePath(tabulka.definice().soubor);
+    return souborTabulky(PracovniAdresar, tabulka.definice().soubor);
 }
 
 void Uloziste::DataSource2DataChange() {

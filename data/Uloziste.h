@@ -9,6 +9,12 @@
 
 namespace data {
 
+// The path of the table file `soubor` (named in lower case) in `slozka`, whatever the case of
+// the letters of the file's name there, as tables copied from another system may be named
+// ("Vyrobky.dbf"): the lower-case name when that file exists, else the first other spelling
+// in name order, else the lower-case name, so that a new file is made in lower case.
+QString souborTabulky(const QString& slozka, const QString& soubor);
+
 class Uloziste : public QObject {
     Q_OBJECT
 public:
@@ -43,7 +49,7 @@ public:
     // while another copy holds it.
     void zamkniSlozku(const QString& slozka, Rezim rezim);
 
-    // Full path of a table file in the working folder.
+    // Full path of a table file in the working folder (see souborTabulky).
     QString cestaSouboru(const Tabulka& tabulka) const;
 
     // The operations view follows the products cursor while SledovatVyrobek is on.

@@ -163,6 +163,17 @@ TEST(Program, VelkeNezavisleOperacePodObemaKriterii) {
     }
 }
 
+// Tables copied from another system may have names in other cases.
+TEST(Program, TabulkySeNajdouBezOhleduNaVelikostPismen) {
+    SlozkaVypoctu s;
+    s.zapis(dvaStroje());
+    for (const char* jmeno : {"mashiny.dbf", "vyrobky.dbf", "operace.dbf"})
+        ASSERT_TRUE(QFile::rename(s.soubor(jmeno), s.soubor(QString::fromLatin1(jmeno).toUpper())));
+    const KonecProgramu k = s.spust({"--metoda", "vsechno"});
+    ASSERT_EQ(k.kod, 0) << k.chyby.toStdString();
+    EXPECT_EQ(prectiRadekVysledku(k.vystup).nejlepsi, 13);
+}
+
 TEST(Program, SestavaJeVeWindows1250) {
     SlozkaVypoctu s;
     s.zapis(dvaStroje());

@@ -89,6 +89,29 @@ TEST_F(Start, EmptiesTheInputAndKeepsTheSavedInputs) {
     EXPECT_EQ(uloziste.Table1.cislo(1) + 1, 1);
 }
 
+// Table files are found whatever the case of their names; a missing one is made in lower
+// case, and where two spellings exist the lower-case file is the table.
+TEST_F(Start, TablesAreFoundWhateverTheCaseOfTheirNames) {
+    zadejVstup();
+    const QStringList prejmenovani[] = {{"adresar.dbf", "Adresar.dbf"}, {"mashiny.dbf", "MASHINY.DBF"}};
+    for (const QStringList& par : prejmenovani)
+        ASSERT_TRUE(QFile::rename(slozka.soubor(par[0]), slozka.soubor(par[1])));
+    ASSERT_TRUE(QFile::copy(slozka.soubor(QStringLiteral("vyrobky.dbf")), slozka.soubor(QStringLiteral("Vyrobky.dbf"))));
+    QFile::remove(slozka.soubor(QStringLiteral("operace.dbf")));
+
+    Uloziste uloziste;
+    uloziste.spust(slozka.cesta(), otazky.odpovidej());
+    EXPECT_EQ(projdi(uloziste.Table5, 2), (std::vector<int>{1, 2})) << "the saved inputs are lost";
+    EXPECT_EQ(uloziste.Table5.cesta(), slozka.soubor(QStringLiteral("Adresar.dbf")));
+    EXPECT_EQ(uloziste.Table1.cesta(), slozka.soubor(QStringLiteral("MASHINY.DBF")));
+    EXPECT_EQ(uloziste.Table2.cesta(), slozka.soubor(QStringLiteral("vyrobky.dbf")));
+    EXPECT_EQ(uloziste.Table3.cesta(), slozka.soubor(QStringLiteral("operace.dbf")));
+    EXPECT_TRUE(QFile::exists(uloziste.Table3.cesta()));
+    QStringList soubory = QDir(slozka.cesta()).entryList({QStringLiteral("*.dbf")}, QDir::Files);
+    soubory.sort();
+    EXPECT_EQ(soubory, (QStringList{"Adresar.dbf", "MASHINY.DBF", "Vyrobky.dbf", "operace.dbf", "vyrobky.dbf"}));
+}
+
 // A table missing with its template is no other running copy: no question, its own message.
 TEST_F(Start, MissingTemplateAndFileStopWithoutTheQuestion) {
     zadejVstup();
