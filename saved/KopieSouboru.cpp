@@ -2,6 +2,7 @@
 
 #include "data/CelySoubor.h"
 #include "data/Disk.h"
+#include "data/Uloziste.h"
 #include "engine/Chyba.h"
 
 #include <QDir>
@@ -76,10 +77,10 @@ void nahradSoubory(const QString& zdroj, const QString& cil, const QStringList& 
     for (const QString& soubor : soubory) {
         const QString kopie = novaKopie(cil, soubor);
         data::odstranSoubor(kopie);  // left over from an interrupted earlier copy
-        if (!kopieJeCela(vSlozce(zdroj, soubor), kopie, kopiruj)) {
+        if (!kopieJeCela(data::souborTabulky(zdroj, soubor), kopie, kopiruj)) {
             odstranNoveKopie(cil, soubory);
             chyba(QStringLiteral("Soubor %1 se nepodařilo zkopírovat do adresáře %2.")
-                      .arg(vUvozovkach(vSlozce(zdroj, soubor)), vUvozovkach(cil)));
+                      .arg(vUvozovkach(data::souborTabulky(zdroj, soubor)), vUvozovkach(cil)));
         }
     }
 
@@ -150,11 +151,11 @@ QString pripravKopii(const QString& zdroj, const QString& slozka, const QStringL
         chyba(QStringLiteral("Nepodařilo se vytvořit adresář %1.").arg(vUvozovkach(slozka)));
     for (const QString& soubor : soubory) {
         const QString kopie = vSlozce(nova, soubor);
-        if (!kopieJeCela(vSlozce(zdroj, soubor), kopie, kopiruj) ||
+        if (!kopieJeCela(data::souborTabulky(zdroj, soubor), kopie, kopiruj) ||
             data::synchronizujSoubor(kopie) != 0) {
             data::odstranStrom(nova);
             chyba(QStringLiteral("Soubor %1 se nepodařilo zkopírovat do adresáře %2.")
-                      .arg(vUvozovkach(vSlozce(zdroj, soubor)), vUvozovkach(slozka)));
+                      .arg(vUvozovkach(data::souborTabulky(zdroj, soubor)), vUvozovkach(slozka)));
         }
     }
     if (const int selhani = data::synchronizujAdresar(nova)) {

@@ -6,7 +6,8 @@
 //   cil/f   --rename---> cil/.stary_f  (the old files step aside)
 //   cil/.novy_f --rename--> cil/f      (then the backups are removed)
 //
-// Any failure undoes what was done so far and throws Chyba naming the file.
+// Any failure undoes what was done so far and throws Chyba naming the file. A source file f
+// is found whatever the case of its name (data::souborTabulky); the copies are named f.
 //
 // A saved input folder ZADANI_n changes as one whole instead (save, overwrite, delete):
 //

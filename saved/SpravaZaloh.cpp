@@ -127,7 +127,7 @@ Vysledek SpravaZaloh::prepis(const QString& noveJmeno) {
     sDusledkem(dusledek, [&] {
         // The old copy goes after the switch: a folder that cannot be read is refused first.
         for (const QString& soubor : soubory)
-            existuje(QDir(slozka).filePath(soubor));
+            existuje(data::souborTabulky(slozka, soubor));
         zmenSlozku(slozka, DruhZmeny::Prepsani, noveJmeno);
     });
     try {
@@ -181,7 +181,7 @@ Vysledek SpravaZaloh::obnov() {
     bool kompletni = true;
     sDusledkem(dusledek, [&] {
         for (const QString& soubor : soubory)
-            kompletni = kompletni && existuje(QDir(slozka).filePath(soubor));
+            kompletni = kompletni && existuje(data::souborTabulky(slozka, soubor));
     });
     if (!kompletni) {
         ohlas(vysledek, nekompletni(jmenoVybrane()));
@@ -235,7 +235,7 @@ void SpravaZaloh::odstranSlozku(Vysledek& vysledek) {
 
 bool SpravaZaloh::odstranTabulkySlozky(const QString& slozka) const {
     for (const QString& soubor : soubory)
-        data::odstranSoubor(QDir(slozka).filePath(soubor));
+        data::odstranSoubor(data::souborTabulky(slozka, soubor));
     return QDir().rmdir(slozka) || !existuje(slozka);
 }
 
@@ -257,7 +257,7 @@ void SpravaZaloh::pridejZaznam(int cislo, const QString& jmeno) {
 // anything is closed, so that the tables stay open rather than fail to open again.
 void SpravaZaloh::sZavrenymiTabulkami(const QString& zdroj, const std::function<void()>& kopie) {
     for (const QString& soubor : soubory) {
-        const QString cesta = QDir(zdroj).filePath(soubor);
+        const QString cesta = data::souborTabulky(zdroj, soubor);
         if (!existuje(cesta))
             chyba(QStringLiteral("Soubor %1 chybí.").arg(vUvozovkach(cesta)));
         if (QFile zkouska(cesta); !zkouska.open(QIODevice::ReadOnly))
@@ -352,7 +352,7 @@ void SpravaZaloh::dokonciZmeny() {
 void SpravaZaloh::overZalohu(const QString& slozka) const {
     for (const data::Tabulka* vstupni : {&uloziste.Table1, &uloziste.Table2, &uloziste.Table3}) {
         data::Tabulka zkouska(vstupni->definice());
-        zkouska.otevri(QDir(slozka).filePath(vstupni->definice().soubor), data::Rezim::JenCteni);
+        zkouska.otevri(data::souborTabulky(slozka, vstupni->definice().soubor), data::Rezim::JenCteni);
     }
 }
 

@@ -169,6 +169,29 @@ TEST_F(Zalohy, PoskozenaTabulkaZalohySeNeobnovi) {
     }
 }
 
+// Table files copied in from another system may be named in other cases, in a saved input's
+// folder and in the working folder: they are restored and saved all the same, and the copies
+// the program makes are named in lower case.
+TEST_F(Zalohy, TabulkySeNajdouBezOhleduNaVelikostPismen) {
+    sprava.uloz(QStringLiteral("Vzor"));
+    const QStringList vzor = obsahZadani(uloziste);
+    pridejZaznam(uloziste.Table1, {3, QStringLiteral("Lis"), 5});
+    for (const char* jmeno : {"mashiny.dbf", "vyrobky.dbf"})
+        ASSERT_TRUE(QFile::rename(slozkaZalohy(1) + QLatin1Char('/') + QLatin1String(jmeno),
+                                  slozkaZalohy(1) + QLatin1Char('/') + QString::fromLatin1(jmeno).toUpper()));
+    const saved::Vysledek obnoveni = sprava.obnov();
+    EXPECT_FALSE(obnoveni.zaznamOdstranen) << obnoveni.zpravy.join(' ').toStdString();
+    EXPECT_EQ(obsahZadani(uloziste), vzor);
+
+    uloziste.zavriVstupni();
+    ASSERT_TRUE(QFile::rename(vPracovni(QStringLiteral("operace.dbf")), vPracovni(QStringLiteral("Operace.dbf"))));
+    uloziste.otevriVstupni();
+    EXPECT_EQ(sprava.uloz(QStringLiteral("Kopie")), 2);
+    EXPECT_EQ(souboryVe(slozkaZalohy(2)),
+              (QStringList{QStringLiteral("mashiny.dbf"), QStringLiteral("operace.dbf"), QStringLiteral("vyrobky.dbf")}));
+    EXPECT_EQ(obsahAdresare(uloziste.Table5), (QStringList{QStringLiteral("Vzor=1"), QStringLiteral("Kopie=2")}));
+}
+
 TEST_F(Zalohy, JmenoMimoZnakovouSaduSeOdmitne) {
     ulozVzorAZmenZadani();
     const QString jmeno = QStringLiteral("Zakázka 東京");
