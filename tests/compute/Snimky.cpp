@@ -1,12 +1,13 @@
 // Screenshots of the computation dialog before and after a run, of the progress window with
-// its chart, and of the work lists and Gantt chart windows of the result, for checking by eye
-// that the windows look finished:
+// its chart, of the work lists and Gantt chart windows of the result, and of the print and
+// file-save dialogs as the program shows them (in Czech), for checking by eye that the
+// windows look finished:
 //   xvfb-run -a -s "-screen 0 1024x768x24" koldrava_compute_snimky <folder>
 #include "PrubehForm.h"
 #include "SkupinaVoleb.h"
 #include "TestoveZadani.h"
 #include "VypocetForm.h"
-#include "shell/Dialogy.h"
+#include "shell/Aplikace.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -40,8 +41,7 @@ void snimekOkna(QPushButton& tlacitko, const QString& cesta) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    QApplication aplikace(argc, argv);
-    nastavVzhled(aplikace);
+    KoldravaAplikace aplikace(argc, argv);
     const QDir cil(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath());
 
     TestoveZadani zadani;
@@ -67,5 +67,7 @@ int main(int argc, char** argv) {
     uloz(dialog, cil.filePath(QStringLiteral("vypocet_po.png")));
     snimekOkna(*dialog.Listy, cil.filePath(QStringLiteral("pracovni_listy.png")));
     snimekOkna(*dialog.Gantt, cil.filePath(QStringLiteral("gantt.png")));
+    snimekOkna(*dialog.tisk, cil.filePath(QStringLiteral("tisk.png")));
+    snimekOkna(*dialog.Ulozit, cil.filePath(QStringLiteral("ulozit_jako.png")));
     return 0;
 }
