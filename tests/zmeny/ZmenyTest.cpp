@@ -106,7 +106,9 @@ protected:
         return slozka;
     }
 
-    enum class Porucha { Zadna, Zabiti, Selhani };
+    // Killed at the k-th point, the k-th point failing, or every point from the k-th on
+    // failing (a disk that fails and stays failed).
+    enum class Porucha { Zadna, Zabiti, Selhani, TrvaleSelhani };
 
     // Runs `tok` in a child on the folder: `pripravit` first, then `tok` with the k-th point
     // of the file layer killing the child or failing with EIO. True when the run came to the
@@ -125,7 +127,8 @@ protected:
                     zadejVstup(uloziste, QStringLiteral("Vrtačka"));
                 }
                 data::nastavHlidaceZapisu([&](const char*) {
-                    if (porucha == Porucha::Zadna || ++bod != k)
+                    ++bod;
+                    if (porucha == Porucha::Zadna || bod < k || (bod > k && porucha != Porucha::TrvaleSelhani))
                         return 0;
                     dosazen = true;
                     if (porucha == Porucha::Zabiti)
@@ -199,7 +202,7 @@ TEST_P(ZabitiASelhani, ZadaniZustanouCelaAProgramSeSpusti) {
     EXPECT_TRUE(tok.pripravit || nove == puvodni);
 
     int zkouseno = 0, cela = 0, starty = 0;
-    for (Porucha porucha : {Porucha::Zabiti, Porucha::Selhani}) {
+    for (Porucha porucha : {Porucha::Zabiti, Porucha::Selhani, Porucha::TrvaleSelhani}) {
         for (int k = 1;; ++k) {
             auto slozka = kopie();
             if (!spustVDiteti(slozka->cesta(), tok.prubeh, tok.pripravit, porucha, k))
@@ -209,7 +212,8 @@ TEST_P(ZabitiASelhani, ZadaniZustanouCelaAProgramSeSpusti) {
             starty += stav != QStringList{QStringLiteral("(no start)")};
             const bool cele = stav == puvodni || stav == nove;
             cela += cele;
-            EXPECT_TRUE(cele) << (porucha == Porucha::Zabiti ? "killed" : "failing") << " at point " << k
+            const char* jak[] = {"", "killed at", "failing at", "failing from"};
+            EXPECT_TRUE(cele) << jak[static_cast<int>(porucha)] << " point " << k
                               << ":\n" << stav.join(QLatin1Char('\n')).toStdString();
         }
     }
