@@ -90,7 +90,23 @@ TVypocetForm::TVypocetForm(data::Uloziste& uloziste, QWidget* parent)
     FormCreate();
 }
 
+// The controls are made group by group in the order of the window's stacking (the later on
+// top where two touch); the edits of the annealing parameters lie over their group, not in it.
 void TVypocetForm::vytvorOvladace() {
+    vytvorZadani();
+    vytvorVolbyMetody();
+    vytvorPrikazyVypoctu();
+    vytvorUkonceni();
+    vytvorVolbyHledani();
+    vytvorVysledek();
+    vytvorPrikazyVysledku();
+    Edit2->raise();
+    Edit1->raise();
+    nastavPoradi();
+    propojOvladace();
+}
+
+void TVypocetForm::vytvorZadani() {
     Label1 = novyLabel(QStringLiteral("Zadání :"), this, 16, 8);
     QFont nadpis = font();
     nadpis.setBold(true);
@@ -103,7 +119,10 @@ void TVypocetForm::vytvorOvladace() {
     Memo1->setGeometry(8, 32, 449, 529);
     Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
     Memo1->setTabChangesFocus(true);
+}
 
+// The method, its descent function and annealing parameters, and the progress log.
+void TVypocetForm::vytvorVolbyMetody() {
     Metoda = novaSkupina(QStringLiteral("Metoda"), QStringLiteral("Metoda"),
                          polozky(NabidkaMetod, [](MetodaVypoctu m) { return textyMetody(m).nazev; }), this,
                          {464, 24, 145, 105});
@@ -118,10 +137,16 @@ void TVypocetForm::vytvorOvladace() {
     Zapis_prubehu = novaSkupina(QStringLiteral("Zapis_prubehu"), QStringLiteral("Zápis pruběhu : "),
                                 {QStringLiteral("Nezapisovat"), QStringLiteral("Zapisovat")}, this,
                                 {464, 304, 145, 89});
+}
+
+void TVypocetForm::vytvorPrikazyVypoctu() {
     Gantt = noveTlacitko(QStringLiteral("Gantt"), QStringLiteral("&Ganttův diagram"), {464, 440, 152, 33}, this);
     vypocet = noveTlacitko(QStringLiteral("vypocet"), QStringLiteral("Zahájit &výpočet"), {464, 488, 153, 33}, this);
     tisk = noveTlacitko(QStringLiteral("tisk"), QStringLiteral("Vy&tištění výsledků"), {464, 528, 153, 33}, this);
+}
 
+// The stop rules: a row each of a label, the check box that applies the rule and its edit.
+void TVypocetForm::vytvorUkonceni() {
     GroupBox1 = new QGroupBox(QStringLiteral("Použití ukončujících parametrů :"), this);
     GroupBox1->setGeometry(616, 24, 177, 105);
     auto radek = [this](const QString& popis, int y, QLabel*& label, QCheckBox*& zaskrtnuti,
@@ -138,7 +163,10 @@ void TVypocetForm::vytvorOvladace() {
           QStringLiteral("Edit4"));
     radek(QStringLiteral("Počet kroků :"), 72, Label9, CheckBox3, QStringLiteral("CheckBox3"), Edit5,
           QStringLiteral("Edit5"));
+}
 
+// The objective, the neighbourhood and what the log holds.
+void TVypocetForm::vytvorVolbyHledani() {
     Zpusob = novaSkupina(QStringLiteral("Zpusob"), QStringLiteral("Hledat :"),
                          polozky(NabidkaKriterii, [](KriteriumVypoctu k) { return textyKriteria(k).nazev; }),
                          this, {616, 136, 177, 81});
@@ -148,7 +176,10 @@ void TVypocetForm::vytvorOvladace() {
     Co_zapisovat = novaSkupina(QStringLiteral("Co_zapisovat"), QStringLiteral("Co zapisovat ?"),
                                {QStringLiteral("Pouze jeden způsob"), QStringLiteral("Všechny metody")},
                                this, {616, 304, 177, 89});
+}
 
+// The best value found (in red), the step count and the duration of the last run.
+void TVypocetForm::vytvorVysledek() {
     GroupBox3 = new QGroupBox(QStringLiteral("Výsledek :"), this);
     GroupBox3->setGeometry(616, 400, 177, 73);
     Label5 = novyLabel(QStringLiteral("Nejkratší nalezený čas :"), GroupBox3, 8, 16);
@@ -160,16 +191,16 @@ void TVypocetForm::vytvorOvladace() {
     Label8->setGeometry(95, 32, 58, Label6->height());
     Label8->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     Label10 = novyLabel(QStringLiteral("Čas výpočtu : 00:00:00"), GroupBox3, 8, 48);
+}
 
+void TVypocetForm::vytvorPrikazyVysledku() {
     Ulozit = noveTlacitko(QStringLiteral("Ulozit"), QStringLiteral("&Uložit"), {632, 488, 161, 33}, this);
     Zpet = noveTlacitko(QStringLiteral("Zpet"), QStringLiteral("&Zpět"), {632, 528, 161, 33}, this);
     Listy = noveTlacitko(QStringLiteral("Listy"), QStringLiteral("&Pracovní listy"), {464, 400, 152, 33}, this);
+}
 
-    // The edits of the annealing parameters lie over their group, not in it.
-    Edit2->raise();
-    Edit1->raise();
-
-    // Tab order; a radio group takes part through its items.
+// Tab order; a radio group takes part through its items.
+void TVypocetForm::nastavPoradi() {
     std::vector<QWidget*> poradi;
     for (QWidget* w : std::initializer_list<QWidget*>{Memo1, Metoda, Met_lok, Edit2, Edit1, Zapis_prubehu, CheckBox1, Edit3,
                                                       CheckBox2, Edit4, CheckBox3, Edit5, Zpusob, Soused, Co_zapisovat,
@@ -182,7 +213,9 @@ void TVypocetForm::vytvorOvladace() {
     }
     for (std::size_t i = 0; i + 1 < poradi.size(); ++i)
         setTabOrder(poradi[i], poradi[i + 1]);
+}
 
+void TVypocetForm::propojOvladace() {
     connect(Metoda, &SkupinaVoleb::zmenena, this, &TVypocetForm::MetodaClick);
     connect(CheckBox1, &QCheckBox::toggled, this, [this](bool z) { povol({Label4, Edit3}, z); });
     connect(CheckBox2, &QCheckBox::toggled, this, [this](bool z) { povol({Label7, Edit4}, z); });

@@ -81,6 +81,15 @@ protected:
 
 private:
     void vytvorOvladace();
+    void vytvorZadani();
+    void vytvorVolbyMetody();
+    void vytvorPrikazyVypoctu();
+    void vytvorUkonceni();
+    void vytvorVolbyHledani();
+    void vytvorVysledek();
+    void vytvorPrikazyVysledku();
+    void nastavPoradi();
+    void propojOvladace();
     void FormCreate();
     void MetodaClick();
     void Zapis_prubehuClick();
