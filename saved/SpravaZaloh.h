@@ -9,9 +9,12 @@
 //
 // The commands work on the directory table's current entry. They show nothing themselves:
 // they hand back their messages and, when a window has set one, pass each to its report
-// at the moment it is due, before the entry it speaks of leaves the directory. Copies
-// replace files only when all three are whole, so a failure (thrown as Chyba, with the file
-// named) leaves the current input, the saved inputs and the directory as they were. Paths
+// at the moment it is due, before the entry it speaks of leaves the directory. A save or an
+// overwrite switches a saved folder to a whole new copy in one step, a delete notes itself
+// before it begins, and a restore replaces the current files only when all three copies
+// are whole (KopieSouboru.h): a failure (thrown as Chyba, with the file named) leaves the
+// current input, the saved inputs and the directory as they were, and a program ended at
+// any moment leaves a change that the next start finishes or undoes (dokonciZmeny). Paths
 // are absolute: the current folder of the process is never changed.
 #include "KopieSouboru.h"
 

@@ -130,14 +130,21 @@ TEST(Soubor, ReadOnlyOpeningNeverWrites) {
     EXPECT_EQ(obsahSouboru(cesta), predtim);
 }
 
+// The three machines written as a table at `cesta`, and the file's bytes.
+QByteArray dobreStroje(const QString& cesta) {
+    zapisTabulku(data::tabulkaStroju(), cesta, stroje);
+    return obsahSouboru(cesta);
+}
+
+int delkaHlavickyZ(const QByteArray& tabulka) {
+    return static_cast<unsigned char>(tabulka[8]) | static_cast<unsigned char>(tabulka[9]) << 8;
+}
+
 // Each case spoils a good three-record machines file in its own way.
 TEST(Soubor, DamagedOrForeignFileIsRefusedWithItsName) {
     QTemporaryDir slozka;
-    const QString dobry = slozka.filePath(QStringLiteral("dobry.dbf"));
-    zapisTabulku(data::tabulkaStroju(), dobry, stroje);
-    const QByteArray puvodni = obsahSouboru(dobry);
-    const int delkaHlavicky = static_cast<unsigned char>(puvodni[8]) |
-                              static_cast<unsigned char>(puvodni[9]) << 8;
+    const QByteArray puvodni = dobreStroje(slozka.filePath(QStringLiteral("dobry.dbf")));
+    const int delkaHlavicky = delkaHlavickyZ(puvodni);
     auto jinaPole = [](std::vector<data::DefinicePole> pole) {
         return [pole](const QString& cesta) {
             data::vytvorPrazdnou({QStringLiteral("mashiny.dbf"), pole}, cesta);
@@ -240,10 +247,8 @@ TEST(Soubor, DamagedOrForeignFileIsRefusedWithItsName) {
 TEST(Soubor, AppendOrEmptyingCutShortOpensWhole) {
     QTemporaryDir slozka;
     const QString cesta = slozka.filePath(QStringLiteral("mashiny.dbf"));
-    zapisTabulku(data::tabulkaStroju(), cesta, stroje);
-    const QByteArray puvodni = obsahSouboru(cesta);
-    const int delkaHlavicky = static_cast<unsigned char>(puvodni[8]) |
-                              static_cast<unsigned char>(puvodni[9]) << 8;
+    const QByteArray puvodni = dobreStroje(cesta);
+    const int delkaHlavicky = delkaHlavickyZ(puvodni);
     const struct {
         const char* nazev;
         std::function<void(QByteArray&)> zmena;
