@@ -64,8 +64,8 @@ compute::VysledekSestavy vysledekSestavy(const VolbyVypoctu& volby, const Vysled
     s.teplota = zUtf8(volby.textTeploty);
     s.pocetIteraci = zUtf8(volby.textIteraci);
     s.datum = compute::kratkeDatum(QDate::currentDate());
-    s.casVypoctu = QStringLiteral("Čas výpočtu : ") + zUtf8(v.DobaVypoctu);
-    s.pocetKroku = QString::number(v.PocetKroku);
+    s.dobaVypoctu = zUtf8(v.DobaVypoctu);
+    s.pocetKroku = v.PocetKroku;
     s.dosazenyCas = v.DosazenyCas;
     return s;
 }
@@ -144,6 +144,7 @@ VysledekDavky vypocitej(const VolbyVypoctu& volby, PozorovatelBehu& pozorovatel)
     beh.spust();
 
     VysledekDavky v;
+    // The best value as the dialog takes it, from the text the progress window shows.
     v.DosazenyCas = compute::hodnotaNejlepsiho(zUtf8(beh.textNejlepsi()));
     v.PocetKroku = beh.PocetKroku;
     v.DobaVypoctu = beh.textTrvani();

@@ -25,8 +25,8 @@ void pridejVysledky(QStringList& radky, const VysledekSestavy& v) {
         radky << QStringLiteral("         Počet interací : ") + v.pocetIteraci;
     }
     radky << odsazeni + QStringLiteral("Datum výpočtu : ") + v.datum;
-    radky << odsazeni + v.casVypoctu;
-    radky << odsazeni + QStringLiteral("Počet kroků : ") + v.pocetKroku;
+    radky << odsazeni + QStringLiteral("Čas výpočtu : ") + v.dobaVypoctu;
+    radky << odsazeni + QStringLiteral("Počet kroků : ") + cislo(v.pocetKroku);
     radky << odsazeni + QStringLiteral("Dosažený čas : ") + cislo(v.dosazenyCas);
 }
 

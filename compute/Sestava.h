@@ -22,7 +22,8 @@
 
 namespace compute {
 
-// What the results section shows: the choices the run was started with and its figures.
+// What the results section shows: the choices the run was started with and its figures, as
+// values; the report writes every caption of its own.
 struct VysledekSestavy {
     KriteriumVypoctu kriterium = KriteriumVypoctu::CasVyroby;
     MetodaVypoctu metoda = MetodaVypoctu::Vsechny;
@@ -30,8 +31,8 @@ struct VysledekSestavy {
     QString teplota;            // the temperature edit exactly as typed
     QString pocetIteraci;       // the iterations edit exactly as typed
     QString datum;              // date of the computation, in the system's short format
-    QString casVypoctu;         // the dialog's duration label, "Čas výpočtu : hh:mm:ss"
-    QString pocetKroku;         // the dialog's step count label
+    QString dobaVypoctu;        // the run's duration as the progress window shows it: hh:mm:ss
+    std::int32_t pocetKroku = 0;
     std::int32_t dosazenyCas = 0;
 };
 

@@ -375,6 +375,9 @@ void TVypocetForm::predejBeh(TPrubehForm& prubeh) const {
 void TVypocetForm::prevezmiVysledky(const TPrubehForm& prubeh) {
     Vysledek = prubeh.Beh.Nejlepsi;
     PocetKroku = prubeh.Label6->text().toInt();
+    // The best value is read back from the caption rather than taken from NejlepsiHodnota:
+    // the caption is what the window showed when the run ended, and only it tells " Nenalezen "
+    // from a value. The run keeps the two equal once a method has started.
     DosazenyCas = prubeh.VypocetBezi() ? compute::hodnotaNejlepsiho(prubeh.Label5->text()) : -1;
     DobaVypoctu = prubeh.Label7->text();
 }
@@ -387,7 +390,7 @@ void TVypocetForm::Zobraz(const Rozvrh& rozvrh) {
         popisVysledku_ = compute::VysledekSestavy{
             ParametryVysledku.Kriterium, ParametryVysledku.ZvolenaMetoda, ParametryVysledku.LokalniFunkce, Edit2->text(),
             Edit1->text(), compute::kratkeDatum(QDate::currentDate()),
-            Label10->text(), Label8->text(), DosazenyCas};
+            DobaVypoctu, PocetKroku, DosazenyCas};
         vysledek = popisVysledku_;
     }
     compute::JmenaZTabulek jmena(uloziste_);

@@ -35,7 +35,7 @@ protected:
 
     static compute::VysledekSestavy vysledekTabu() {
         return {KriteriumVypoctu::CasVyroby, MetodaVypoctu::Tabu, FunkceHledani::NejstrmejsiSpad, QStringLiteral("100"), QStringLiteral("10"), QStringLiteral("21.12.2026"),
-                QStringLiteral("Čas výpočtu : 00:00:03"), QStringLiteral("1234"), 162};
+                QStringLiteral("00:00:03"), 1234, 162};
     }
 
     TestoveZadani zadani;
@@ -57,8 +57,8 @@ TEST_F(Sestava, ZihaniSParametryJakJsouNapsanyAProstoje) {
     ASSERT_EQ(hodnotitel.Cas(rozvrh, KriteriumVypoctu::Prostoje), 124);
     compute::VysledekSestavy vysledek{KriteriumVypoctu::Prostoje, MetodaVypoctu::Zihani, FunkceHledani::NahodnySpad,
                                       QStringLiteral(" 0100"), QStringLiteral("10 "),
-                                      QStringLiteral("21.12.2026"), QStringLiteral("Čas výpočtu : 00:01:15"),
-                                      QStringLiteral("5000"), 124};
+                                      QStringLiteral("21.12.2026"), QStringLiteral("00:01:15"), 5000,
+                                      124};
     EXPECT_EQ(zapis(vysledek), ocekavane("vysledek_zihani.txt"));
 }
 

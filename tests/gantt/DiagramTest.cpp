@@ -7,6 +7,7 @@
 #include "gantt/ObrazekDiagramu.h"
 
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QPainter>
 #include <QTemporaryDir>
@@ -16,6 +17,7 @@
 #include <csignal>
 #include <sys/resource.h>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -361,6 +363,27 @@ TEST(Diagram, PopisPruhuPodUkazatelem) {
               QStringLiteral("Výrobek: Šroub M8\nOperace: Broušení\nZačátek: 12 s\nKonec: 17 s\nDoba zpracování: 5 s"));
     // In the idle stretch between the two bars there is none.
     EXPECT_EQ(r.pruhNa(QPointF(r.x(11), brouseni.center().y())), nullptr);
+}
+
+// The PNG file of a chart with its full title, byte for byte as the program has drawn it, on
+// either objective.
+TEST(Obrazek, PngBajtZaBajtemNaObaKriteria) {
+    QTemporaryDir slozka;
+    for (const auto& [kriterium, hodnota, jmeno] : {std::tuple{KriteriumVypoctu::CasVyroby, 17, "gantt_cas.png"},
+                                                    std::tuple{KriteriumVypoctu::Prostoje, 7, "gantt_prostoje.png"}}) {
+        SCOPED_TRACE(jmeno);
+        gantt::ObsahDiagramu obsah = znamyRozvrh();
+        obsah.kriterium = kriterium;
+        obsah.hodnota = hodnota;
+        obsah.metoda = QStringLiteral("Standartní Tabu Search metoda");
+        obsah.datum = QStringLiteral("22.12.2026");
+        const QString cesta = slozka.filePath(QString::fromLatin1(jmeno));
+        gantt::ulozPng(obsah, cesta);
+        QFile nakresleny(cesta), ocekavany(QStringLiteral(KOLDRAVA_OCEKAVANE "/") + QString::fromLatin1(jmeno));
+        ASSERT_TRUE(nakresleny.open(QIODevice::ReadOnly));
+        ASSERT_TRUE(ocekavany.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(nakresleny.readAll() == ocekavany.readAll()) << "the picture differs from the expected one";
+    }
 }
 
 TEST(Obrazek, PngMaObsahDiagramuIBezPriponyAChybaJmenujeSoubor) {
