@@ -170,7 +170,15 @@ void zapisZadani(const VolbyVypoctu& volby) {
         throw Chyba((QStringLiteral("Zadání nelze zapsat, porušuje pravidla editorů:\n") +
                      zavady.join(QLatin1Char('\n')))
                         .toStdString());
-    if (volby.zapsatTabulky) data::zapisTabulky(vstup, zUtf8(*volby.zapsatTabulky));
+    if (volby.zapsatTabulky) {
+        // Tables written under a running copy of the program would replace its open input
+        // behind its back: a folder it holds is refused, and held while the tables are written.
+        const QString slozka = zUtf8(*volby.zapsatTabulky);
+        data::Uloziste drzitel;
+        if (QFileInfo(slozka).isDir())
+            drzitel.zamkniSlozku(QDir(slozka).absolutePath(), data::Rezim::Exkluzivni);
+        data::zapisTabulky(vstup, slozka);
+    }
     if (volby.zapsatCsv) data::zapisSouborCsv(vstup, zUtf8(*volby.zapsatCsv));
 }
 

@@ -6,6 +6,7 @@
 #include "compute/TextovySoubor.h"
 #include "compute/ZadaniZTabulek.h"
 #include "data/Csv.h"
+#include "data/Uloziste.h"
 #include "podpora/Ulohy.h"
 
 #include <QDate>
@@ -437,6 +438,31 @@ TEST(Program, ChybnyListNeboZadaniKZapsani) {
         EXPECT_EQ(souborySlozky(s.cesta()), pred);
         EXPECT_FALSE(existuje(s, "t"));
     }
+}
+
+// The folder a running copy of the program works in keeps its tables: writing tables into
+// it is refused as computing on it is, and works once the copy has ended.
+TEST(Program, TabulkyNeprepisiSlozkuSpusteneKopie) {
+    SlozkaVypoctu pracovni;
+    pracovni.zapis(dvaStroje());
+    SlozkaVypoctu s;
+    QFile list(s.soubor("list.csv"));
+    ASSERT_TRUE(list.open(QIODevice::WriteOnly));
+    list.write(listDvouStroju().replace("Soustruh", "Lis"));
+    list.close();
+    const std::map<QString, QByteArray> pred = souborySlozky(pracovni.cesta());
+    const QStringList argumenty{"--csv", "list.csv", "--zapsat-tabulky", pracovni.cesta()};
+    {
+        data::Uloziste spustena;
+        spustena.zamkniSlozku(pracovni.cesta(), data::Rezim::Exkluzivni);
+        const KonecProgramu k = s.spust(argumenty);
+        EXPECT_EQ(k.kod, 2);
+        EXPECT_TRUE(k.chyby.contains("právě pracuje jiná spuštěná kopie programu")) << k.chyby.toStdString();
+        EXPECT_EQ(souborySlozky(pracovni.cesta()), pred);
+    }
+    const KonecProgramu k = s.spust(argumenty);
+    ASSERT_EQ(k.kod, 0) << k.chyby.toStdString();
+    EXPECT_NE(souborySlozky(pracovni.cesta()), pred);
 }
 
 TEST(Program, NapovedaNaStandardniVystup) {
