@@ -12,6 +12,8 @@
 #include "saved/SpravaZaloh.h"
 
 #include <QDir>
+#include <QFile>
+#include <QProcess>
 #include <QString>
 #include <QStringList>
 #include <algorithm>
@@ -262,6 +264,24 @@ TEST_F(Zmeny, DruhaKopieNevezmeSlozkuBehemKopirovani) {
     const QStringList stav = ulozenaZadani(a);
     EXPECT_EQ(stav.mid(stav.indexOf(QStringLiteral("Za běhu druhé=3"))).mid(1, 2),
               (QStringList{QStringLiteral("  1 Vrtačka"), QStringLiteral("  2 Soustruh")}));
+}
+
+// The batch program on the folder of a running copy is refused, also while that copy has
+// closed its tables to copy them, and computes nothing there.
+TEST_F(Zmeny, DavkaVeSlozceBeziciKopieSeOdmitne) {
+    auto slozka = kopie();
+    data::Uloziste bezici;
+    bezici.spust(slozka->cesta(), neopakovat);
+    zadejVstup(bezici, QStringLiteral("Vrtačka"));
+    bezici.zavriVstupni();
+    QProcess davka;
+    davka.start(QStringLiteral(KOLDRAVA_VYPOCET), {slozka->cesta()});
+    ASSERT_TRUE(davka.waitForFinished(30000));
+    EXPECT_EQ(davka.exitCode(), 2);
+    EXPECT_TRUE(QString::fromUtf8(davka.readAllStandardError())
+                    .contains(QStringLiteral("V adresáři „%1“ právě pracuje jiná spuštěná kopie programu.")
+                                  .arg(slozka->cesta())));
+    EXPECT_FALSE(QFile::exists(QDir(slozka->cesta()).filePath(QStringLiteral("vysledek.txt"))));
 }
 
 }  // namespace
