@@ -120,7 +120,7 @@ ChuzeBloky::ChuzeBloky(const UlohaBloku& uloha, std::uint32_t semeno) : uloha_(u
     const std::size_t n = u(uloha.pocetOperaci());
     const std::int32_t stroju = std::max(1, uloha.pocetStroju());
     zakladTabu_ = 5 + uloha.pocetVyrobku / stroju;
-    mezNecinnosti = std::max<std::int32_t>(5000, 10 * uloha.pocetOperaci());
+    mezNecinnosti = std::max<std::int32_t>(10000, 20 * uloha.pocetOperaci());
     pozice_.resize(n);
     hlava_.resize(n);
     ocas_.resize(n);
