@@ -172,8 +172,8 @@ VolbyVypoctu prectiVolby(const std::vector<std::string>& argumenty) {
         throw Chyba(std::string("Zadání je dáno dvakrát: ") +
                     (slozkaZadana ? "složkou \"" + v.slozka + "\" a volbou " + (v.csv ? "--csv." : "--jssp.")
                                   : "volbami --csv a --jssp."));
-    if (v.typSousedstvi == Sousedstvi::KritickeBloky &&
-        (v.metoda != MetodaVypoctu::Tabu || v.vsechnyMetody || v.kriterium != KriteriumVypoctu::CasVyroby))
+    if (!sousedstviPlati(v.typSousedstvi, v.metoda, v.kriterium) ||
+        (v.vsechnyMetody && v.typSousedstvi == Sousedstvi::KritickeBloky))
         throw Chyba("Volba --sousedstvi kriticke platí jen s --metoda tabu a --kriterium cas.");
     if (v.vsechnyMetody) v.zapisovat = true;
     return v;

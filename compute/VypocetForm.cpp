@@ -26,6 +26,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTime>
+#include <algorithm>
 
 namespace {
 
@@ -217,6 +218,7 @@ void TVypocetForm::nastavPoradi() {
 
 void TVypocetForm::propojOvladace() {
     connect(Metoda, &SkupinaVoleb::zmenena, this, &TVypocetForm::MetodaClick);
+    connect(Zpusob, &SkupinaVoleb::zmenena, this, &TVypocetForm::povolKritickeBloky);
     connect(CheckBox1, &QCheckBox::toggled, this, [this](bool z) { povol({Label4, Edit3}, z); });
     connect(CheckBox2, &QCheckBox::toggled, this, [this](bool z) { povol({Label7, Edit4}, z); });
     connect(CheckBox3, &QCheckBox::toggled, this, [this](bool z) { povol({Label9, Edit5}, z); });
@@ -244,6 +246,7 @@ void TVypocetForm::FormCreate() {
     for (QCheckBox* zaskrtnuti : {CheckBox1, CheckBox2, CheckBox3})
         zaskrtnuti->setChecked(true);
     povol({Edit1, Edit2, Label2, Label3, GroupBox2, Met_lok, Co_zapisovat}, false);
+    povolKritickeBloky();
 
     // Tables the search cannot work on give no problem: the dialog says why, shows the
     // empty input, and starts no run.
@@ -270,6 +273,21 @@ void TVypocetForm::MetodaClick() {
     Soused->setEnabled(p.sousedstvi);
     if (p.casoveMeze)
         povol({Edit3, Edit4}, true);
+    povolKritickeBloky();
+}
+
+// The critical blocks go with tabu search on the production time alone; chosen and no longer
+// going with the method or objective, the choice falls back to the first neighbourhood.
+void TVypocetForm::povolKritickeBloky() {
+    // While the groups are first filled one may still have no choice.
+    const bool plati = Metoda->ItemIndex() >= 0 && Zpusob->ItemIndex() >= 0 &&
+                       sousedstviPlati(Sousedstvi::KritickeBloky, zvolena(NabidkaMetod, *Metoda),
+                                       zvolena(NabidkaKriterii, *Zpusob));
+    const auto misto = std::find(NabidkaSousedstvi.begin(), NabidkaSousedstvi.end(), Sousedstvi::KritickeBloky);
+    QRadioButton* bloky = Soused->polozka(int(misto - NabidkaSousedstvi.begin()));
+    if (!plati && bloky->isChecked())
+        Soused->setItemIndex(0);
+    bloky->setEnabled(plati);
 }
 
 void TVypocetForm::Zapis_prubehuClick() {

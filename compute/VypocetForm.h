@@ -92,6 +92,7 @@ private:
     void propojOvladace();
     void FormCreate();
     void MetodaClick();
+    void povolKritickeBloky();
     void Zapis_prubehuClick();
     void Co_zapisovatClick();
     void vypocetClick();

@@ -36,9 +36,15 @@ inline constexpr std::array NabidkaMetod{MetodaVypoctu::Vsechny, MetodaVypoctu::
                                          MetodaVypoctu::Zihani, MetodaVypoctu::Tabu};
 inline constexpr std::array NabidkaKriterii{KriteriumVypoctu::CasVyroby, KriteriumVypoctu::Prostoje};
 inline constexpr std::array NabidkaFunkci{FunkceHledani::NejstrmejsiSpad, FunkceHledani::NahodnySpad};
-inline constexpr std::array NabidkaSousedstvi{Sousedstvi::VsechnyVetsi, Sousedstvi::Shift};
-// The dialog's neighbourhoods and the critical blocks, which only the batch program offers.
-inline constexpr std::array KazdeSousedstvi{Sousedstvi::VsechnyVetsi, Sousedstvi::Shift, Sousedstvi::KritickeBloky};
+inline constexpr std::array NabidkaSousedstvi{Sousedstvi::VsechnyVetsi, Sousedstvi::Shift,
+                                              Sousedstvi::KritickeBloky};
+
+// The critical blocks are a neighbourhood of tabu search on the production time alone; the
+// other neighbourhoods go with every method and objective.
+constexpr bool sousedstviPlati(Sousedstvi sousedstvi, MetodaVypoctu metoda, KriteriumVypoctu kriterium) {
+    return sousedstvi != Sousedstvi::KritickeBloky ||
+           (metoda == MetodaVypoctu::Tabu && kriterium == KriteriumVypoctu::CasVyroby);
+}
 
 struct ParametryBehu {
     std::int32_t MaxKroku = 0;

@@ -24,17 +24,15 @@ constexpr std::array<TextyKriteria, NabidkaKriterii.size()> RadkyKriterii{{
 
 constexpr std::array<std::string_view, NabidkaFunkci.size()> NazvyFunkci{"Nejstrmější spád", "Náhodný spád"};
 
-// The log has always told the exchange from any other neighbourhood, so the critical blocks
-// share the shift's tag.
-constexpr std::array<TextySousedstvi, KazdeSousedstvi.size()> RadkySousedstvi{{
+constexpr std::array<TextySousedstvi, NabidkaSousedstvi.size()> RadkySousedstvi{{
     {"Všechny větší", " V "},
     {"SHIFT sousedství", " S "},
-    {"", " S "},
+    {"Kritické bloky", " K "},
 }};
 
 // A value added to an offer without its row leaves the last row empty.
 static_assert(!RadkyMetod.back().nazev.empty() && !RadkyKriterii.back().nazev.empty() &&
-              !NazvyFunkci.back().empty() && !RadkySousedstvi.back().znacka.empty());
+              !NazvyFunkci.back().empty() && !RadkySousedstvi.back().nazev.empty());
 
 // The row of `hodnota`; a number no enumerator has (only a cast can make one) has empty texts.
 template <class Enum, class Radek, std::size_t N>

@@ -28,7 +28,7 @@ const TextyKriteria& textyKriteria(KriteriumVypoctu kriterium);
 std::string_view nazevFunkce(FunkceHledani funkce);  // item of the dialog's descent group
 
 struct TextySousedstvi {
-    std::string_view nazev;    // item of the dialog's neighbourhood group, empty where it has none
+    std::string_view nazev;    // item of the dialog's neighbourhood group
     std::string_view znacka;   // tag of the progress log record
 };
 const TextySousedstvi& textySousedstvi(Sousedstvi sousedstvi);

@@ -223,7 +223,8 @@ Hodnota vyber(const std::array<Hodnota, N>& nabidka, std::uint8_t bajt) {
 void overVolby(const davka::VolbyVypoctu& v) {
     over(nabizi(NabidkaMetod, v.metoda), "an unknown method");
     over(nabizi(NabidkaFunkci, v.lokalniFunkce), "an unknown descent");
-    over(nabizi(KazdeSousedstvi, v.typSousedstvi), "an unknown neighbourhood");
+    over(nabizi(NabidkaSousedstvi, v.typSousedstvi), "an unknown neighbourhood");
+    over(sousedstviPlati(v.typSousedstvi, v.metoda, v.kriterium), "the critical blocks with another method");
     over(nabizi(NabidkaKriterii, v.kriterium), "an unknown objective");
     over(v.teplota >= 1 && v.iterace >= 1, "a temperature or iteration count below 1");
     for (const auto& cislo : {v.hledanyCas, v.dobaHledani, v.maxKroku})
@@ -377,6 +378,8 @@ void zkusZadani(const std::uint8_t* data, std::size_t velikost) {
     p.LokalniFunkce = vyber(NabidkaFunkci, bajty.dalsi());
     p.TypSousedstvi = vyber(NabidkaSousedstvi, bajty.dalsi());
     p.Kriterium = vyber(NabidkaKriterii, bajty.dalsi());
+    // As the dialog does when the critical blocks do not go with the method and objective.
+    if (!sousedstviPlati(p.TypSousedstvi, p.ZvolenaMetoda, p.Kriterium)) p.TypSousedstvi = Sousedstvi::VsechnyVetsi;
     p.Teplota = 100;
     p.PocetIteraci = 10;
     p.MaxKroku = 300;

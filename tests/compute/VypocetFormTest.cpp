@@ -191,6 +191,64 @@ TEST_F(VypocetniDialog, MetodaPovolujeSvaOvladani) {
     }
 }
 
+// "Kritické bloky" goes with tabu search on the production time alone; a choice of it that no
+// longer goes falls back to the first neighbourhood.
+TEST_F(VypocetniDialog, KritickeBlokyJenSTabuACasemVyroby) {
+    zadani.dilna();
+    otevri();
+    TVypocetForm& d = *dialog;
+    QRadioButton* bloky = d.Soused->polozka(2);
+    EXPECT_EQ(bloky->text(), QStringLiteral("Kritické bloky"));
+    for (int metoda = 0; metoda < 4; ++metoda)
+        for (int zpusob : {1, 0}) {
+            vyber(d.Metoda, metoda);
+            vyber(d.Zpusob, zpusob);
+            EXPECT_EQ(bloky->isEnabled(), metoda == 3 && zpusob == 0) << metoda << " " << zpusob;
+        }
+    vyber(d.Soused, 2);
+    EXPECT_EQ(d.Soused->ItemIndex(), 2);
+    vyber(d.Zpusob, 1);
+    EXPECT_EQ(d.Soused->ItemIndex(), 0);
+    vyber(d.Zpusob, 0);
+    EXPECT_EQ(d.Soused->ItemIndex(), 0);
+    vyber(d.Soused, 2);
+    vyber(d.Metoda, 1);
+    EXPECT_EQ(d.Soused->ItemIndex(), 0);
+    EXPECT_TRUE(d.Soused->isEnabled());
+    EXPECT_FALSE(bloky->isEnabled());
+    EXPECT_EQ(d.Soused->geometry(), QRect(616, 224, 177, 73));
+}
+
+// A run with the critical blocks: the best of the workshop, the method's own title, and the
+// progress log record with the neighbourhood's own tag.
+TEST_F(VypocetniDialog, KritickeBlokyPocitajiASvouZnackouZapisuji) {
+    zadani.dilna();
+    otevri();
+    TVypocetForm& d = *dialog;
+    Scenar zapis;
+    zapis.zprava(QStringLiteral(" Pruběh vypočtu se uloží po 500 krocích do souboru prubeh.txt. Při příštím "
+                                "výpočtu se smaže !!!"));
+    vyber(d.Zapis_prubehu, 1);
+    OVER_SCENAR(zapis);
+    vyber(d.Metoda, 3);
+    vyber(d.Soused, 2);
+    d.Edit3->setText(QStringLiteral("118"));
+    QString titulek;
+    Scenar s;
+    s.okno(prubehOkno, [&](QWidget* okno) {
+        auto* prubeh = qobject_cast<TPrubehForm*>(okno);
+        QObject::connect(prubeh, &QDialog::finished, [&, prubeh] { titulek = prubeh->Label9->text(); });
+        spustVypocet()(okno);
+    });
+    zahaj(s);
+    EXPECT_EQ(s.texty(), QStringList());
+    EXPECT_EQ(d.Label5->text(), QStringLiteral("Nalezený čas : 118 s"));
+    const QByteArray prubeh = obsahSouboru(zadani.soubor(QStringLiteral("Prubeh.txt")));
+    EXPECT_TRUE(prubeh.startsWith("\r\n\r\n TABU  K ")) << prubeh.toStdString();
+    EXPECT_TRUE(prubeh.endsWith(" 118 ")) << prubeh.toStdString();
+    EXPECT_EQ(titulek, QStringLiteral("Hledání metodou Tabu search (kritické bloky)"));
+}
+
 // The local minimum enables the target and time edits even when their rules are off; their
 // labels and check boxes stay as they are.
 TEST_F(VypocetniDialog, LokalniMinimumPovoliMezeIBezPravidel) {

@@ -112,7 +112,7 @@ TEST(Lokal, SteepestDescentWithoutAnyMoveStopsAtOnceAsALocalMinimum) {
 // Steepest descent ends where no neighbour is better, having moved only by improvements.
 TEST(Lokal, SteepestDescentEndsInALocalMinimumOfItsNeighbourhood) {
     for (std::uint32_t semeno = 1; semeno <= 6; ++semeno) {
-        for (const Sousedstvi typ : NabidkaSousedstvi) {
+        for (const Sousedstvi typ : {Sousedstvi::VsechnyVetsi, Sousedstvi::Shift}) {
             const Rozvrh uloha = Ctvercova_uloha(4, 4, semeno);
             TestovaciBeh t(uloha, NabidkaKriterii[semeno % 2]);
             t.beh.TypSousedstvi = typ;
