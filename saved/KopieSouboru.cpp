@@ -87,12 +87,18 @@ void nahradSoubory(const QString& zdroj, const QString& cil, const QStringList& 
     // Every copy is whole: the old files step aside, the copies take their names.
     std::vector<QString> odlozene;
     std::vector<QString> nahrazene;
-    auto vratZpet = [&] {
+    // Puts the old files back; when even that fails, the failure says so.
+    auto vratZpet = [&](const QString& text) {
+        bool vraceno = true;
         for (const QString& soubor : nahrazene)
             data::odstranSoubor(vSlozce(cil, soubor));
         for (const QString& soubor : odlozene)
-            data::prejmenuj(zaloznaKopie(cil, soubor), vSlozce(cil, soubor));
+            vraceno = data::prejmenuj(zaloznaKopie(cil, soubor), vSlozce(cil, soubor)) == 0 && vraceno;
         odstranNoveKopie(cil, soubory);
+        if (!vraceno)
+            throw NahradaNedokoncena(
+                (text + QStringLiteral(" Původní soubory se nepodařilo vrátit.")).toStdString());
+        chyba(text);
     };
     for (const QString& soubor : soubory) {
         const QString puvodni = vSlozce(cil, soubor);
@@ -100,18 +106,14 @@ void nahradSoubory(const QString& zdroj, const QString& cil, const QStringList& 
         const int odlozeni = data::prejmenuj(puvodni, zaloznaKopie(cil, soubor));
         if (odlozeni == ENOENT)
             continue;  // nothing to replace
-        if (odlozeni) {
-            vratZpet();
-            chyba(QStringLiteral("Soubor %1 nelze nahradit novou kopií.").arg(vUvozovkach(puvodni)));
-        }
+        if (odlozeni)
+            vratZpet(QStringLiteral("Soubor %1 nelze nahradit novou kopií.").arg(vUvozovkach(puvodni)));
         odlozene.push_back(soubor);
     }
     for (const QString& soubor : soubory) {
-        if (data::prejmenuj(novaKopie(cil, soubor), vSlozce(cil, soubor))) {
-            vratZpet();
-            chyba(QStringLiteral("Kopii souboru %1 nelze uložit pod jeho jménem.")
-                      .arg(vUvozovkach(vSlozce(cil, soubor))));
-        }
+        if (data::prejmenuj(novaKopie(cil, soubor), vSlozce(cil, soubor)))
+            vratZpet(QStringLiteral("Kopii souboru %1 nelze uložit pod jeho jménem.")
+                         .arg(vUvozovkach(vSlozce(cil, soubor))));
         nahrazene.push_back(soubor);
     }
     for (const QString& soubor : odlozene)

@@ -18,6 +18,8 @@
 //
 // A program ended at any moment leaves the note or the new copy; the next start sees by the
 // note whether the switch happened, and finishes the change or undoes it.
+#include "engine/Chyba.h"
+
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -35,8 +37,16 @@ bool kopirujSoubor(const QString& zdroj, const QString& cil);
 // inside a folder that may not be read, so that such a folder is never taken as missing.
 bool existuje(const QString& cesta);
 
+// A replacement that failed and could not put every old file back either: the files of the
+// target are partly new, partly missing.
+class NahradaNedokoncena : public Chyba {
+public:
+    using Chyba::Chyba;
+};
+
 // Makes `cil`/f a whole copy of `zdroj`/f for every f of `soubory`, or leaves every file of
-// `cil` as it was and throws Chyba.
+// `cil` as it was and throws Chyba; throws NahradaNedokoncena when the old files could not
+// be put back.
 void nahradSoubory(const QString& zdroj, const QString& cil, const QStringList& soubory,
                    const Kopirovani& kopiruj);
 

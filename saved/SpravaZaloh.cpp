@@ -41,6 +41,10 @@ template <typename Prikaz>
 void sDusledkem(const QString& dusledek, Prikaz&& prikaz) {
     try {
         prikaz();
+    } catch (const NahradaNedokoncena& selhani) {
+        // The current files were replaced in part: the usual consequence would not be true.
+        chyba(QString::fromUtf8(selhani.what()) +
+              QStringLiteral(" Současné zadání zůstalo neúplné; příští spuštění programu ho vyprázdní."));
     } catch (const Chyba& selhani) {
         chyba(QString::fromUtf8(selhani.what()) + QLatin1Char(' ') + dusledek);
     }
@@ -267,7 +271,12 @@ void SpravaZaloh::sZavrenymiTabulkami(const QString& zdroj, const std::function<
     try {
         kopie();
     } catch (const Chyba&) {
-        uloziste.otevriVstupni();
+        // The copy's failure is the one to report; tables that cannot be opened again stay
+        // closed, and the commands that need them say so.
+        try {
+            uloziste.otevriVstupni();
+        } catch (const Chyba&) {
+        }
         throw;
     }
     uloziste.otevriVstupni();

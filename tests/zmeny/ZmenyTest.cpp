@@ -284,4 +284,33 @@ TEST_F(Zmeny, DavkaVeSlozceBeziciKopieSeOdmitne) {
     EXPECT_FALSE(QFile::exists(QDir(slozka->cesta()).filePath(QStringLiteral("vysledek.txt"))));
 }
 
+// A restore on a disk whose renames fail from the second on cannot put the current files
+// back either: the message says so instead of "unchanged", the saved inputs stay whole and
+// the next start works.
+TEST_F(Zmeny, ObnoveniSTrvalouChybouToRekneAZadaniZustanou) {
+    auto slozka = kopie();
+    const QStringList puvodni = spustZnovu(kopie()->cesta());
+    {
+        data::Uloziste uloziste;
+        uloziste.spust(slozka->cesta(), neopakovat);
+        zadejVstup(uloziste, QStringLiteral("Vrtačka"));
+        uloziste.Table5.posledni();
+        int prejmenovani = 0;
+        data::nastavHlidaceZapisu([&](const char* bod) {
+            return QString::fromUtf8(bod) == QStringLiteral("přejmenování") && ++prejmenovani >= 2 ? EIO : 0;
+        });
+        QString text;
+        try {
+            spravaZaloh(uloziste).obnov();
+        } catch (const Chyba& chyba) {
+            text = QString::fromUtf8(chyba.what());
+        }
+        data::nastavHlidaceZapisu({});
+        EXPECT_TRUE(text.endsWith(QStringLiteral("Původní soubory se nepodařilo vrátit. Současné zadání "
+                                                 "zůstalo neúplné; příští spuštění programu ho vyprázdní.")))
+            << text.toStdString();
+    }
+    EXPECT_EQ(spustZnovu(slozka->cesta()), puvodni);
+}
+
 }  // namespace
