@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -154,6 +155,29 @@ TEST_F(HlavniOknoZaloh, ChybejiciSlozkaPoslednihoZaznamuVypneObnoveni) {
     OVER_SCENAR(obnovit);
     EXPECT_TRUE(hlavni->uloziste().Table5.zadnyZaznam());
     EXPECT_FALSE(hlavni->Obnoveni->isEnabled());
+}
+
+// The main window's start settles what an earlier run left half done before it shows the
+// directory: a new copy that was never switched in and a restore's copy of a table go.
+TEST(HlavniOknoStart, ZbytkyPredchozihoBehuUklidi) {
+    PracovniSlozka slozka;
+    const QString novaKopie = slozka.soubor(QStringLiteral(".ZADANI_1.novy"));
+    ASSERT_TRUE(QDir().mkpath(novaKopie));
+    ASSERT_TRUE(QFile::copy(slozka.soubor(QStringLiteral("zaloha/mashiny.dbf")),
+                            novaKopie + QStringLiteral("/mashiny.dbf")));
+    ASSERT_TRUE(QFile::copy(slozka.soubor(QStringLiteral("zaloha/vyrobky.dbf")),
+                            slozka.soubor(QStringLiteral(".novy_vyrobky.dbf"))));
+    Scenar s;
+    s.okno(QStringLiteral("Úvodní okno"), [](QWidget* uvod) { klikni(uvod, QStringLiteral("O.K.")); });
+    TForm1 hlavni(slozka.cesta());
+    hlavni.show();
+    EXPECT_TRUE(s.pockej());
+    OVER_SCENAR(s);
+    EXPECT_EQ(QDir(slozka.cesta()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              (QStringList{QStringLiteral("adresar.dbf"), QStringLiteral("mashiny.dbf"),
+                           QStringLiteral("operace.dbf"), QStringLiteral("vyrobky.dbf"),
+                           QStringLiteral("zaloha")}));
+    EXPECT_FALSE(hlavni.Obnoveni->isEnabled());
 }
 
 }  // namespace
