@@ -13,7 +13,6 @@
 #include <QSet>
 
 #include <algorithm>
-#include <cstdio>
 #include <functional>
 
 namespace data {
@@ -44,11 +43,9 @@ QHash<int, int> poradiId(Tabulka& tabulka, int poleId) {
     return poradi;
 }
 
-// Writes the records as a new table file beside `cil` and puts it in its place only when
-// it is whole, so that a failure leaves the old file as it was.
-void zapisTabulku(const DefiniceTabulky& definice, const QString& cil,
-                  const std::vector<Hodnoty>& zaznamy) {
-    const QString nova = QFileInfo(cil).dir().filePath(QStringLiteral(".novy_") + definice.soubor);
+// Writes the records as a new table file `nova`, synced; a failure removes it.
+void zapisNovouTabulku(const DefiniceTabulky& definice, const QString& nova,
+                       const std::vector<Hodnoty>& zaznamy) {
     QFile::remove(nova);
     try {
         vytvorPrazdnou(definice, nova);
@@ -62,15 +59,18 @@ void zapisTabulku(const DefiniceTabulky& definice, const QString& cil,
             tabulka.uloz();
         }
         tabulka.zavri();
+        // A write that fails while the file is closed is not reported by the close: the file
+        // read back must hold every record.
+        Tabulka zapsana(definice);
+        zapsana.otevri(nova, Rezim::JenCteni);
+        if (zapsana.pocetZaznamu() != int(zaznamy.size()))
+            throw Chyba(QStringLiteral("Tabulka %1 nebyla zapsána celá.").arg(definice.soubor).toStdString());
+        zapsana.zavri();
+        if (const int chyba = synchronizujSoubor(nova))
+            throw ChybaSouboru(QStringLiteral("Zápis na disk se nezdařil: %1.").arg(duvodChyby(chyba)), chyba);
     } catch (const Chyba&) {
         QFile::remove(nova);
         throw;
-    }
-    if (std::rename(QFile::encodeName(nova).constData(), QFile::encodeName(cil).constData()) != 0) {
-        QFile::remove(nova);
-        throw Chyba(QStringLiteral("Tabulku „%1“ nelze uložit.")
-                        .arg(QDir::toNativeSeparators(cil))
-                        .toStdString());
     }
 }
 
@@ -222,9 +222,37 @@ void zapisTabulky(const VstupniData& vstup, const QString& slozka) {
         operace.push_back({int(operace.size()) + 1, o.stroj + 1, o.vyrobek + 1, o.casNaKus, o.jmeno,
                            ++poradi[std::size_t(o.vyrobek)]});
 
-    zapisTabulku(tabulkaStroju(), cil.filePath(tabulkaStroju().soubor), stroje);
-    zapisTabulku(tabulkaVyrobku(), cil.filePath(tabulkaVyrobku().soubor), vyrobky);
-    zapisTabulku(tabulkaOperaci(), cil.filePath(tabulkaOperaci().soubor), operace);
+    // All three new tables are written whole beside the old ones before any of them is put
+    // in its place, so that a full disk leaves the old input, not a mix of old and new tables.
+    const std::pair<const DefiniceTabulky*, const Zaznamy*> tabulky[] = {
+        {&tabulkaStroju(), &stroje}, {&tabulkaVyrobku(), &vyrobky}, {&tabulkaOperaci(), &operace}};
+    const auto nova = [&](const DefiniceTabulky& definice) {
+        return cil.filePath(QStringLiteral(".novy_") + definice.soubor);
+    };
+    try {
+        for (const auto& [definice, zaznamy] : tabulky)
+            zapisNovouTabulku(*definice, nova(*definice), *zaznamy);
+    } catch (const Chyba& chyba) {
+        for (const auto& [definice, zaznamy] : tabulky)
+            QFile::remove(nova(*definice));
+        throw Chyba(QStringLiteral("Tabulky zadání nelze zapsat do adresáře „%1“, zůstávají v něm "
+                                   "beze změny:\n%2")
+                        .arg(QDir::toNativeSeparators(slozka), QString::fromUtf8(chyba.what()))
+                        .toStdString());
+    }
+    for (const auto& [definice, zaznamy] : tabulky) {
+        const QString tabulka = cil.filePath(definice->soubor);
+        if (const int chyba = prejmenuj(nova(*definice), tabulka)) {
+            for (const auto& [zbyla, _] : tabulky)
+                QFile::remove(nova(*zbyla));
+            throw ChybaSouboru(QStringLiteral("Tabulku „%1“ nelze uložit: %2.")
+                                   .arg(QDir::toNativeSeparators(tabulka), duvodChyby(chyba)),
+                               chyba);
+        }
+    }
+    // The tables are whole under their names; a folder that cannot be synced only leaves
+    // the renames less durable.
+    synchronizujAdresar(slozka);
 }
 
 }  // namespace data

@@ -1,11 +1,15 @@
 // An input as plain values: read from the open tables, checked by the editors' rules and
 // written as a folder of tables with the ids and order numbers the editors give.
+#include "Disk.h"
 #include "Pomocnici.h"
 #include "Uloziste.h"
 #include "VstupniData.h"
 
 #include <QDir>
 #include <QFile>
+
+#include <cerrno>
+#include <map>
 
 using data::VstupniData;
 
@@ -113,6 +117,69 @@ TEST_F(Tabulky, ZadaniSeZavadouSeOdmitneANicSeNezapise) {
         EXPECT_THROW(data::zapisTabulky(vstup, vystup()), Chyba) << pripad.nazev;
         EXPECT_FALSE(QDir(vystup()).exists()) << pripad.nazev;
     }
+}
+
+
+// A disk that fails at any write of the new tables (and stays failed) leaves the folder's
+// old tables as they were, or the new ones whole, never a mix of old and new tables, and no
+// new file beside them.
+TEST_F(Tabulky, SelhanyZapisNechaStareNeboCeleNoveTabulky) {
+    struct BezHlidace {
+        ~BezHlidace() { data::nastavHlidaceZapisu({}); }
+    } bezHlidace;
+    const auto soubory = [&] {
+        std::map<QString, QByteArray> obsah;
+        const QDir tabulky(vystup());
+        for (const QString& jmeno : tabulky.entryList(QDir::Files | QDir::Hidden)) {
+            QFile f(tabulky.filePath(jmeno));
+            EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+            obsah[jmeno] = f.readAll();
+        }
+        return obsah;
+    };
+    const auto zadani = [&] {
+        data::Tabulka stroje(data::tabulkaStroju()), vyrobky(data::tabulkaVyrobku()),
+            operace(data::tabulkaOperaci());
+        const QDir tabulky(vystup());
+        for (data::Tabulka* t : {&stroje, &vyrobky, &operace})
+            t->otevri(tabulky.filePath(t->definice().soubor), data::Rezim::JenCteni);
+        return data::zTabulek(stroje, vyrobky, operace);
+    };
+    data::zapisTabulky(dilna(), vystup());
+    const std::map<QString, QByteArray> stare = soubory();
+    VstupniData nove = dilna();
+    nove.stroje.push_back({QStringLiteral("Pila"), 4});
+    nove.vyrobky.push_back({QStringLiteral("Kolo"), 2});
+    nove.operace.push_back({2, 2, QStringLiteral("Řezání"), 5});
+
+    int zapisu = 0;
+    data::nastavHlidaceZapisu([&](const char* bod) {
+        zapisu += std::string(bod) == "zápis tabulky";
+        return 0;
+    });
+    data::zapisTabulky(nove, slozka.soubor(QStringLiteral("pocitani")));
+    ASSERT_GT(zapisu, 3);
+    int odmitnuto = 0;
+    for (int od = 1; od <= zapisu; ++od) {
+        int bod = 0;
+        data::nastavHlidaceZapisu([&](const char* jmeno) {
+            return std::string(jmeno) == "zápis tabulky" && ++bod >= od ? ENOSPC : 0;
+        });
+        bool selhal = false;
+        try {
+            data::zapisTabulky(nove, vystup());
+        } catch (const Chyba&) {
+            selhal = true;
+        }
+        data::nastavHlidaceZapisu({});
+        odmitnuto += selhal;
+        if (selhal)
+            EXPECT_EQ(soubory(), stare) << "failing from write " << od;
+        else
+            EXPECT_EQ(zadani(), nove) << "failing from write " << od;
+        data::zapisTabulky(dilna(), vystup());
+    }
+    EXPECT_GE(odmitnuto, zapisu - 1);
 }
 
 }  // namespace
