@@ -383,29 +383,50 @@ void ChuzeBloky::porovnejSNejlepsim() {
 
 // Back to the best schedule (or, every other time, another elite one) and a few random
 // swaps of neighbours in critical blocks from there, with an empty tabu list.
-// Swaps of neighbours on every machine, each kept when the evaluation given to the walk
-// falls, until a sweep keeps none. The walk's timing is the earliest-start one; the
-// evaluation can differ from it (a machine's later waiting can delay a product's next
-// operation), and the schedules that are best by it lie beside the walk's shortest ones.
+// A short tabu search by the evaluation given to the walk over the swaps of neighbours on
+// every machine: each step takes the best swap (a swap back is tabu for the walk's tenure
+// unless it beats the best), until 20 steps bring no better value. The walk's timing is the
+// earliest-start one; the evaluation can differ from it (a machine's later waiting can delay
+// a product's next operation), and the schedules that are best by it lie beside the walk's
+// shortest ones. The tabu list is the walk's, emptied before and by the restart after.
 void ChuzeBloky::doladPodleHodnoceni(PoradiBloku poradi) {
     std::int64_t hodnota = hodnoceni_(poradi);
-    for (bool zlepseno = hodnota >= 0; zlepseno;) {
-        zlepseno = false;
+    if (hodnota < 0) return;
+    std::int64_t nejlepsi = hodnota;
+    PoradiBloku nejlepsiPoradi = poradi;
+    std::fill(tabu_.begin(), tabu_.end(), 0);
+    constexpr std::int64_t MezNecinnosti = 20;
+    for (std::int64_t krok = 1, necinnych = 0; necinnych < MezNecinnosti; ++krok, ++necinnych) {
+        std::int64_t vybrana = Nekonecno;
+        std::int32_t vybrany = -1;
+        std::uint32_t shodnych = 0;
         for (std::int32_t s = 0; s < uloha_.pocetStroju(); ++s)
             for (std::int32_t i = uloha_.zacatekStroje[u(s)]; i + 1 < uloha_.zacatekStroje[u(s) + 1]; ++i) {
                 std::swap(poradi[u(i)], poradi[u(i + 1)]);
                 const std::int64_t nova = hodnoceni_(poradi);
-                if (nova >= 0 && nova < hodnota) {
-                    hodnota = nova;
-                    zlepseno = true;
-                } else {
-                    std::swap(poradi[u(i)], poradi[u(i + 1)]);
+                std::swap(poradi[u(i)], poradi[u(i + 1)]);
+                if (nova < 0 || nova > vybrana) continue;
+                if (tabuDo(poradi[u(i + 1)], poradi[u(i)]) > krok && nova >= nejlepsi) continue;
+                if (nova < vybrana) {
+                    vybrana = nova;
+                    shodnych = 0;
                 }
+                if (std::uniform_int_distribution<std::uint32_t>(0, shodnych++)(nahoda_) == 0) vybrany = i;
             }
+        if (vybrany == -1) break;
+        tabuDo(poradi[u(vybrany)], poradi[u(vybrany + 1)]) =
+            krok + zakladTabu_ + std::uniform_int_distribution<std::int32_t>(0, zakladTabu_)(nahoda_);
+        std::swap(poradi[u(vybrany)], poradi[u(vybrany + 1)]);
+        hodnota = vybrana;
+        if (hodnota < nejlepsi) {
+            nejlepsi = hodnota;
+            nejlepsiPoradi = poradi;
+            necinnych = -1;
+        }
     }
-    if (hodnota >= 0 && hodnota < nejlepsiHodnota_) {
-        nejlepsiHodnota_ = hodnota;
-        nejlepsiPoradi_ = std::move(poradi);
+    if (nejlepsi < nejlepsiHodnota_) {
+        nejlepsiHodnota_ = nejlepsi;
+        nejlepsiPoradi_ = std::move(nejlepsiPoradi);
     }
 }
 

@@ -121,6 +121,23 @@ TEST(KritickeBloky, EveryMoveKeepsTheProductOrderAndTheControlPairs) {
         }
         EXPECT_EQ(delkaPoradi(*uloha, chuze.nejlepsiPoradi()), chuze.nejlepsiHodnota())
             << "without an evaluation of its own, the walk keeps the best by production time";
+
+        // With the program's evaluation given, restarts also tune schedules to it by swaps of
+        // neighbours: the best by it keeps the pairs too and has the value the walk holds.
+        ChuzeBloky podleHodnoceni(*uloha, semeno);
+        podleHodnoceni.mezNecinnosti = 50;
+        podleHodnoceni.nastavHodnoceni([&](const PoradiBloku& poradi) {
+            Rozvrh r;
+            rozvrhZPoradi(*uloha, zadani, poradi, r);
+            return std::int64_t(CasDoslovne(r, KriteriumVypoctu::CasVyroby));
+        });
+        ASSERT_TRUE(podleHodnoceni.zacni(poradiPravidlem(*uloha)));
+        for (int krok = 0; krok < 400 && podleHodnoceni.krok(); ++krok) {
+        }
+        rozvrhZPoradi(*uloha, zadani, podleHodnoceni.nejlepsiPoradi(), rozvrh);
+        EXPECT_TRUE(Dodrzuje_pary(rozvrh, kontrolni)) << semeno;
+        EXPECT_EQ(CasDoslovne(rozvrh, KriteriumVypoctu::CasVyroby), podleHodnoceni.nejlepsiHodnota()) << semeno;
+        EXPECT_GE(podleHodnoceni.nejlepsiHodnota(), podleHodnoceni.nejkratsi());
     }
 }
 
