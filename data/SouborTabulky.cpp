@@ -15,6 +15,7 @@
 #include <cerrno>
 #include <cstring>
 #include <optional>
+#include <utility>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -39,6 +40,17 @@ struct SelhaniKnihovny {
     bool zapis = false;
 };
 SelhaniKnihovny selhani;
+
+// While a change of a table kept across runs is written: its descriptor, synced when shapelib
+// seeks to the header after writing the record, so that the record is on the disk before
+// the header counts it.
+int synchronizovatPredHlavickou = -1;
+
+int synchronizujTabulku(int fd) {
+    if (const int chyba = bodZapisu("synchronizace tabulky"))
+        return chyba;
+    return ::fsync(fd) == 0 ? 0 : errno;
+}
 
 const SAHooks& standardniHooks() {
     static const SAHooks hooks = [] {
@@ -65,6 +77,9 @@ SAOffset hlidanyZapis(void* data, SAOffset velikost, SAOffset pocet, SAFile soub
 SAOffset hlidaneHledani(SAFile soubor, SAOffset pozice, int odkud) {
     const SAOffset vysledek = standardniHooks().FSeek(soubor, pozice, odkud);
     if (vysledek != 0)
+        selhani.zapis = true;
+    else if (pozice == 0 && odkud == SEEK_SET && synchronizovatPredHlavickou >= 0 &&
+             synchronizujTabulku(std::exchange(synchronizovatPredHlavickou, -1)) != 0)
         selhani.zapis = true;
     return vysledek;
 }
@@ -387,7 +402,15 @@ void SouborTabulky::zapis(const std::function<bool()>& zmena, int zaznam) {
     }
     selhani = {};
     const bool zmeneno = zmena();
+    // A table opened shared is the directory, kept across runs: each change is synced, the
+    // record before the header's count, so that even a power cut leaves at most an append
+    // that the next opening completes. The input tables, emptied at every start, are not.
+    const bool synchronizovat = rezim_ == Rezim::Sdilene;
+    synchronizovatPredHlavickou = synchronizovat ? zamek_ : -1;
     DBFUpdateHeader(dbf_);
+    synchronizovatPredHlavickou = -1;
+    if (synchronizovat && synchronizujTabulku(zamek_) != 0)
+        selhani.zapis = true;
     if (zmeneno && !selhani.zapis && drziZaznamy(DBFGetRecordCount(dbf_)))
         return;
     vratPoSelhani(pocet, zaznam, stary);
