@@ -44,7 +44,7 @@ Rozvrh sNavraty(int stroju, int vyrobku, int operaci, std::uint32_t semeno) {
 }
 
 struct BehBloky {
-    TichyPozorovatel pozorovatel;
+    ZaznamovyPozorovatel pozorovatel;
     BehVypoctu beh{pozorovatel};
     explicit BehBloky(const Rozvrh& zadani, int vlaken = 1) {
         beh.Zadani = zadani;
@@ -77,14 +77,9 @@ TEST(KritickeBloky, OneWalkWithASeedIsRepeatableAndCountsOneStepPerMove) {
     const Rozvrh zadani = sNavraty(4, 6, 6, 3);
     std::vector<Poradi> vysledky;
     for (int opakovani = 0; opakovani < 2; ++opakovani) {
-        ZaznamovyPozorovatel pozorovatel;
-        BehVypoctu beh(pozorovatel);
-        beh.Zadani = zadani;
-        beh.Kontrolni = Naplneni_Kontrolni(zadani);
-        beh.Kriterium = KriteriumVypoctu::CasVyroby;
-        beh.ZvolenaMetoda = MetodaVypoctu::Tabu;
-        beh.TypSousedstvi = Sousedstvi::KritickeBloky;
-        beh.PocetVlaken = 1;
+        BehBloky b(zadani);
+        BehVypoctu& beh = b.beh;
+        const ZaznamovyPozorovatel& pozorovatel = b.pozorovatel;
         beh.nastavSemeno(11);
         beh.PouzitMaxKroku = true;
         beh.MaxKroku = 3000;
@@ -189,18 +184,13 @@ TEST(KritickeBloky, AProblemItCannotSearchEndsTheRunAsStuck) {
     // Machine 1 holds the product's second operation before its first: the control pair
     // keeps that order, so nothing that keeps it can be timed.
     const Rozvrh zadani{{op(1, 1, 3, 2), op(2, 1, 4, 1)}, {op(3, 2, 5, 1)}};
-    ZaznamovyPozorovatel pozorovatel;
-    BehVypoctu beh(pozorovatel);
-    beh.Zadani = zadani;
-    beh.Kontrolni = Naplneni_Kontrolni(zadani);
-    beh.Kriterium = KriteriumVypoctu::CasVyroby;
-    beh.ZvolenaMetoda = MetodaVypoctu::Tabu;
-    beh.TypSousedstvi = Sousedstvi::KritickeBloky;
+    BehBloky b(zadani);
+    BehVypoctu& beh = b.beh;
     beh.spust();
     EXPECT_TRUE(beh.Zauzleni);
     EXPECT_EQ(beh.NejlepsiHodnota, -1);
     EXPECT_EQ(beh.textNejlepsi(), " Nenalezen ");
-    EXPECT_EQ(pozorovatel.zauzleni.size(), 1u);
+    EXPECT_EQ(b.pozorovatel.zauzleni.size(), 1u);
     EXPECT_EQ(beh.PocetKroku, 0);
 }
 
