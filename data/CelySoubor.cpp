@@ -75,16 +75,19 @@ CelySoubor::CelySoubor(const QString& cil, ProTabulku) : cil_(QFileInfo(cil).abs
 }
 
 // The new file gets a name of its own that starts with a dot, beside the target, and the
-// target's permissions when there is one; O_EXCL never opens an existing file or a link.
+// target's permissions when there is one; a file that is new gets 0666 narrowed by the
+// umask, as any new file. O_EXCL never opens an existing file or a link.
 void CelySoubor::vytvor() {
     struct stat udaje {};
     mode_t prava = 0666;
+    bool praveCile = false;
     if (::lstat(QFile::encodeName(cil_).constData(), &udaje) == 0) {
         if (S_ISLNK(udaje.st_mode))
             nelze(QStringLiteral("vytvořit"), cil_, ELOOP);
         if (S_ISDIR(udaje.st_mode))
             nelze(QStringLiteral("vytvořit"), cil_, EISDIR);
         prava = udaje.st_mode & 07777;
+        praveCile = true;
     } else if (errno != ENOENT) {
         nelze(QStringLiteral("vytvořit"), cil_, errno);
     }
@@ -98,7 +101,8 @@ void CelySoubor::vytvor() {
         const int fd = ::open(QFile::encodeName(docasna_).constData(),
                               O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, prava);
         if (fd >= 0) {
-            ::fchmod(fd, prava);  // the umask does not narrow the target's own permissions
+            if (praveCile)
+                ::fchmod(fd, prava);  // the umask does not narrow the target's own permissions
             ::close(fd);
             return;
         }

@@ -54,6 +54,38 @@ TEST_F(CelySouborTest, ReplacesTheContentKeepsPermissionsAndLeavesNothingBeside)
     EXPECT_EQ(obsahSlozky(), QStringList{QStringLiteral("vysledek.txt")});
 }
 
+// A new file gets 0666 narrowed by the umask; an existing target keeps its own permissions,
+// even those the umask would narrow.
+TEST_F(CelySouborTest, ANewFileFollowsTheUmaskAnExistingOneKeepsItsPermissions) {
+    struct Pripad {
+        mode_t umaska;
+        const char* jmeno;
+        int stavajici;  // the target's permissions, or -1 for a file that does not exist yet
+        mode_t ocekavana;
+    };
+    const Pripad pripady[] = {
+        {022, "novy-022.txt", -1, 0644},
+        {077, "novy-077.txt", -1, 0600},
+        {0, "novy-000.txt", -1, 0666},
+        {022, "stary-666.txt", 0666, 0666},
+        {077, "stary-640.txt", 0640, 0640},
+    };
+    for (const Pripad& pripad : pripady) {
+        SCOPED_TRACE(pripad.jmeno);
+        const QString cil = soubor(pripad.jmeno);
+        if (pripad.stavajici >= 0) {
+            zapisSoubor(cil, "stary");
+            ASSERT_EQ(::chmod(QFile::encodeName(cil).constData(), mode_t(pripad.stavajici)), 0);
+        }
+        const mode_t puvodni = ::umask(pripad.umaska);
+        data::zapisCelySoubor(cil, "novy");
+        ::umask(puvodni);
+        struct stat udaje {};
+        ASSERT_EQ(::stat(QFile::encodeName(cil).constData(), &udaje), 0);
+        EXPECT_EQ(udaje.st_mode & 07777, pripad.ocekavana);
+    }
+}
+
 // A link is never written through, and a folder or a table of the program is never replaced.
 TEST_F(CelySouborTest, RefusesLinksFoldersAndTablesNamingTheReason) {
     const QString tabulka = soubor("mashiny.dbf");
