@@ -26,6 +26,8 @@ TVkladForm::TVkladForm(QWidget* parent)
     setTabOrder(Edit1, OKButton);
     setTabOrder(OKButton, Zrusit);
 
+    // Enter in the one-line edit confirms as "Budiž" does; no button is the window's default.
+    connect(Edit1, &QLineEdit::returnPressed, this, &TVkladForm::OKButtonClick);
     connect(OKButton, &QPushButton::clicked, this, &TVkladForm::OKButtonClick);
     connect(Zrusit, &QPushButton::clicked, this, &TVkladForm::ZrusitClick);
 }

@@ -3,7 +3,10 @@
 #include "OknaZadani.h"
 #include "data/OperaceForm.h"
 
+#include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <memory>
 
 namespace {
@@ -253,6 +256,43 @@ TEST_F(EditorOperaci, KliknutiNaVyrobekUkazeJehoOperaceANastaviTlacitka) {
     QTest::keyClick(okno().DBGrid2, Qt::Key_Down);
     EXPECT_EQ(uloziste.Table3.filtr(), QStringLiteral("idv=2"));
     EXPECT_FALSE(tlacitkaOperaciZapnuta());
+}
+
+// From the keyboard alone: Enter on the focused "Nový", each input box typed into and
+// confirmed by Enter in its edit; Escape in the time's box adds nothing.
+TEST_F(EditorOperaci, VstupSePotvrdiEnteremVPoli) {
+    vyberVyrobek(0);
+    const auto napisAStiskni = [](const QString& vyzva, const QString& text, Qt::Key klavesa) {
+        return [=](QWidget* box) {
+            EXPECT_EQ(box->findChild<QLabel*>(QStringLiteral("Label1"))->text(), vyzva);
+            auto* edit = box->findChild<QLineEdit*>(QStringLiteral("Edit1"));
+            edit->selectAll();
+            QTest::keyClicks(edit, text);
+            QTest::keyClick(edit, klavesa);
+        };
+    };
+    struct Pripad {
+        QString jmeno;
+        Qt::Key klavesaCasu;
+        QStringList operace;
+    };
+    const std::vector<Pripad> pripady = {
+        {QStringLiteral("A1"), Qt::Key_Return, {"1|1|1|7|A1|1"}},
+        {QStringLiteral("A2"), Qt::Key_Escape, {"1|1|1|7|A1|1"}},
+        {QStringLiteral("A3"), Qt::Key_Enter, {"1|1|1|7|A1|1", "2|1|1|7|A3|2"}},
+    };
+    for (const Pripad& pripad : pripady) {
+        SCOPED_TRACE(pripad.jmeno.toStdString());
+        Scenar s;
+        s.okno(QStringLiteral("Vkládání hodnot :"),
+               napisAStiskni(jmenoOperace, pripad.jmeno, Qt::Key_Return))
+            .okno(QStringLiteral("Vkládání hodnot :"),
+                  napisAStiskni(casOperace, QStringLiteral("7"), pripad.klavesaCasu));
+        okno().Novy->setFocus();
+        QTest::keyClick(okno().Novy, Qt::Key_Return);
+        OVER_SCENAR(s);
+        EXPECT_EQ(zaznamy(uloziste.Table3), pripad.operace);
+    }
 }
 
 TEST_F(EditorOperaci, NovaOperaceBereVybranyStroj) {
