@@ -1,7 +1,7 @@
 #include "PozorovatelDavky.h"
 
+#include "base/Chyba.h"
 #include "compute/TextovySoubor.h"
-#include "engine/Chyba.h"
 
 #include <utility>
 

@@ -1,7 +1,7 @@
 #include "Volby.h"
 
+#include "base/Chyba.h"
 #include "compute/PravidlaVypoctu.h"
-#include "engine/Chyba.h"
 
 #include <array>
 #include <string_view>

@@ -1,5 +1,6 @@
 #include "VypocetDavky.h"
 
+#include "base/Chyba.h"
 #include "compute/PracovniListy.h"
 #include "compute/PravidlaVypoctu.h"
 #include "compute/Sestava.h"
@@ -10,7 +11,6 @@
 #include "data/Uloziste.h"
 #include "data/ZadaniJobShop.h"
 #include "engine/BehVypoctu.h"
-#include "engine/Chyba.h"
 #include "engine/Naplneni.h"
 #include "gantt/JmenaDiagramu.h"
 #include "gantt/ObrazekDiagramu.h"

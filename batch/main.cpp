@@ -5,7 +5,7 @@
 #include "VypocetDavky.h"
 #include "Volby.h"
 
-#include "engine/Chyba.h"
+#include "base/Chyba.h"
 
 #include <QGuiApplication>
 #include <csignal>

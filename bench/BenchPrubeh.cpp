@@ -2,9 +2,9 @@
 // run in the real progress window (offscreen platform) with the chart off and on, measured
 // in one run of this program and given as ratios to the engine alone.
 #include "PrubehForm.h"
+#include "dialogs/Dialogy.h"
 #include "engine/BehVypoctu.h"
 #include "podpora/Ulohy.h"
-#include "shell/Dialogy.h"
 
 #include <QApplication>
 #include <QCheckBox>

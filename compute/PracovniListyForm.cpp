@@ -1,8 +1,8 @@
 #include "PracovniListyForm.h"
 
 #include "StrankyListu.h"
-#include "shell/Dialogy.h"
-#include "shell/Ovladace.h"
+#include "dialogs/Dialogy.h"
+#include "dialogs/Ovladace.h"
 
 #include <QHBoxLayout>
 #include <QPageLayout>

@@ -1,9 +1,9 @@
 #include "PrubehForm.h"
 
 #include "TextovySoubor.h"
-#include "engine/Chyba.h"
-#include "shell/Dialogy.h"
-#include "shell/Ovladace.h"
+#include "base/Chyba.h"
+#include "dialogs/Dialogy.h"
+#include "dialogs/Ovladace.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>

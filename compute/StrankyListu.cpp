@@ -1,7 +1,7 @@
 #include "StrankyListu.h"
 
+#include "base/Chyba.h"
 #include "data/CelyPdf.h"
-#include "engine/Chyba.h"
 #include "engine/Hodiny.h"
 
 #include <QFont>

@@ -1,8 +1,8 @@
 #include "TextovySoubor.h"
 
+#include "base/Chyba.h"
 #include "data/CelySoubor.h"
 #include "data/Disk.h"
-#include "engine/Chyba.h"
 
 #include <QFileInfo>
 #include <QStringDecoder>

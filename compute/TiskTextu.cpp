@@ -1,6 +1,6 @@
 #include "TiskTextu.h"
 
-#include "engine/Chyba.h"
+#include "base/Chyba.h"
 
 #include <QFontMetrics>
 #include <QPagedPaintDevice>

@@ -7,13 +7,13 @@
 #include "TextovySoubor.h"
 #include "TiskTextu.h"
 #include "ZadaniZTabulek.h"
-#include "engine/Chyba.h"
+#include "base/Chyba.h"
+#include "dialogs/Dialogy.h"
+#include "dialogs/Ovladace.h"
 #include "engine/Naplneni.h"
 #include "engine/TextyVypoctu.h"
 #include "gantt/GanttForm.h"
 #include "gantt/JmenaDiagramu.h"
-#include "shell/Dialogy.h"
-#include "shell/Ovladace.h"
 
 #include <QCheckBox>
 #include <QDate>

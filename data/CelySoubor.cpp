@@ -2,7 +2,7 @@
 
 #include "Disk.h"
 #include "Tabulka.h"
-#include "engine/Chyba.h"
+#include "base/Chyba.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
 #include "Csv.h"
 
-#include "engine/Chyba.h"
+#include "base/Chyba.h"
 
 #include <QStringDecoder>
 

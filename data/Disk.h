@@ -6,7 +6,7 @@
 // Every step first passes a named point. Tests install a watcher there that makes the step
 // fail with a chosen errno, or ends the process, to show that a failure or a kill at any
 // point leaves every file in a whole state.
-#include "engine/Chyba.h"
+#include "base/Chyba.h"
 
 #include <QString>
 #include <functional>

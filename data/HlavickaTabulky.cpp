@@ -1,6 +1,6 @@
 #include "HlavickaTabulky.h"
 
-#include "engine/Chyba.h"
+#include "base/Chyba.h"
 
 #include <QStringList>
 

@@ -3,7 +3,7 @@
 #include "CelySoubor.h"
 #include "Csv.h"
 #include "KontrolaVstupu.h"
-#include "engine/Chyba.h"
+#include "base/Chyba.h"
 
 #include <QHash>
 #include <QRegularExpression>

@@ -1,6 +1,6 @@
 #include "ModelTabulky.h"
 
-#include "engine/Chyba.h"
+#include "base/Chyba.h"
 
 #include <algorithm>
 

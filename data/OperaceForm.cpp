@@ -5,8 +5,8 @@
 #include "MrizkaTabulky.h"
 #include "Nadpis.h"
 #include "PravidlaTabulek.h"
-#include "shell/Dialogy.h"
-#include "shell/Ovladace.h"
+#include "dialogs/Dialogy.h"
+#include "dialogs/Ovladace.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -1,6 +1,6 @@
 // koldrava-sablony DIR: writes the four empty table files into DIR (the "zaloha" templates).
 #include "Tabulka.h"
-#include "engine/Chyba.h"
+#include "base/Chyba.h"
 
 #include <QDir>
 #include <cstdio>

@@ -2,7 +2,7 @@
 
 #include "Disk.h"
 #include "HlavickaTabulky.h"
-#include "engine/Chyba.h"
+#include "base/Chyba.h"
 
 #include <QDate>
 #include <QDir>

@@ -1,7 +1,7 @@
 #include "Tabulka.h"
 
 #include "SouborTabulky.h"
-#include "engine/Chyba.h"
+#include "base/Chyba.h"
 
 #include <QDir>
 #include <QRegularExpression>

@@ -3,7 +3,7 @@
 #include "CelySoubor.h"
 #include "Disk.h"
 #include "Filtr.h"
-#include "engine/Chyba.h"
+#include "base/Chyba.h"
 
 #include <QDir>
 #include <QFile>

@@ -4,7 +4,7 @@
 #include "Filtr.h"
 #include "KontrolaVstupu.h"
 #include "SouborTabulky.h"
-#include "engine/Chyba.h"
+#include "base/Chyba.h"
 
 #include <QDir>
 #include <QFile>

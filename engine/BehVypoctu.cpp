@@ -1,6 +1,6 @@
 #include "BehVypoctu.h"
 
-#include "Chyba.h"
+#include "base/Chyba.h"
 #include "TextyVypoctu.h"
 
 #include <array>

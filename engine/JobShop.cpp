@@ -1,6 +1,6 @@
 #include "JobShop.h"
 
-#include "Chyba.h"
+#include "base/Chyba.h"
 
 #include <charconv>
 #include <cstdint>

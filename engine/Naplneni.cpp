@@ -1,6 +1,6 @@
 #include "Naplneni.h"
 
-#include "Chyba.h"
+#include "base/Chyba.h"
 
 #include <algorithm>
 #include <limits>

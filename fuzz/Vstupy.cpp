@@ -1,5 +1,6 @@
 #include "Vstupy.h"
 
+#include "base/Chyba.h"
 #include "batch/Volby.h"
 #include "compute/PravidlaVypoctu.h"
 #include "data/Csv.h"
@@ -7,7 +8,6 @@
 #include "data/ListZadani.h"
 #include "data/Tabulka.h"
 #include "engine/BehVypoctu.h"
-#include "engine/Chyba.h"
 #include "engine/Hodnoceni.h"
 #include "engine/Naplneni.h"
 #include "podpora/CasDoslovne.h"

@@ -3,8 +3,8 @@
 #include "ObrazRozvrhu.h"
 #include "ObrazekDiagramu.h"
 #include "StrankyDiagramu.h"
-#include "shell/Dialogy.h"
-#include "shell/Ovladace.h"
+#include "dialogs/Dialogy.h"
+#include "dialogs/Ovladace.h"
 
 #include <QHBoxLayout>
 #include <QPageLayout>

@@ -1,8 +1,8 @@
 #include "StrankyDiagramu.h"
 
 #include "ObrazekDiagramu.h"
+#include "base/Chyba.h"
 #include "data/CelyPdf.h"
-#include "engine/Chyba.h"
 
 #include <QPagedPaintDevice>
 #include <QPainter>

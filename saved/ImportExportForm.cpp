@@ -2,10 +2,10 @@
 
 #include "KopieSouboru.h"
 #include "NahradaZadani.h"
+#include "base/Chyba.h"
 #include "data/ListZadani.h"
-#include "engine/Chyba.h"
-#include "shell/Dialogy.h"
-#include "shell/Ovladace.h"
+#include "dialogs/Dialogy.h"
+#include "dialogs/Ovladace.h"
 
 #include <QPushButton>
 

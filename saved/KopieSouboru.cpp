@@ -1,9 +1,9 @@
 #include "KopieSouboru.h"
 
+#include "base/Chyba.h"
 #include "data/CelySoubor.h"
 #include "data/Disk.h"
 #include "data/Uloziste.h"
-#include "engine/Chyba.h"
 
 #include <QDir>
 #include <QFile>

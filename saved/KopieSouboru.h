@@ -18,7 +18,7 @@
 //
 // A program ended at any moment leaves the note or the new copy; the next start sees by the
 // note whether the switch happened, and finishes the change or undoes it.
-#include "engine/Chyba.h"
+#include "base/Chyba.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,6 +1,6 @@
 #include "NahradaZadani.h"
 
-#include "engine/Chyba.h"
+#include "base/Chyba.h"
 
 #include <QDir>
 #include <QTemporaryDir>

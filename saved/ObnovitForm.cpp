@@ -1,8 +1,8 @@
 #include "ObnovitForm.h"
 
 #include "OknaZaloh.h"
-#include "shell/Dialogy.h"
-#include "shell/Ovladace.h"
+#include "dialogs/Dialogy.h"
+#include "dialogs/Ovladace.h"
 
 #include <QPushButton>
 

@@ -1,6 +1,6 @@
 #include "OknaZaloh.h"
 
-#include "shell/Dialogy.h"
+#include "dialogs/Dialogy.h"
 
 #include <QHeaderView>
 

@@ -1,6 +1,6 @@
 #include "SpravaZaloh.h"
 
-#include "engine/Chyba.h"
+#include "base/Chyba.h"
 
 #include "data/Disk.h"
 

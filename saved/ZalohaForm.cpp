@@ -1,8 +1,8 @@
 #include "ZalohaForm.h"
 
 #include "OknaZaloh.h"
-#include "shell/Dialogy.h"
-#include "shell/Ovladace.h"
+#include "dialogs/Dialogy.h"
+#include "dialogs/Ovladace.h"
 
 #include <QEvent>
 #include <QInputDialog>

@@ -1,6 +1,6 @@
 #include "Aplikace.h"
 
-#include "Dialogy.h"
+#include "dialogs/Dialogy.h"
 
 #include <QLibraryInfo>
 #include <QTranslator>

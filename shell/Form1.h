@@ -6,7 +6,7 @@
 //   TForm1 --owns--> data::Uloziste (Table1..Table5)
 //      |--> editors, computation dialog, saving / restoring windows (modal, created per command)
 //      '--> Dialogy::Zprava / Dialogy::Vlozit
-#include "Dialogy.h"
+#include "dialogs/Dialogy.h"
 
 #include "data/Uloziste.h"
 

@@ -1,6 +1,6 @@
 // Koldrava: schedules the production of a small workshop by heuristic search.
 #include "Aplikace.h"
-#include "Dialogy.h"
+#include "dialogs/Dialogy.h"
 #include "Form1.h"
 
 #include <QDir>

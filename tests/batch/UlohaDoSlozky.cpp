@@ -2,7 +2,7 @@
 // program on the same work:  koldrava_davka_uloha FOLDER MACHINES PRODUCTS SEED
 #include "ZadaniVeSlozce.h"
 
-#include "engine/Chyba.h"
+#include "base/Chyba.h"
 
 #include <cstdio>
 #include <string>

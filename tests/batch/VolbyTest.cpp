@@ -1,7 +1,7 @@
 // Reading the command line: defaults, every option in both spellings, the dialog's number
 // rule, how the choices reach a run, and the refusals that name what is wrong.
+#include "base/Chyba.h"
 #include "batch/Volby.h"
-#include "engine/Chyba.h"
 
 #include <gtest/gtest.h>
 

@@ -8,7 +8,7 @@
 #include "TestoveZadani.h"
 #include "ZadaniZTabulek.h"
 #include "data/Disk.h"
-#include "engine/Chyba.h"
+#include "base/Chyba.h"
 #include "engine/Hodiny.h"
 #include "engine/Hodnoceni.h"
 #include "engine/Naplneni.h"

@@ -5,7 +5,7 @@
 #include "TestoveZadani.h"
 #include "TextovySoubor.h"
 #include "ZadaniZTabulek.h"
-#include "engine/Chyba.h"
+#include "base/Chyba.h"
 #include "engine/Hodnoceni.h"
 #include "engine/Naplneni.h"
 

@@ -10,7 +10,7 @@
 #include "TextovySoubor.h"
 #include "VypocetForm.h"
 #include "ZadaniZTabulek.h"
-#include "engine/Chyba.h"
+#include "base/Chyba.h"
 #include "engine/Naplneni.h"
 
 #include <QApplication>

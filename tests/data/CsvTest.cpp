@@ -1,7 +1,7 @@
 // Sheets as CSV text: the bytes written, and what is read from what spreadsheet programs save.
 #include "data/Csv.h"
 
-#include "engine/Chyba.h"
+#include "base/Chyba.h"
 
 #include <gtest/gtest.h>
 

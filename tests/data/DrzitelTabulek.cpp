@@ -2,7 +2,7 @@
 // machine, prints "pripraven" and holds the tables until a line (or the end) arrives on
 // its input.
 #include "Uloziste.h"
-#include "engine/Chyba.h"
+#include "base/Chyba.h"
 
 #include <cstdio>
 #include <iostream>

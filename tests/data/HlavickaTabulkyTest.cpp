@@ -1,8 +1,8 @@
 // The checks of a table file's header, on byte arrays: the first 32 bytes against the file's
 // length, and the field descriptors against the machines table's fields.
+#include "base/Chyba.h"
 #include "data/HlavickaTabulky.h"
 #include "data/SouborTabulky.h"
-#include "engine/Chyba.h"
 
 #include <QFile>
 #include <QTemporaryDir>

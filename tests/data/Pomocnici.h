@@ -3,7 +3,7 @@
 // tables, walking the visible records, and reading a file with an independent dBASE reader.
 #include "Tabulka.h"
 #include "Zaznamy.h"
-#include "engine/Chyba.h"
+#include "base/Chyba.h"
 
 #include <QJsonObject>
 #include <QTemporaryDir>

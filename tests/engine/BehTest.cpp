@@ -1,5 +1,5 @@
 // Run control: preparing a run, the dispatch, the run of all methods, and the progress log.
-#include "engine/Chyba.h"
+#include "base/Chyba.h"
 #include "podpora/Beh.h"
 #include "podpora/Ulohy.h"
 

@@ -1,8 +1,8 @@
 // Tabu search over critical blocks: the optimum of a small classic, moves that keep the
 // product order and the control pairs, the move estimate against exact heads and tails, the
 // run as the observer sees it, and the job-shop reader.
+#include "base/Chyba.h"
 #include "engine/BehVypoctu.h"
-#include "engine/Chyba.h"
 #include "engine/Hodnoceni.h"
 #include "engine/JobShop.h"
 #include "engine/KritickeBloky.h"

@@ -1,5 +1,5 @@
 // Building the model from table rows, the control pairs, copies, and the input check.
-#include "engine/Chyba.h"
+#include "base/Chyba.h"
 #include "engine/Naplneni.h"
 #include "podpora/Pomocnici.h"
 

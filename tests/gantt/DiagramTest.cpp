@@ -1,7 +1,7 @@
 // The chart drawn into an image: bars on their seconds, rows, legend, title, end line,
 // axis, scaling and scrolling heights, labels and tooltips, and its PNG file.
 #include "Priklady.h"
-#include "engine/Chyba.h"
+#include "base/Chyba.h"
 #include "engine/Hodiny.h"
 #include "gantt/Diagram.h"
 #include "gantt/ObrazekDiagramu.h"

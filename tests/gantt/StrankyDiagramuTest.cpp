@@ -2,8 +2,8 @@
 // pages down for many machines, each read back from a PDF file; a PDF written whole or not.
 #include "Priklady.h"
 #include "TextPdf.h"
+#include "base/Chyba.h"
 #include "data/Disk.h"
-#include "engine/Chyba.h"
 #include "gantt/StrankyDiagramu.h"
 
 #include <QDir>

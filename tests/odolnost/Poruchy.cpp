@@ -4,7 +4,7 @@
 #include "data/Tabulka.h"
 #include "saved/SpravaZaloh.h"
 
-#include "engine/Chyba.h"
+#include "base/Chyba.h"
 
 #include <QDir>
 #include <QDirIterator>

@@ -2,8 +2,8 @@
 // every rule the editors keep, the refusal that leaves the current input as it was, and the
 // round trip through export and import.
 #include "Zadani.h"
+#include "base/Chyba.h"
 #include "data/ListZadani.h"
-#include "engine/Chyba.h"
 #include "saved/NahradaZadani.h"
 
 #include <QStringEncoder>

@@ -6,9 +6,9 @@
 // saved input must be the old or the new one, whole, and the start must work.
 #include "PracovniSlozka.h"
 #include "Zaznamy.h"
+#include "base/Chyba.h"
 #include "data/Disk.h"
 #include "data/Uloziste.h"
-#include "engine/Chyba.h"
 #include "saved/SpravaZaloh.h"
 
 #include <QDir>

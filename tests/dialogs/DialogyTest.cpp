@@ -1,7 +1,7 @@
 // The message and input dialogs, answered as a person would.
 #include "Scenar.h"
-#include "shell/Dialogy.h"
-#include "shell/ZpravaForm.h"
+#include "dialogs/Dialogy.h"
+#include "dialogs/ZpravaForm.h"
 
 #include <QLabel>
 #include <QPushButton>
