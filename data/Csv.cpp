@@ -31,6 +31,10 @@ QString vUvozovkachJeLiTreba(const QString& pole) {
 }
 
 QString dekoduj(QByteArray bajty) {
+    // A sheet saved as "Unicode text" is UTF-16 with its byte-order mark, which the decoder
+    // takes off; no Windows-1250 sheet starts with "˙ţ" or "ţ˙".
+    if (bajty.startsWith("\xFF\xFE") || bajty.startsWith("\xFE\xFF"))
+        return QStringDecoder(QStringDecoder::Utf16).decode(bajty);
     if (bajty.startsWith(znackaUtf8))
         bajty.remove(0, znackaUtf8.size());
     // The mark is taken off once, here; a second one belongs to the first field.

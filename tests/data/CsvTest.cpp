@@ -16,6 +16,11 @@ QByteArray windows1250(const char* utf8) {
     return kodovani.encode(QString::fromUtf8(utf8));
 }
 
+QByteArray utf16(const QString& text, bool bigEndian) {
+    QStringEncoder kodovani(bigEndian ? QStringEncoder::Utf16BE : QStringEncoder::Utf16LE);
+    return kodovani.encode(text);
+}
+
 TEST(ZapisCsv, Utf8SeZnackouStrednikyACrLfAUvozovkyJenKdeJsouTreba) {
     const Radky radky{{QStringLiteral("Výrobek"), QStringLiteral("Počet kusů")},
                       {QStringLiteral("a;b"), QStringLiteral("řekl \"ne\"")},
@@ -53,6 +58,10 @@ TEST(PrectiCsv, OddelovaceKodovaniUvozovkyAKonceRadku) {
         {"windows-1250 a strednik", windows1250("Stroj;Čas\r\nFréza, velká;1 200\r\n"), {hlava, radek}},
         {"carka a uvozovky", windows1250("Stroj,Čas\r\n\"Fréza, velká\",1 200"), {hlava, radek}},
         {"tabulator a samotne CR", windows1250("Stroj\tČas\rFréza, velká\t1 200\r"), {hlava, radek}},
+        {"utf-16 little endian se znackou a tabulatorem (unicode text tabulkoveho kalkulatoru)",
+         utf16(QStringLiteral("\uFEFFStroj\tČas\r\nFréza, velká\t1 200\r\n"), false), {hlava, radek}},
+        {"utf-16 big endian se znackou", utf16(QStringLiteral("\uFEFFStroj;Čas\nFréza, velká;1 200\n"), true),
+         {hlava, radek}},
         {"prazdne radky zustavaji na svem miste",
          "a;b\r\n\r\n;\r\nc;d\r\n",
          {{"a", "b"}, {}, {"", ""}, {"c", "d"}}},
