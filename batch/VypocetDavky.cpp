@@ -177,7 +177,13 @@ void zapisZadani(const VolbyVypoctu& volby) {
         data::Uloziste drzitel;
         if (QFileInfo(slozka).isDir())
             drzitel.zamkniSlozku(QDir(slozka).absolutePath(), data::Rezim::Exkluzivni);
-        data::zapisTabulky(vstup, slozka);
+        try {
+            data::zapisTabulky(vstup, slozka);
+        } catch (const Chyba& chyba) {
+            throw Chyba(QStringLiteral("Tabulky zadání nelze zapsat do adresáře %1, zůstávají v něm beze změny:\n%2")
+                            .arg(vUvozovkach(slozka), QString::fromStdString(chyba.what()))
+                            .toStdString());
+        }
     }
     if (volby.zapsatCsv) data::zapisSouborCsv(vstup, zUtf8(*volby.zapsatCsv));
 }

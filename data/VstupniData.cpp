@@ -232,13 +232,10 @@ void zapisTabulky(const VstupniData& vstup, const QString& slozka) {
     try {
         for (const auto& [definice, zaznamy] : tabulky)
             zapisNovouTabulku(*definice, nova(*definice), *zaznamy);
-    } catch (const Chyba& chyba) {
+    } catch (const Chyba&) {
         for (const auto& [definice, zaznamy] : tabulky)
             QFile::remove(nova(*definice));
-        throw Chyba(QStringLiteral("Tabulky zadání nelze zapsat do adresáře „%1“, zůstávají v něm "
-                                   "beze změny:\n%2")
-                        .arg(QDir::toNativeSeparators(slozka), QString::fromUtf8(chyba.what()))
-                        .toStdString());
+        throw;
     }
     for (const auto& [definice, zaznamy] : tabulky) {
         const QString tabulka = cil.filePath(definice->soubor);

@@ -74,8 +74,8 @@ VstupniData zTabulek(Tabulka& stroje, Tabulka& vyrobky, Tabulka& operace);
 VstupniData zadaniZeSouboru(const QString& cesta, VstupniData (*cti)(const QByteArray& obsah));
 
 // Writes the input as "mashiny.dbf", "vyrobky.dbf" and "operace.dbf" in `slozka` (made when
-// missing; files of those names are replaced). An input with faults (zavadyVstupu) is
-// refused with Chyba listing them, before anything is written.
+// missing; files of those names are replaced, all three or none). An input with faults
+// (zavadyVstupu) is refused with Chyba listing them, before anything is written.
 void zapisTabulky(const VstupniData& vstup, const QString& slozka);
 
 }  // namespace data

@@ -15,7 +15,13 @@ void nahradZadani(data::Uloziste& uloziste, const data::VstupniData& vstup,
         throw Chyba(QStringLiteral("V adresáři %1 nelze vytvořit dočasný adresář.")
                         .arg(vUvozovkach(uloziste.PracovniAdresar))
                         .toStdString());
-    data::zapisTabulky(vstup, nove.path());
+    try {
+        data::zapisTabulky(vstup, nove.path());
+    } catch (const Chyba& chyba) {
+        throw Chyba((QStringLiteral("Zadání nelze načíst, současné zadání zůstává beze změny:\n") +
+                     QString::fromStdString(chyba.what()))
+                        .toStdString());
+    }
 
     QStringList soubory;
     for (const data::Tabulka* tabulka : {&uloziste.Table1, &uloziste.Table2, &uloziste.Table3})

@@ -3,10 +3,13 @@
 // round trip through export and import.
 #include "Zadani.h"
 #include "base/Chyba.h"
+#include "data/Disk.h"
 #include "data/ListZadani.h"
 #include "saved/NahradaZadani.h"
 
 #include <QStringEncoder>
+
+#include <cerrno>
 
 namespace {
 
@@ -146,6 +149,20 @@ TEST_F(ImportCsv, SouborPorusujiciPravidloSeOdmitneASoucasneZadaniZustane) {
         EXPECT_EQ(obsahZadani(uloziste), puvodni) << pripad.nazev;
         EXPECT_EQ(souboryZadani(slozka.cesta()), soubory) << pripad.nazev;
     }
+}
+
+// A full disk while the new tables are written: the message says that the current input
+// stays, and it does, table files and all.
+TEST_F(ImportCsv, PlnyDiskPriZapisuNechaSoucasneZadani) {
+    const QStringList puvodni = obsahZadani(uloziste);
+    const auto soubory = souboryZadani(slozka.cesta());
+    data::nastavHlidaceZapisu([](const char* bod) { return std::string(bod) == "zápis tabulky" ? ENOSPC : 0; });
+    const QString zprava = importuj(znacka + utf8(hlavicka + QStringLiteral("Kolo;1;1;Vrtání;Vrtačka;0;5\r\n")));
+    data::nastavHlidaceZapisu({});
+    EXPECT_TRUE(zprava.startsWith(QStringLiteral("Zadání nelze načíst, současné zadání zůstává beze změny:\n")))
+        << zprava.toStdString();
+    EXPECT_EQ(obsahZadani(uloziste), puvodni);
+    EXPECT_EQ(souboryZadani(slozka.cesta()), soubory);
 }
 
 TEST_F(ImportCsv, ZpravaUvadiPrvnich20ChybAPocetDalsich) {
