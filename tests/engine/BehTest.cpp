@@ -184,6 +184,7 @@ TEST(Prubeh, RecordHoldsTagsAndValuesUpToTheFirstEmptySlot) {
     const Pripad pripady[] = {
         {LokalniMinimum, NejstrmejsiSpad, VsechnyVetsi, {4310, 4100, 3900}, "\r\n\r\n LOK_S  V 4310 4100 3900 "},
         {Tabu, NejstrmejsiSpad, Shift, {-1, -1, 70}, "\r\n\r\n TABU  S -1 -1 70 "},
+        {Tabu, NejstrmejsiSpad, KritickeBloky, {-1, 56, 55}, "\r\n\r\n TABU  K -1 56 55 "},
         {LokalniMinimum, NahodnySpad, VsechnyVetsi, {55, 0, 40}, "\r\n\r\n LOK_N  V 55 "},
         {Vsechny, NejstrmejsiSpad, Shift, {}, "\r\n\r\n VSECHNY  S 0 "},
         {Zihani, NejstrmejsiSpad, VsechnyVetsi, dvacet, dvacetText.c_str()},
