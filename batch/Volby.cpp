@@ -39,6 +39,16 @@ std::string soubor(const std::string& volba, const std::string& hodnota) {
     return hodnota;
 }
 
+// The chart is written as PNG or PDF by the name's ending; any other ending would get the
+// PNG data under a name that promises something else.
+std::string souborDiagramu(const std::string& volba, const std::string& hodnota) {
+    const QString jmeno = QString::fromStdString(soubor(volba, hodnota));
+    if (!jmeno.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive) &&
+        !jmeno.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive))
+        throw Chyba("Volba " + volba + ": název souboru \"" + hodnota + "\" musí končit na .png nebo .pdf.");
+    return hodnota;
+}
+
 std::string slozka(const std::string& volba, const std::string& hodnota) {
     if (hodnota.empty()) throw Chyba("Volba " + volba + ": prázdný název složky.");
     return hodnota;
@@ -106,7 +116,7 @@ constexpr std::array<VolbaSHodnotou, 19> VolbySHodnotou{{
          v.vystup = slozka(volba, hodnota);
      }},
     {"--gantt", [](VolbyVypoctu& v, const std::string& volba, const std::string& hodnota) {
-         v.gantt = soubor(volba, hodnota);
+         v.gantt = souborDiagramu(volba, hodnota);
      }},
     {"--pracovni-listy", [](VolbyVypoctu& v, const std::string& volba, const std::string& hodnota) {
          v.pracovniListy = soubor(volba, hodnota);
@@ -221,6 +231,7 @@ const std::string& textNapovedy() {
         "  --vystup DIR      složka pro vysledek.txt a Prubeh.txt (výchozí: aktuální složka)\n"
         "  --gantt FILE.png  po nalezení řešení uloží Ganttův diagram nejlepšího rozvrhu\n"
         "                    jako obrázek PNG, nebo jako PDF, končí-li název na .pdf\n"
+        "                    (jiný konec názvu než .png a .pdf se odmítne)\n"
         "  --pracovni-listy FILE.pdf\n"
         "                    po nalezení řešení uloží pracovní listy strojů jako PDF\n"
         "  --rozvrh-csv FILE po nalezení řešení uloží rozvrh jako tabulku CSV\n"

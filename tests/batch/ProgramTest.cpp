@@ -580,6 +580,12 @@ TEST(Program, GanttovDiagramDoPngNeboPdf) {
     EXPECT_EQ(spatne.kod, 2);
     EXPECT_TRUE(spatne.chyby.contains("neni/rozvrh.png")) << spatne.chyby.toStdString();
 
+    // A name that is neither .png nor .pdf is refused before anything is computed.
+    const KonecProgramu jpg = s.spust({"--metoda", "tabu", "--kroky", "40", "--gantt", "rozvrh.jpg"});
+    EXPECT_EQ(jpg.kod, 2);
+    EXPECT_TRUE(jpg.chyby.contains("musí končit na .png nebo .pdf")) << jpg.chyby.toStdString();
+    EXPECT_FALSE(QFile::exists(s.soubor("rozvrh.jpg")));
+
     VstupniTabulky uvazne;
     uvazne.stroje = {{1, "Lis", 5}};
     uvazne.vyrobky = {{1, "Víko", 3}};
