@@ -2,7 +2,9 @@
 
 #include "base/Chyba.h"
 #include "compute/PravidlaVypoctu.h"
+#include "engine/BehVypoctu.h"
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 
@@ -227,7 +229,8 @@ const std::string& textNapovedy() {
         "  --seed N          semeno náhodného generátoru pro opakovatelný náhodný spád,\n"
         "                    žíhání a kritické bloky s jedním vláknem (výchozí: z hodin)\n"
         "  --vlakna N        počet nezávislých prohledávání kritických bloků ve vláknech\n"
-        "                    (výchozí 1)\n"
+        "                    (výchozí 1; nejvýše počet jader procesoru, větší N se na něj\n"
+        "                    sníží)\n"
         "  --vystup DIR      složka pro vysledek.txt a Prubeh.txt (výchozí: aktuální složka)\n"
         "  --gantt FILE.png  po nalezení řešení uloží Ganttův diagram nejlepšího rozvrhu\n"
         "                    jako obrázek PNG, nebo jako PDF, končí-li název na .pdf\n"
@@ -264,7 +267,8 @@ ParametryBehu parametryBehu(const VolbyVypoctu& volby) {
     p.ZvolenaMetoda = volby.metoda;
     p.LokalniFunkce = volby.lokalniFunkce;
     p.TypSousedstvi = volby.typSousedstvi;
-    p.PocetVlaken = volby.vlakna;
+    // More walks than cores only share the cores and slow each other down.
+    p.PocetVlaken = std::min(volby.vlakna, BehVypoctu::pocetJader());
     p.ZapisovatPrubeh = volby.zapisovat ? 1 : 0;
     p.ZapisovatVse = volby.vsechnyMetody ? 1 : 0;
     return p;

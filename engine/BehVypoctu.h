@@ -69,6 +69,8 @@ public:
     void Tabu();
     void Tabu_bloky();
     int pocetVlaken() const;
+    // The processor's cores, at least 1: the most walks that run side by side.
+    static int pocetJader();
     // Moves of the worker walks in the last critical-block search, for measuring.
     std::uint64_t tahuVlaken() const { return tahuVlaken_; }
     // The shortest earliest-start production time any walk of it met.

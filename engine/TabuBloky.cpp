@@ -78,10 +78,9 @@ void pracuj(const UlohaBloku& uloha, const Rozvrh& zadani, const PoradiBloku& st
 
 }  // namespace
 
-int BehVypoctu::pocetVlaken() const {
-    if (PocetVlaken > 0) return PocetVlaken;
-    return std::max(1, int(std::thread::hardware_concurrency()));
-}
+int BehVypoctu::pocetJader() { return std::max(1, int(std::thread::hardware_concurrency())); }
+
+int BehVypoctu::pocetVlaken() const { return PocetVlaken > 0 ? PocetVlaken : pocetJader(); }
 
 void BehVypoctu::Tabu_bloky() {
     zacniMetodu(MetodaVypoctu::Tabu);

@@ -2,6 +2,7 @@
 // rule, how the choices reach a run, and the refusals that name what is wrong.
 #include "base/Chyba.h"
 #include "batch/Volby.h"
+#include "engine/BehVypoctu.h"
 
 #include <gtest/gtest.h>
 
@@ -213,7 +214,11 @@ TEST(Volby, KritickeBlokyAVlakna) {
     EXPECT_EQ(parametry({"--metoda", "tabu"}).PocetVlaken, 1) << "one walk unless asked";
     const ParametryBehu beh = parametry({"--metoda", "tabu", "--sousedstvi", "kriticke", "--vlakna", "6", "--jssp", "ft06"});
     EXPECT_EQ(beh.TypSousedstvi, Sousedstvi::KritickeBloky);
-    EXPECT_EQ(beh.PocetVlaken, 6);
+    const int jader = BehVypoctu::pocetJader();
+    EXPECT_EQ(beh.PocetVlaken, std::min(6, jader));
+    // More walks than cores are cut down to the cores.
+    for (const std::string& vlakna : {std::to_string(jader), std::to_string(jader + 1), std::string("2147483647")})
+        EXPECT_EQ(parametry({"--vlakna", vlakna}).PocetVlaken, jader) << vlakna;
     EXPECT_EQ(prectiVolby({"--jssp", "ft06"}).jssp, "ft06");
 }
 
