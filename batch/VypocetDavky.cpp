@@ -70,6 +70,12 @@ compute::VysledekSestavy vysledekSestavy(const VolbyVypoctu& volby, const Vysled
     return s;
 }
 
+// An input that breaks the editors' rules is refused under `uvod` with all its faults.
+void odmitniZavady(const data::VstupniData& vstup, const QString& uvod) {
+    if (const QStringList zavady = data::zavadyVstupu(vstup); !zavady.isEmpty())
+        throw Chyba((uvod + zavady.join(QLatin1Char('\n'))).toStdString());
+}
+
 // The outputs the options ask for, of the best schedule.
 void zapisVystupy(const VolbyVypoctu& volby, const Rozvrh& nejlepsi, const VstupniTabulky& vstup,
                   const compute::VysledekSestavy& popis) {
@@ -104,6 +110,8 @@ std::string souborPrubehu(const VolbyVypoctu& volby) {
 class DocasneTabulky {
 public:
     explicit DocasneTabulky(const data::VstupniData& vstup) {
+        // The tables are only the way to compute on the input: its faults are the input's.
+        odmitniZavady(vstup, QStringLiteral("Zadání nelze použít, porušuje pravidla editorů:\n"));
         if (!slozka_.isValid())
             throw Chyba("Nelze vytvořit dočasnou složku pro tabulky zadání.");
         data::zapisTabulky(vstup, slozka_.path());
@@ -166,10 +174,7 @@ data::VstupniData nactiZadani(const VolbyVypoctu& volby) {
 
 void zapisZadani(const VolbyVypoctu& volby) {
     const data::VstupniData vstup = nactiZadani(volby);
-    if (const QStringList zavady = data::zavadyVstupu(vstup); !zavady.isEmpty())
-        throw Chyba((QStringLiteral("Zadání nelze zapsat, porušuje pravidla editorů:\n") +
-                     zavady.join(QLatin1Char('\n')))
-                        .toStdString());
+    odmitniZavady(vstup, QStringLiteral("Zadání nelze zapsat, porušuje pravidla editorů:\n"));
     if (volby.zapsatTabulky) {
         // Tables written under a running copy of the program would replace its open input
         // behind its back: a folder it holds is refused, and held while the tables are written.

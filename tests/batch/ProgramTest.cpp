@@ -425,6 +425,11 @@ TEST(Program, ChybnyListNeboZadaniKZapsani) {
         {"tables against the editors' rules", [&](const SlozkaVypoctu& s) { s.zapis(dvaLisy); },
          {"--zapsat-csv", "z.csv", "--zapsat-tabulky", "t"},
          "Zadání nelze zapsat, porušuje pravidla editorů:\n"},
+        {"job-shop file against the editors' rules, writing", jobShop("1 1\n0 10000\n"),
+         {"--jssp", "uloha.txt", "--zapsat-tabulky", "t"},
+         "Zadání nelze zapsat, porušuje pravidla editorů:\nOperace 1 „Operace 1.1“: číslo je větší než 9999\n"},
+        {"job-shop file against the editors' rules, computing", jobShop("1 1\n0 10000\n"), {"--jssp", "uloha.txt"},
+         "Zadání nelze použít, porušuje pravidla editorů:\nOperace 1 „Operace 1.1“: číslo je větší než 9999\n"},
     };
     for (const auto& p : pripady) {
         SCOPED_TRACE(p.nazev);
