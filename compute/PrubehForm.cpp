@@ -88,13 +88,13 @@ void TPrubehForm::FormCreate() {
     try {
         compute::vytvorPrazdny(souborPrubehu_);
     } catch (const Chyba& chyba) {
-        Dialogy::Zprava(QString::fromUtf8(chyba.what()), 1);
+        Dialogy::Zprava(QString::fromUtf8(chyba.what()), DruhZpravy::Oznameni);
     }
 }
 
 void TPrubehForm::Stavove_tlacitkoClick() {
     if (vypocetBezi_) {
-        if (Dialogy::Zprava(QStringLiteral("Opravdu chcete přerušit výpočet ??"), 2)) {
+        if (Dialogy::Zprava(QStringLiteral("Opravdu chcete přerušit výpočet ??"), DruhZpravy::Otazka)) {
             Stavove_tlacitko->setEnabled(false);
             preruseni_ = true;
         }
@@ -194,7 +194,7 @@ void TPrubehForm::Graf_ukaz(int hodnota, int krok) {
 }
 
 void TPrubehForm::oznamZauzleni(const std::string& zprava) {
-    Dialogy::Zprava(text(zprava), 1);
+    Dialogy::Zprava(text(zprava), DruhZpravy::Oznameni);
 }
 
 void TPrubehForm::zpracujUdalosti() {
@@ -211,6 +211,6 @@ void TPrubehForm::Zapis_do_souboru(const std::string& zaznam) {
     try {
         compute::pripoj(souborPrubehu_, compute::doWindows1250(text(zaznam)));
     } catch (const Chyba& chyba) {
-        Dialogy::Zprava(QString::fromUtf8(chyba.what()), 1);
+        Dialogy::Zprava(QString::fromUtf8(chyba.what()), DruhZpravy::Oznameni);
     }
 }

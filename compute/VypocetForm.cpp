@@ -256,13 +256,13 @@ void TVypocetForm::FormCreate() {
         Kontrolni = Naplneni_Kontrolni(Zadani);
     } catch (const Chyba& chyba) {
         zamitnuti_ = QString::fromUtf8(chyba.what());
-        Dialogy::Zprava(zamitnuti_, 1);
+        Dialogy::Zprava(zamitnuti_, DruhZpravy::Oznameni);
     }
     // A report that cannot be written is said; the dialog opens all the same.
     try {
         Zobraz(Zadani);
     } catch (const Chyba& chyba) {
-        Dialogy::Zprava(QString::fromUtf8(chyba.what()), 1);
+        Dialogy::Zprava(QString::fromUtf8(chyba.what()), DruhZpravy::Oznameni);
     }
 }
 
@@ -298,7 +298,7 @@ void TVypocetForm::Zapis_prubehuClick() {
     Co_zapisovat->setEnabled(true);
     Dialogy::Zprava(QStringLiteral(" Pruběh vypočtu se uloží po 500 krocích do souboru prubeh.txt. "
                                    "Při příštím výpočtu se smaže !!!"),
-                    1);
+                    DruhZpravy::Oznameni);
 }
 
 void TVypocetForm::Co_zapisovatClick() {
@@ -306,7 +306,7 @@ void TVypocetForm::Co_zapisovatClick() {
         return;
     if (!Dialogy::Zprava(QStringLiteral(" Při vypočtu se vyzkouší všechny metody, výpočet bude trvat "
                                         "delší chvíli !!  Pokračovat ?"),
-                         2))
+                         DruhZpravy::Otazka))
         Co_zapisovat->setItemIndex(0);
 }
 
@@ -317,11 +317,11 @@ void TVypocetForm::vypocetClick() {
     const std::optional<QString> chyba = compute::prevedCisla(
         {Edit1->text(), Edit2->text(), Edit3->text(), Edit4->text(), Edit5->text()}, Cisla);
     if (chyba) {
-        Dialogy::Zprava(*chyba, 1);
+        Dialogy::Zprava(*chyba, DruhZpravy::Oznameni);
         return;
     }
     if (!zamitnuti_.isEmpty()) {
-        Dialogy::Zprava(zamitnuti_, 1);
+        Dialogy::Zprava(zamitnuti_, DruhZpravy::Oznameni);
         return;
     }
     const ParametryBehu parametry = parametryBehu();
@@ -330,7 +330,7 @@ void TVypocetForm::vypocetClick() {
     try {
         Kontrola_Kriteria(vstup_, parametry.Kriterium);
     } catch (const Chyba& odmitnuti) {
-        Dialogy::Zprava(QString::fromUtf8(odmitnuti.what()), 1);
+        Dialogy::Zprava(QString::fromUtf8(odmitnuti.what()), DruhZpravy::Oznameni);
         return;
     }
     Memo1->clear();
@@ -349,7 +349,7 @@ void TVypocetForm::vypocetClick() {
         Label5->setText(popis + QStringLiteral("NENALEZEN"));
         Label5->adjustSize();
         povol({tisk, Ulozit, Gantt, Listy}, false);
-        Dialogy::Zprava(nenalezen, 1);
+        Dialogy::Zprava(nenalezen, DruhZpravy::Oznameni);
         return;
     }
     Label5->setText(popis + QString::number(DosazenyCas) + QStringLiteral(" s"));
@@ -357,7 +357,7 @@ void TVypocetForm::vypocetClick() {
     povol({tisk, Ulozit, Gantt, Listy}, true);
     Zobraz(Vysledek);
     if (CheckBox1->isChecked() && DosazenyCas > Cisla.HledanyCas)
-        Dialogy::Zprava(QStringLiteral("Řešení bylo nalezeno, bohužel je větší než zadaný čas !!!"), 1);
+        Dialogy::Zprava(QStringLiteral("Řešení bylo nalezeno, bohužel je větší než zadaný čas !!!"), DruhZpravy::Oznameni);
 }
 
 // The run's parameters as the controls and the checked numbers give them. Selections of

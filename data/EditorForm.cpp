@@ -92,7 +92,7 @@ void TEditorForm::NovyClick() {
         const QStringList zpravy = data::zpravyNovehoZaznamu(
             data::zpravaJmena(jmeno.druh, data::Pojmenovani::Novy), cislo.druh, popis.zpravyCisla);
         for (const QString& zprava : zpravy)
-            Dialogy::Zprava(zprava, 1);
+            Dialogy::Zprava(zprava, DruhZpravy::Oznameni);
         if (zpravy.isEmpty())
             pridejJedinecny(jmeno.jmeno, cislo.hodnota);
     }
@@ -104,7 +104,7 @@ void TEditorForm::NovyClick() {
 void TEditorForm::pridejJedinecny(const QString& jmeno, int cislo) {
     const data::Tabulka::Zalozka zalozka = tabulka.zapamatuj();
     if (tabulka.najdi(QStringLiteral("JMENO"), jmeno)) {
-        Dialogy::Zprava(existujiciJmeno, 1);
+        Dialogy::Zprava(existujiciJmeno, DruhZpravy::Oznameni);
     } else {
         const int id = data::posledniId(tabulka) + 1;
         tabulka.pridej();
@@ -126,7 +126,7 @@ void TEditorForm::Zmenit_jmeClick() {
         jmeno.druh, data::Pojmenovani::Prejmenovani,
         [&] { return data::maJmeno(tabulka, jmeno.jmeno); }, existujiciJmenoPuvodni);
     if (!zprava.isEmpty()) {
-        Dialogy::Zprava(zprava, 1);
+        Dialogy::Zprava(zprava, DruhZpravy::Oznameni);
         return;
     }
     tabulka.uprav();
@@ -141,7 +141,7 @@ void TEditorForm::Zmenit_cisloClick() {
     const data::PosudekCisla cislo =
         data::posudCislo(cisloText, popis.nejmensiCislo, data::nejvyssiCislo);
     if (const QString zprava = data::zpravaCisla(cislo.druh, popis.zpravyCisla); !zprava.isEmpty()) {
-        Dialogy::Zprava(zprava, 1);
+        Dialogy::Zprava(zprava, DruhZpravy::Oznameni);
         return;
     }
     tabulka.uprav();
@@ -152,8 +152,8 @@ void TEditorForm::Zmenit_cisloClick() {
 // A record that an operation refers to stays, whichever operations the view shows.
 void TEditorForm::SmazatClick() {
     if (data::maOperace(operace, popis.poleOdkazu, tabulka.cislo(poleId)))
-        Dialogy::Zprava(popis.smazaniOdmitnuto, 1);
-    else if (Dialogy::Zprava(popis.otazkaSmazani.arg(tabulka.text(poleJmeno)), 2))
+        Dialogy::Zprava(popis.smazaniOdmitnuto, DruhZpravy::Oznameni);
+    else if (Dialogy::Zprava(popis.otazkaSmazani.arg(tabulka.text(poleJmeno)), DruhZpravy::Otazka))
         tabulka.smaz();
     nastavStavy();
 }

@@ -123,7 +123,7 @@ void TOperaceForm::NovyClick() {
         const QStringList zpravy = data::zpravyNovehoZaznamu(
             zpravaJmena(jmeno, data::Pojmenovani::Novy), cas.druh, zpravyCasu);
         for (const QString& zprava : zpravy)
-            Dialogy::Zprava(zprava, 1);
+            Dialogy::Zprava(zprava, DruhZpravy::Oznameni);
         if (zpravy.isEmpty()) {
             const int idv = vyrobky.cislo(data::poleVyrobku::IDV);
             const int poradi = data::posledniPoradi(operace, idv) + 1;
@@ -148,7 +148,7 @@ void TOperaceForm::Zmenit_jmeClick() {
     const data::PosudekJmena jmeno =
         data::posudJmeno(jmenoText, operace.sirkaPole(po::JMENO));
     if (const QString zprava = zpravaJmena(jmeno, data::Pojmenovani::Prejmenovani); !zprava.isEmpty()) {
-        Dialogy::Zprava(zprava, 1);
+        Dialogy::Zprava(zprava, DruhZpravy::Oznameni);
         return;
     }
     operace.uprav();
@@ -162,7 +162,7 @@ void TOperaceForm::Zmenit_casClick() {
         return;
     const data::PosudekCisla cas = data::posudCislo(casText, 1, data::nejvyssiCislo);
     if (const QString zprava = data::zpravaCisla(cas.druh, zpravyCasu); !zprava.isEmpty()) {
-        Dialogy::Zprava(zprava, 1);
+        Dialogy::Zprava(zprava, DruhZpravy::Oznameni);
         return;
     }
     operace.uprav();
@@ -174,7 +174,7 @@ void TOperaceForm::Zmenit_casClick() {
 void TOperaceForm::SmazatClick() {
     const QString otazka =
         QStringLiteral("Chcete operaci ") + operace.text(po::JMENO) + QStringLiteral(" opravdu smazat ?");
-    if (Dialogy::Zprava(otazka, 2)) {
+    if (Dialogy::Zprava(otazka, DruhZpravy::Otazka)) {
         const int idv = operace.cislo(po::IDV);
         operace.smaz();
         data::precislujPoradi(operace, idv);

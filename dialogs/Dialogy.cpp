@@ -19,7 +19,7 @@ QWidget* vlastnikDialogu() {
 }
 }  // namespace
 
-bool Dialogy::Zprava(const QString& text, int druh) {
+bool Dialogy::Zprava(const QString& text, DruhZpravy druh) {
     TZpravaForm dialog(vlastnikDialogu());
     dialog.nastav(text, druh);
     dialog.exec();
@@ -46,7 +46,7 @@ std::optional<QString> souborKUlozeni(QWidget* rodic, const QString& titulek, co
         return std::nullopt;
     const QString cesta = dialog.selectedFiles().constFirst();
     if (QFileInfo::exists(cesta) &&
-        !Dialogy::Zprava(QStringLiteral("Soubor tohoto jména již existuje. Přepsat soubor ?"), 2))
+        !Dialogy::Zprava(QStringLiteral("Soubor tohoto jména již existuje. Přepsat soubor ?"), DruhZpravy::Otazka))
         return std::nullopt;
     return cesta;
 }

@@ -9,10 +9,13 @@ class QApplication;
 class QPrinter;
 class QWidget;
 
+// The two kinds of message: one that informs, with one "Budiž" button, and one that asks,
+// with "Budiž" and "Zrušit".
+enum class DruhZpravy { Oznameni = 1, Otazka = 2 };
+
 struct Dialogy {
-    // Kind 1 informs with one "Budiž" button, kind 2 asks with "Budiž" and "Zrušit".
     // True only when the user closed the dialog with "Budiž".
-    static bool Zprava(const QString& text, int druh);
+    static bool Zprava(const QString& text, DruhZpravy druh);
 
     // One line of text in and out: `hodnota` is the initial text and, after "Budiž", the
     // edited text; after "Zrušit" it is left as it came. True only for "Budiž".

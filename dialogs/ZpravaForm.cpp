@@ -33,10 +33,10 @@ TZpravaForm::TZpravaForm(QWidget* parent)
     connect(Zrusit, &QPushButton::clicked, this, &TZpravaForm::ZrusitClick);
 }
 
-void TZpravaForm::nastav(const QString& text, int druh) {
+void TZpravaForm::nastav(const QString& text, DruhZpravy druh) {
     TextZpravy = text;
     Label1->setText(TextZpravy);
-    const bool otazka = druh == 2;
+    const bool otazka = druh == DruhZpravy::Otazka;
     Budiz->setVisible(!otazka);
     OKButton->setVisible(otazka);
     Zrusit->setVisible(otazka);

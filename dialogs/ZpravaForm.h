@@ -1,6 +1,8 @@
 #pragma once
-// Message dialog: a centred, wrapped text and either one centred "Budiž" (kind 1) or
-// "Budiž" and "Zrušit" (kind 2). A text that does not fit the fixed label grows the dialog.
+// Message dialog: a centred, wrapped text and either one centred "Budiž" (a notice) or
+// "Budiž" and "Zrušit" (a question). A text that does not fit the fixed label grows the dialog.
+#include "Dialogy.h"
+
 #include <QDialog>
 
 class QLabel;
@@ -11,7 +13,7 @@ class TZpravaForm : public QDialog {
 public:
     explicit TZpravaForm(QWidget* parent = nullptr);
 
-    void nastav(const QString& text, int druh);
+    void nastav(const QString& text, DruhZpravy druh);
 
     QString TextZpravy;
     bool Potvrzeno = false;

@@ -46,13 +46,13 @@ void TImportExportForm::NacistClick() {
         vstup = data::nactiSouborCsv(*cesta);
     } catch (const Chyba& chyba) {
         Dialogy::Zprava(QString::fromStdString(chyba.what()) +
-                            QStringLiteral("\nSoučasné zadání zůstává beze změny."), 1);
+                            QStringLiteral("\nSoučasné zadání zůstává beze změny."), DruhZpravy::Oznameni);
         return;
     }
-    if (!Dialogy::Zprava(QStringLiteral("Načtením se nahradí současné zadání. Pokračovat ?"), 2))
+    if (!Dialogy::Zprava(QStringLiteral("Načtením se nahradí současné zadání. Pokračovat ?"), DruhZpravy::Otazka))
         return;
     saved::nahradZadani(uloziste, vstup);
-    Dialogy::Zprava(QStringLiteral("Zadání bylo načteno ze souboru %1.").arg(saved::vUvozovkach(*cesta)), 1);
+    Dialogy::Zprava(QStringLiteral("Zadání bylo načteno ze souboru %1.").arg(saved::vUvozovkach(*cesta)), DruhZpravy::Oznameni);
 }
 
 void TImportExportForm::UlozitClick() {
@@ -62,5 +62,5 @@ void TImportExportForm::UlozitClick() {
     if (!cesta)
         return;
     data::zapisSouborCsv(data::zTabulek(uloziste.Table1, uloziste.Table2, uloziste.Table3), *cesta);
-    Dialogy::Zprava(QStringLiteral("Zadání bylo uloženo do souboru %1.").arg(saved::vUvozovkach(*cesta)), 1);
+    Dialogy::Zprava(QStringLiteral("Zadání bylo uloženo do souboru %1.").arg(saved::vUvozovkach(*cesta)), DruhZpravy::Oznameni);
 }

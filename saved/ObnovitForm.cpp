@@ -44,7 +44,7 @@ void TObnovitForm::NahratClick() {
     }
     if (!Dialogy::Zprava(QStringLiteral("Chcete zalohu ") + adresar.text(poleJmeno) +
                              QStringLiteral(" opravdu obnovit ?"),
-                         2))
+                         DruhZpravy::Otazka))
         return;
     if (!sprava.obnov().zaznamOdstranen)
         accept();
@@ -56,7 +56,7 @@ void TObnovitForm::smazatClick() {
     if (!adresar.zadnyZaznam() &&
         Dialogy::Zprava(QStringLiteral("Chcete zalohu ") + adresar.text(poleJmeno) +
                             QStringLiteral(" opravdu smazat ?"),
-                        2))
+                        DruhZpravy::Otazka))
         sprava.smaz();
     zavriBezZaznamu();
 }

@@ -17,7 +17,7 @@ data::MrizkaTabulky* pridejMrizkuAdresare(data::Tabulka& adresar, const QRect& m
 }
 
 void hlasVOknech(SpravaZaloh& sprava) {
-    sprava.nastavHlaseni([](const QString& zprava) { Dialogy::Zprava(zprava, 1); });
+    sprava.nastavHlaseni([](const QString& zprava) { Dialogy::Zprava(zprava, DruhZpravy::Oznameni); });
 }
 
 }  // namespace saved

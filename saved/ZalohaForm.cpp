@@ -87,7 +87,7 @@ void TZalohaForm::SmazatClick() {
         return;
     if (!Dialogy::Zprava(QStringLiteral("Chcete zalohu ") + adresar.text(poleJmeno) +
                              QStringLiteral(" opravdu smazat ?"),
-                         2))
+                         DruhZpravy::Otazka))
         return;
     sprava.smaz();
     nastavSmazat();

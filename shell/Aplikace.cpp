@@ -32,9 +32,9 @@ bool KoldravaAplikace::notify(QObject* prijemce, QEvent* udalost) {
     try {
         return QApplication::notify(prijemce, udalost);
     } catch (const std::exception& chyba) {
-        Dialogy::Zprava(QString::fromUtf8(chyba.what()), 1);
+        Dialogy::Zprava(QString::fromUtf8(chyba.what()), DruhZpravy::Oznameni);
     } catch (...) {
-        Dialogy::Zprava(QStringLiteral("Nastala neočekávaná chyba."), 1);
+        Dialogy::Zprava(QStringLiteral("Nastala neočekávaná chyba."), DruhZpravy::Oznameni);
     }
     return false;
 }

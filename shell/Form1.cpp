@@ -77,12 +77,12 @@ QPushButton* TForm1::pridejPrikaz(const QString& popisek, const QString& vysvetl
 void TForm1::FormCreate(const QString& pracovniAdresar) {
     try {
         Uloziste.spust(pracovniAdresar,
-                       [](const QString& otazka) { return Dialogy::Zprava(otazka, 2); });
+                       [](const QString& otazka) { return Dialogy::Zprava(otazka, DruhZpravy::Otazka); });
     } catch (const Chyba& chyba) {
         if (!Uloziste.Table5.jeOtevrena())
             throw;
         chybaStartu = QString::fromStdString(chyba.what());
-        Zprava(chybaStartu, 1);
+        Zprava(chybaStartu, DruhZpravy::Oznameni);
         return;
     }
     // The folder is this program's now: changes of saved inputs that an earlier run left
@@ -91,7 +91,7 @@ void TForm1::FormCreate(const QString& pracovniAdresar) {
     try {
         saved::SpravaZaloh(Uloziste, QLatin1Char('\\')).dokonciZmeny();
     } catch (const Chyba& chyba) {
-        Zprava(QString::fromStdString(chyba.what()), 1);
+        Zprava(QString::fromStdString(chyba.what()), DruhZpravy::Oznameni);
     }
     nastavObnoveni();
 }
@@ -121,7 +121,7 @@ bool TForm1::vstupniTabulkyOtevreny() {
                                               "otevřené.")
                              : QStringLiteral("Se zadáním nelze pracovat, tabulky zadání se při "
                                               "spuštění nepodařilo otevřít: ") + chybaStartu;
-    Zprava(proc + QStringLiteral(" Odstraňte příčinu a spusťte program znovu."), 1);
+    Zprava(proc + QStringLiteral(" Odstraňte příčinu a spusťte program znovu."), DruhZpravy::Oznameni);
     return false;
 }
 
@@ -155,9 +155,9 @@ void TForm1::OperaceClick() {
     const bool zadneStroje = Uloziste.Table1.zadnyZaznam();
     const bool zadneVyrobky = Uloziste.Table2.zadnyZaznam();
     if (zadneStroje)
-        Zprava(QStringLiteral("Neexistují žádné stroje, nejdříve nějaké přidejte !!"), 1);
+        Zprava(QStringLiteral("Neexistují žádné stroje, nejdříve nějaké přidejte !!"), DruhZpravy::Oznameni);
     if (zadneVyrobky)
-        Zprava(QStringLiteral("Neexistují žádné výrobky, nejdříve nějaké přidejte !!"), 1);
+        Zprava(QStringLiteral("Neexistují žádné výrobky, nejdříve nějaké přidejte !!"), DruhZpravy::Oznameni);
     if (zadneStroje || zadneVyrobky)
         return;
     TOperaceForm okno(Uloziste, this);
@@ -168,7 +168,7 @@ void TForm1::vypocetClick() {
     if (!vstupniTabulkyOtevreny())
         return;
     if (!existujiOperace()) {
-        Zprava(QStringLiteral("Neexistují žádné operace, není co počítat !!"), 1);
+        Zprava(QStringLiteral("Neexistují žádné operace, není co počítat !!"), DruhZpravy::Oznameni);
         return;
     }
     Uloziste.SledovatVyrobek = false;
@@ -181,7 +181,7 @@ void TForm1::zalohaClick() {
     if (!vstupniTabulkyOtevreny())
         return;
     if (!existujiOperace())
-        Zprava(QStringLiteral("Neexistují žádné operace, není co zálohovat !!"), 1);
+        Zprava(QStringLiteral("Neexistují žádné operace, není co zálohovat !!"), DruhZpravy::Oznameni);
     else
         TZalohaForm(Uloziste, this).exec();
     nastavObnoveni();
@@ -195,7 +195,7 @@ void TForm1::ObnoveniClick() {
 }
 
 void TForm1::EndButtonClick() {
-    if (Zprava(QStringLiteral("Chcete opravdu skončit ?"), 2))
+    if (Zprava(QStringLiteral("Chcete opravdu skončit ?"), DruhZpravy::Otazka))
         close();
 }
 

@@ -13,7 +13,7 @@ int main(int argc, char** argv) {
     try {
         hlavni = std::make_unique<TForm1>(QDir::currentPath());
     } catch (const std::exception& chyba) {
-        Dialogy::Zprava(QString::fromUtf8(chyba.what()), 1);
+        Dialogy::Zprava(QString::fromUtf8(chyba.what()), DruhZpravy::Oznameni);
         return 1;
     }
     hlavni->show();

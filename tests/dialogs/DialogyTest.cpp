@@ -8,24 +8,25 @@
 #include <gtest/gtest.h>
 
 TEST(Zprava, VraciPravduJenProBudiz) {
-    struct Pripad { int druh; const char* tlacitko; bool vysledek; };
-    for (const Pripad& p : {Pripad{1, "Budiž", true}, Pripad{2, "Budiž", true},
-                            Pripad{2, "Zrušit", false}}) {
+    struct Pripad { DruhZpravy druh; const char* tlacitko; bool vysledek; };
+    for (const Pripad& p : {Pripad{DruhZpravy::Oznameni, "Budiž", true},
+                            Pripad{DruhZpravy::Otazka, "Budiž", true},
+                            Pripad{DruhZpravy::Otazka, "Zrušit", false}}) {
         Scenar s;
         s.zprava(QStringLiteral("Chcete stroj Fréza opravdu smazat ?"), QString::fromUtf8(p.tlacitko));
         EXPECT_EQ(Dialogy::Zprava(QStringLiteral("Chcete stroj Fréza opravdu smazat ?"), p.druh),
-                  p.vysledek) << "druh " << p.druh << " " << p.tlacitko;
+                  p.vysledek) << "druh " << int(p.druh) << " " << p.tlacitko;
         OVER_SCENAR(s);
     }
 }
 
 TEST(Zprava, DruhUrcujeViditelnaTlacitka) {
     TZpravaForm zprava;
-    zprava.nastav(QStringLiteral("x"), 1);
+    zprava.nastav(QStringLiteral("x"), DruhZpravy::Oznameni);
     EXPECT_FALSE(zprava.OKButton->isVisibleTo(&zprava));
     EXPECT_FALSE(zprava.Zrusit->isVisibleTo(&zprava));
     EXPECT_TRUE(zprava.Budiz->isVisibleTo(&zprava));
-    zprava.nastav(QStringLiteral("x"), 2);
+    zprava.nastav(QStringLiteral("x"), DruhZpravy::Otazka);
     EXPECT_TRUE(zprava.OKButton->isVisibleTo(&zprava));
     EXPECT_TRUE(zprava.Zrusit->isVisibleTo(&zprava));
     EXPECT_FALSE(zprava.Budiz->isVisibleTo(&zprava));
@@ -33,7 +34,7 @@ TEST(Zprava, DruhUrcujeViditelnaTlacitka) {
 
 TEST(Zprava, DlouhyTextSeVejdeCely) {
     TZpravaForm kratka;
-    kratka.nastav(QStringLiteral("Chcete opravdu skončit ?"), 1);
+    kratka.nastav(QStringLiteral("Chcete opravdu skončit ?"), DruhZpravy::Oznameni);
     EXPECT_EQ(kratka.size(), QSize(292, 113));
 
     const QString dlouhy = QStringLiteral(
@@ -41,7 +42,7 @@ TEST(Zprava, DlouhyTextSeVejdeCely) {
         "ZADANI_12. Bude te ho muset smazat sám !!! Složka obsahuje soubory, které do ní "
         "uložil jiný program.");
     TZpravaForm zprava;
-    zprava.nastav(dlouhy, 1);
+    zprava.nastav(dlouhy, DruhZpravy::Oznameni);
     const QLabel* label = zprava.Label1;
     EXPECT_GE(label->height(), label->heightForWidth(label->width()));
     EXPECT_GT(zprava.height(), 113);
