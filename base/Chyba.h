@@ -10,3 +10,10 @@ class Chyba : public std::runtime_error {
 public:
     explicit Chyba(const std::string& zprava) : std::runtime_error(zprava) {}
 };
+
+// Throws a Chyba with `text`, a text that gives its UTF-8 with toStdString() (a QString):
+// the layers with Qt throw their messages through it, and this header needs no Qt.
+template <typename Text>
+[[noreturn]] void chyba(const Text& text) {
+    throw Chyba(text.toStdString());
+}

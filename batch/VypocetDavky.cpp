@@ -7,6 +7,7 @@
 #include "compute/StrankyListu.h"
 #include "compute/TextovySoubor.h"
 #include "compute/ZadaniZTabulek.h"
+#include "data/Disk.h"
 #include "data/ListZadani.h"
 #include "data/Uloziste.h"
 #include "data/ZadaniJobShop.h"
@@ -29,8 +30,6 @@ namespace {
 
 QString zUtf8(const std::string& text) { return QString::fromStdString(text); }
 
-QString vUvozovkach(const QString& cesta) { return QStringLiteral("„%1“").arg(cesta); }
-
 QString cestaVystupu(const VolbyVypoctu& volby, const QString& soubor) {
     return QDir(zUtf8(volby.vystup)).filePath(soubor);
 }
@@ -38,10 +37,10 @@ QString cestaVystupu(const VolbyVypoctu& volby, const QString& soubor) {
 void vyzadujSlozku(const QString& slozka, const QString& popis) {
     const QFileInfo udaje(slozka);
     if (udaje.exists() && !udaje.isDir())
-        throw Chyba((popis + QStringLiteral(" %1 nelze použít: není to adresář.").arg(vUvozovkach(slozka)))
+        throw Chyba((popis + QStringLiteral(" %1 nelze použít: není to adresář.").arg(data::vUvozovkach(slozka)))
                         .toStdString());
     if (!udaje.isDir())
-        throw Chyba((popis + QStringLiteral(" %1 neexistuje.").arg(vUvozovkach(slozka))).toStdString());
+        throw Chyba((popis + QStringLiteral(" %1 neexistuje.").arg(data::vUvozovkach(slozka))).toStdString());
 }
 
 // The three input tables of the folder, opened shared and read only. The operations view
@@ -186,7 +185,7 @@ void zapisZadani(const VolbyVypoctu& volby) {
             data::zapisTabulky(vstup, slozka);
         } catch (const Chyba& chyba) {
             throw Chyba(QStringLiteral("Tabulky zadání nelze zapsat do adresáře %1, zůstávají v něm beze změny:\n%2")
-                            .arg(vUvozovkach(slozka), QString::fromStdString(chyba.what()))
+                            .arg(data::vUvozovkach(slozka), QString::fromStdString(chyba.what()))
                             .toStdString());
         }
     }

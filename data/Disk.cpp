@@ -73,6 +73,10 @@ int vyprazdniAdresar(int fd) {
 
 }  // namespace
 
+QString vUvozovkach(const QString& cesta) {
+    return QStringLiteral("„%1“").arg(QDir::toNativeSeparators(cesta));
+}
+
 QString duvodChyby(int cisloChyby) {
     switch (cisloChyby) {
     case EACCES:

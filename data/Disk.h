@@ -29,6 +29,9 @@ private:
 // "disk je plný", ...), to follow a message's colon.
 QString duvodChyby(int cisloChyby);
 
+// A path as every message names it: in Czech quotes, with the system's separators.
+QString vUvozovkach(const QString& cesta);
+
 // The watcher of the points: gets the point's name, returns 0 to let the step run or an
 // errno to make it fail with. No watcher: every step runs.
 using HlidacZapisu = std::function<int(const char* bod)>;

@@ -12,8 +12,6 @@ constexpr int delkaZacatku = 32;   // the part of the header before the field de
 constexpr int delkaPopisuPole = 32;
 constexpr char konecPopisu = '\r';  // ends the field descriptors, inside the header
 
-[[noreturn]] void odmitni(const QString& text) { throw Chyba(text.toStdString()); }
-
 QString poskozenaHlavicka(const QString& soubor) {
     return QStringLiteral("Soubor tabulky %1 má poškozenou hlavičku.").arg(soubor);
 }
@@ -77,26 +75,26 @@ Hlavicka zkontrolujHlavicku(QByteArrayView bajty, qint64 delkaSouboru, const QSt
                             const ZaznamyZaPoctem& zaPoctemCele) {
     if (delkaSouboru < delkaZacatku || bajty.size() < delkaZacatku ||
         !jeVerzeDbase(static_cast<unsigned char>(bajty[0])))
-        odmitni(QStringLiteral("Soubor %1 není tabulka dBASE.").arg(soubor));
+        chyba(QStringLiteral("Soubor %1 není tabulka dBASE.").arg(soubor));
     const Hlavicka hlavicka = prectiHlavicku(bajty);
     if (hlavicka.delkaHlavicky < delkaZacatku + delkaPopisuPole + 1 ||
         hlavicka.delkaHlavicky > delkaSouboru || hlavicka.delkaZaznamu < 2)
-        odmitni(poskozenaHlavicka(soubor));
+        chyba(poskozenaHlavicka(soubor));
     if (delkaSouboru < hlavicka.delkaHlavicky + hlavicka.pocetZaznamu * hlavicka.delkaZaznamu)
-        odmitni(QStringLiteral("Soubor tabulky %1 je poškozený: je kratší, než uvádí jeho hlavička.")
+        chyba(QStringLiteral("Soubor tabulky %1 je poškozený: je kratší, než uvádí jeho hlavička.")
                     .arg(soubor));
     // Whole records past the count would be lost without a word at the next write; less than
     // a record (the end-of-file mark) is no record.
     const qint64 zaznamuVSouboru = (delkaSouboru - hlavicka.delkaHlavicky) / hlavicka.delkaZaznamu;
     if (zaznamuVSouboru > hlavicka.pocetZaznamu &&
         !(zaPoctemCele && zaPoctemCele(hlavicka, zaznamuVSouboru)))
-        odmitni(QStringLiteral("Soubor tabulky %1 je poškozený: počet záznamů v hlavičce je %2, "
+        chyba(QStringLiteral("Soubor tabulky %1 je poškozený: počet záznamů v hlavičce je %2, "
                                "v souboru jich je však %3.")
                     .arg(soubor)
                     .arg(hlavicka.pocetZaznamu)
                     .arg(zaznamuVSouboru));
     if (!jeZnackaWindows1250(hlavicka.znackaZnakoveSady))
-        odmitni(QStringLiteral("Tabulka %1 je zapsána v jiné znakové sadě než ve středoevropské "
+        chyba(QStringLiteral("Tabulka %1 je zapsána v jiné znakové sadě než ve středoevropské "
                                "Windows-1250 (značka znakové sady v hlavičce: %2).")
                     .arg(soubor, hexadecimalne(hlavicka.znackaZnakoveSady)));
     return hlavicka;
@@ -105,10 +103,10 @@ Hlavicka zkontrolujHlavicku(QByteArrayView bajty, qint64 delkaSouboru, const QSt
 DefiniceTabulky zkontrolujPole(QByteArrayView hlavicka, const DefiniceTabulky& definice,
                                const QString& soubor) {
     if (hlavicka.size() < delkaZacatku)
-        odmitni(poskozenaHlavicka(soubor));
+        chyba(poskozenaHlavicka(soubor));
     const Hlavicka zacatek = prectiHlavicku(hlavicka);
     if (hlavicka.size() < zacatek.delkaHlavicky)
-        odmitni(poskozenaHlavicka(soubor));
+        chyba(poskozenaHlavicka(soubor));
     const std::vector<PopisPole> popisy = prectiPopisy(hlavicka, zacatek.delkaHlavicky);
 
     const int pocetPoli = static_cast<int>(definice.pole.size());
@@ -116,7 +114,7 @@ DefiniceTabulky zkontrolujPole(QByteArrayView hlavicka, const DefiniceTabulky& d
         QStringList jmena;
         for (const DefinicePole& pole : definice.pole)
             jmena << pole.jmeno;
-        odmitni(QStringLiteral("Tabulka %1 nemá správná pole: očekávají se pole %2 (celkem %3), "
+        chyba(QStringLiteral("Tabulka %1 nemá správná pole: očekávají se pole %2 (celkem %3), "
                                "soubor jich má %4.")
                     .arg(soubor, jmena.join(QStringLiteral(", ")))
                     .arg(pocetPoli)
@@ -128,23 +126,23 @@ DefiniceTabulky zkontrolujPole(QByteArrayView hlavicka, const DefiniceTabulky& d
         const DefinicePole& pole = definice.pole[k];
         const PopisPole& popis = popisy[k];
         if (popis.jmeno.compare(pole.jmeno, Qt::CaseInsensitive) != 0)
-            odmitni(QStringLiteral("Tabulka %1: %2. pole se má jmenovat %3, jmenuje se však %4.")
+            chyba(QStringLiteral("Tabulka %1: %2. pole se má jmenovat %3, jmenuje se však %4.")
                         .arg(soubor)
                         .arg(k + 1)
                         .arg(pole.jmeno, popis.jmeno));
         if (pole.cislo && (popis.typ != 'N' || popis.desetinna != 0))
-            odmitni(QStringLiteral("Tabulka %1: pole %2 má být celé číslo (typ N bez desetinných "
+            chyba(QStringLiteral("Tabulka %1: pole %2 má být celé číslo (typ N bez desetinných "
                                    "míst).")
                         .arg(soubor, pole.jmeno));
         if (!pole.cislo && popis.typ != 'C')
-            odmitni(QStringLiteral("Tabulka %1: pole %2 má být text (typ C).").arg(soubor, pole.jmeno));
+            chyba(QStringLiteral("Tabulka %1: pole %2 má být text (typ C).").arg(soubor, pole.jmeno));
         vSouboru.pole[k].sirka = popis.sirka;
         delkaZaznamu += popis.sirka;
     }
     const int konecPoli = delkaZacatku + delkaPopisuPole * pocetPoli;
     if (delkaZaznamu != zacatek.delkaZaznamu || zacatek.delkaHlavicky < konecPoli + 1 ||
         hlavicka[konecPoli] != konecPopisu)
-        odmitni(poskozenaHlavicka(soubor));
+        chyba(poskozenaHlavicka(soubor));
     return vSouboru;
 }
 

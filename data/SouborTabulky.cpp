@@ -5,7 +5,6 @@
 #include "base/Chyba.h"
 
 #include <QDate>
-#include <QDir>
 #include <QFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
@@ -27,12 +26,6 @@ namespace {
 
 constexpr const char* kodovaStranka = "windows-1250";
 constexpr const char* znackaKodoveStranky = "LDID/200";  // Windows-1250 in the header's byte 29
-
-[[noreturn]] void chyba(const QString& text) { throw Chyba(text.toStdString()); }
-
-QString vUvozovkach(const QString& cesta) {
-    return QStringLiteral("„%1“").arg(QDir::toNativeSeparators(cesta));
-}
 
 // shapelib reports failed writes only through its hooks: these wrap the standard ones and
 // note every failure, which the store checks after each change it writes.

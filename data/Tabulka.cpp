@@ -1,9 +1,9 @@
 #include "Tabulka.h"
 
+#include "Disk.h"
 #include "SouborTabulky.h"
 #include "base/Chyba.h"
 
-#include <QDir>
 #include <QRegularExpression>
 #include <algorithm>
 #include <memory>
@@ -11,8 +11,6 @@
 namespace data {
 
 namespace {
-
-[[noreturn]] void chyba(const QString& text) { throw Chyba(text.toStdString()); }
 
 struct Zaznam {
     int klic;      // identity for bookmarks, never reused
@@ -62,8 +60,7 @@ struct Tabulka::Stav {
     int dalsiKlic = 1;
 
     QString nazev() const {
-        return QStringLiteral("„%1“").arg(QDir::toNativeSeparators(cesta.isEmpty() ? definice.soubor
-                                                                                   : cesta));
+        return vUvozovkach(cesta.isEmpty() ? definice.soubor : cesta);
     }
 
     bool vidi(int zaznam) const {

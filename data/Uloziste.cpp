@@ -120,7 +120,7 @@ void Uloziste::otevriVstupni() {
 
 void Uloziste::zamkniSlozku(const QString& slozka, Rezim rezim) {
     const int fd = ::open(QFile::encodeName(slozka).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    const QString jmeno = QStringLiteral("„%1“").arg(QDir::toNativeSeparators(slozka));
+    const QString jmeno = vUvozovkach(slozka);
     if (fd < 0)
         throw ChybaSouboru(QStringLiteral("Adresář %1 nelze otevřít: %2.").arg(jmeno, duvodChyby(errno)),
                            errno);

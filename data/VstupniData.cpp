@@ -182,7 +182,7 @@ VstupniData zTabulek(Tabulka& stroje, Tabulka& vyrobky, Tabulka& operace) {
 }
 
 VstupniData zadaniZeSouboru(const QString& cesta, VstupniData (*cti)(const QByteArray& obsah)) {
-    const QString jmeno = QStringLiteral("„%1“").arg(QDir::toNativeSeparators(cesta));
+    const QString jmeno = vUvozovkach(cesta);
     // A link the user chose is followed to its file; the file itself is read whole.
     const QString soubor = QFileInfo(cesta).canonicalFilePath();
     QByteArray bajty;

@@ -3,6 +3,7 @@
 #include "KopieSouboru.h"
 #include "NahradaZadani.h"
 #include "base/Chyba.h"
+#include "data/Disk.h"
 #include "data/ListZadani.h"
 #include "dialogs/Dialogy.h"
 #include "dialogs/Ovladace.h"
@@ -52,7 +53,7 @@ void TImportExportForm::NacistClick() {
     if (!Dialogy::Zprava(QStringLiteral("Načtením se nahradí současné zadání. Pokračovat ?"), DruhZpravy::Otazka))
         return;
     saved::nahradZadani(uloziste, vstup);
-    Dialogy::Zprava(QStringLiteral("Zadání bylo načteno ze souboru %1.").arg(saved::vUvozovkach(*cesta)), DruhZpravy::Oznameni);
+    Dialogy::Zprava(QStringLiteral("Zadání bylo načteno ze souboru %1.").arg(data::vUvozovkach(*cesta)), DruhZpravy::Oznameni);
 }
 
 void TImportExportForm::UlozitClick() {
@@ -62,5 +63,5 @@ void TImportExportForm::UlozitClick() {
     if (!cesta)
         return;
     data::zapisSouborCsv(data::zTabulek(uloziste.Table1, uloziste.Table2, uloziste.Table3), *cesta);
-    Dialogy::Zprava(QStringLiteral("Zadání bylo uloženo do souboru %1.").arg(saved::vUvozovkach(*cesta)), DruhZpravy::Oznameni);
+    Dialogy::Zprava(QStringLiteral("Zadání bylo uloženo do souboru %1.").arg(data::vUvozovkach(*cesta)), DruhZpravy::Oznameni);
 }

@@ -20,8 +20,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-[[noreturn]] void chyba(const QString& text) { throw Chyba(text.toStdString()); }
-
 fs::path cestaFs(const QString& cesta) { return fs::path(cesta.toStdU16String()); }
 
 QString vSlozce(const QString& slozka, const QString& soubor) {
@@ -65,7 +63,7 @@ bool existuje(const QString& cesta) {
     const fs::file_status stav = fs::status(cestaFs(cesta), chybaFs);
     if (chybaFs && chybaFs != std::errc::no_such_file_or_directory)
         chyba(QStringLiteral("Nelze zjistit, zda existuje %1: %2.")
-                  .arg(vUvozovkach(cesta),
+                  .arg(data::vUvozovkach(cesta),
                        chybaFs == std::errc::permission_denied
                            ? QStringLiteral("chybí oprávnění ke čtení adresáře")
                            : QString::fromStdString(chybaFs.message())));
@@ -80,7 +78,7 @@ void nahradSoubory(const QString& zdroj, const QString& cil, const QStringList& 
         if (!kopieJeCela(data::souborTabulky(zdroj, soubor), kopie, kopiruj)) {
             odstranNoveKopie(cil, soubory);
             chyba(QStringLiteral("Soubor %1 se nepodařilo zkopírovat do adresáře %2.")
-                      .arg(vUvozovkach(data::souborTabulky(zdroj, soubor)), vUvozovkach(cil)));
+                      .arg(data::vUvozovkach(data::souborTabulky(zdroj, soubor)), data::vUvozovkach(cil)));
         }
     }
 
@@ -107,13 +105,13 @@ void nahradSoubory(const QString& zdroj, const QString& cil, const QStringList& 
         if (odlozeni == ENOENT)
             continue;  // nothing to replace
         if (odlozeni)
-            vratZpet(QStringLiteral("Soubor %1 nelze nahradit novou kopií.").arg(vUvozovkach(puvodni)));
+            vratZpet(QStringLiteral("Soubor %1 nelze nahradit novou kopií.").arg(data::vUvozovkach(puvodni)));
         odlozene.push_back(soubor);
     }
     for (const QString& soubor : soubory) {
         if (data::prejmenuj(novaKopie(cil, soubor), vSlozce(cil, soubor)))
             vratZpet(QStringLiteral("Kopii souboru %1 nelze uložit pod jeho jménem.")
-                         .arg(vUvozovkach(vSlozce(cil, soubor))));
+                         .arg(data::vUvozovkach(vSlozce(cil, soubor))));
         nahrazene.push_back(soubor);
     }
     for (const QString& soubor : odlozene)
@@ -150,20 +148,20 @@ QString pripravKopii(const QString& zdroj, const QString& slozka, const QStringL
     const QString nova = novaKopieSlozky(slozka);
     data::odstranStrom(nova);
     if (data::vytvorAdresar(nova) != 0)
-        chyba(QStringLiteral("Nepodařilo se vytvořit adresář %1.").arg(vUvozovkach(slozka)));
+        chyba(QStringLiteral("Nepodařilo se vytvořit adresář %1.").arg(data::vUvozovkach(slozka)));
     for (const QString& soubor : soubory) {
         const QString kopie = vSlozce(nova, soubor);
         if (!kopieJeCela(data::souborTabulky(zdroj, soubor), kopie, kopiruj) ||
             data::synchronizujSoubor(kopie) != 0) {
             data::odstranStrom(nova);
             chyba(QStringLiteral("Soubor %1 se nepodařilo zkopírovat do adresáře %2.")
-                      .arg(vUvozovkach(data::souborTabulky(zdroj, soubor)), vUvozovkach(slozka)));
+                      .arg(data::vUvozovkach(data::souborTabulky(zdroj, soubor)), data::vUvozovkach(slozka)));
         }
     }
     if (const int selhani = data::synchronizujAdresar(nova)) {
         data::odstranStrom(nova);
         chyba(QStringLiteral("Adresář %1 se nepodařilo zapsat: %2.")
-                  .arg(vUvozovkach(slozka), data::duvodChyby(selhani)));
+                  .arg(data::vUvozovkach(slozka), data::duvodChyby(selhani)));
     }
     return identita(nova);
 }
@@ -201,7 +199,7 @@ void prepniNaKopii(const QString& slozka) {
         vymena ? data::vymen(nova, slozka) : data::prejmenujNovy(slozka, nova);
     if (selhani)
         chyba(QStringLiteral("Adresář %1 nelze nahradit novou kopií: %2.")
-                  .arg(vUvozovkach(slozka), data::duvodChyby(selhani)));
+                  .arg(data::vUvozovkach(slozka), data::duvodChyby(selhani)));
 }
 
 bool jePrepnuto(const QString& slozka, const PoznamkaZmeny& poznamka) {
@@ -217,10 +215,6 @@ void uklidZmenu(const QString& slozka) {
     if (data::odstranStrom(novaKopieSlozky(slozka)) == 0 &&
         data::odstranSoubor(poznamkaZmeny(slozka)) == 0)
         data::synchronizujAdresar(data::slozkaSouboru(slozka));
-}
-
-QString vUvozovkach(const QString& cesta) {
-    return QStringLiteral("„%1“").arg(QDir::toNativeSeparators(cesta));
 }
 
 }  // namespace saved

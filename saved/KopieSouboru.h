@@ -86,7 +86,4 @@ void odstranZbytek(const QString& cesta);
 // What cannot be removed stays for the next start.
 void uklidZmenu(const QString& slozka);
 
-// Quoted native path for messages.
-QString vUvozovkach(const QString& cesta);
-
 }  // namespace saved

@@ -1,6 +1,7 @@
 #include "NahradaZadani.h"
 
 #include "base/Chyba.h"
+#include "data/Disk.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -13,7 +14,7 @@ void nahradZadani(data::Uloziste& uloziste, const data::VstupniData& vstup,
     const QTemporaryDir nove(QDir(uloziste.PracovniAdresar).filePath(QStringLiteral(".nove_zadani-XXXXXX")));
     if (!nove.isValid())
         throw Chyba(QStringLiteral("V adresáři %1 nelze vytvořit dočasný adresář.")
-                        .arg(vUvozovkach(uloziste.PracovniAdresar))
+                        .arg(data::vUvozovkach(uloziste.PracovniAdresar))
                         .toStdString());
     try {
         data::zapisTabulky(vstup, nove.path());

@@ -34,8 +34,6 @@ QString nahrano(const QString& jmeno) {
     return QStringLiteral("Zaloha ") + jmeno + QStringLiteral(" byla nahrána.");
 }
 
-[[noreturn]] void chyba(const QString& text) { throw Chyba(text.toStdString()); }
-
 // Runs `prikaz`; a failure is passed on with what it means for the user added to its text.
 template <typename Prikaz>
 void sDusledkem(const QString& dusledek, Prikaz&& prikaz) {
@@ -54,7 +52,7 @@ void overJmeno(const QString& jmeno, const QString& dusledek) {
     if (!data::lzeZakodovat(jmeno))
         chyba(QStringLiteral("Jméno %1 obsahuje znaky, které nelze uložit (mimo středoevropskou "
                              "znakovou sadu). ")
-                  .arg(vUvozovkach(jmeno)) +
+                  .arg(data::vUvozovkach(jmeno)) +
               dusledek);
 }
 
@@ -125,7 +123,7 @@ Vysledek SpravaZaloh::prepis(const QString& noveJmeno) {
         return vysledek;
     }
     const QString dusledek =
-        QStringLiteral("Záloha %1 zůstala beze změny.").arg(vUvozovkach(jmenoVybrane()));
+        QStringLiteral("Záloha %1 zůstala beze změny.").arg(data::vUvozovkach(jmenoVybrane()));
     overJmeno(noveJmeno, dusledek);
     const QString slozka = slozkaVybrane();
     sDusledkem(dusledek, [&] {
@@ -263,9 +261,9 @@ void SpravaZaloh::sZavrenymiTabulkami(const QString& zdroj, const std::function<
     for (const QString& soubor : soubory) {
         const QString cesta = data::souborTabulky(zdroj, soubor);
         if (!existuje(cesta))
-            chyba(QStringLiteral("Soubor %1 chybí.").arg(vUvozovkach(cesta)));
+            chyba(QStringLiteral("Soubor %1 chybí.").arg(data::vUvozovkach(cesta)));
         if (QFile zkouska(cesta); !zkouska.open(QIODevice::ReadOnly))
-            chyba(QStringLiteral("Soubor %1 nelze přečíst.").arg(vUvozovkach(cesta)));
+            chyba(QStringLiteral("Soubor %1 nelze přečíst.").arg(data::vUvozovkach(cesta)));
     }
     uloziste.zavriVstupni();
     try {
