@@ -14,7 +14,7 @@
 
 namespace {
 
-class CelySouborTest : public ::testing::Test {
+class ZapisCelehoSouboru : public ::testing::Test {
 protected:
     void TearDown() override { data::nastavHlidaceZapisu({}); }
 
@@ -35,7 +35,7 @@ protected:
     QTemporaryDir slozka_;
 };
 
-TEST_F(CelySouborTest, ReplacesTheContentKeepsPermissionsAndLeavesNothingBeside) {
+TEST_F(ZapisCelehoSouboru, NahradiObsahZachovaOpravneniANicVedleNenecha) {
     const QString cil = soubor("vysledek.txt");
     zapisSoubor(cil, "stary obsah");
     ASSERT_TRUE(QFile::setPermissions(cil, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
@@ -56,7 +56,7 @@ TEST_F(CelySouborTest, ReplacesTheContentKeepsPermissionsAndLeavesNothingBeside)
 
 // A new file gets 0666 narrowed by the umask; an existing target keeps its own permissions,
 // even those the umask would narrow.
-TEST_F(CelySouborTest, ANewFileFollowsTheUmaskAnExistingOneKeepsItsPermissions) {
+TEST_F(ZapisCelehoSouboru, NovySouborSeRidiUmaskouExistujiciZachovaSvaOpravneni) {
     struct Pripad {
         mode_t umaska;
         const char* jmeno;
@@ -87,7 +87,7 @@ TEST_F(CelySouborTest, ANewFileFollowsTheUmaskAnExistingOneKeepsItsPermissions) 
 }
 
 // A link is never written through, and a folder or a table of the program is never replaced.
-TEST_F(CelySouborTest, RefusesLinksFoldersAndTablesNamingTheReason) {
+TEST_F(ZapisCelehoSouboru, OdmitneOdkazySlozkyATabulkySDuvodem) {
     const QString tabulka = soubor("mashiny.dbf");
     zapisSoubor(tabulka, "tabulka");
     ASSERT_TRUE(QFile::link(tabulka, soubor("Prubeh.txt")));
@@ -115,7 +115,7 @@ TEST_F(CelySouborTest, RefusesLinksFoldersAndTablesNamingTheReason) {
 // Every step that can fail: the old file stays whole, the new one is gone, the message
 // gives the reason. After the rename the new file is in place, and a folder that cannot be
 // synced is still reported.
-TEST_F(CelySouborTest, AFailureAtAnyStepLeavesTheOldFile) {
+TEST_F(ZapisCelehoSouboru, SelhaniVKteremkoliKrokuNechaStarySoubor) {
     const QString cil = soubor("vysledek.txt");
     const struct {
         const char* bod;

@@ -70,7 +70,7 @@ std::string odmitnuti(const std::function<void()>& kontrola) {
 
 // The fixture stands for a real file: the store's own empty machines table has this header,
 // apart from the date of the last change.
-TEST(TableHeader, FixtureIsTheHeaderTheStoreWrites) {
+TEST(HlavickaTabulky, PripravkaJeHlavickouKterouUlozisteZapise) {
     QTemporaryDir slozka;
     const QString cesta = slozka.filePath(QStringLiteral("mashiny.dbf"));
     data::vytvorPrazdnou(data::tabulkaStroju(), cesta);
@@ -81,7 +81,7 @@ TEST(TableHeader, FixtureIsTheHeaderTheStoreWrites) {
     EXPECT_EQ(zapsana.toHex(' '), hlavicka(polaStroju, 0).toHex(' '));
 }
 
-TEST(TableHeader, StartIsCheckedAgainstTheFileLength) {
+TEST(HlavickaTabulky, ZacatekSeKontrolujeProtiDelceSouboru) {
     const QByteArray dobra = hlavicka();
     const qint64 delka = delkaSouboru(dobra, 3);
     auto zmenena = [&](const std::function<void(QByteArray&)>& zmena) {
@@ -144,7 +144,7 @@ TEST(TableHeader, StartIsCheckedAgainstTheFileLength) {
     EXPECT_EQ(h.znackaZnakoveSady, 0xC8);
 }
 
-TEST(TableHeader, FieldDescriptorsAreCheckedAgainstTheTable) {
+TEST(HlavickaTabulky, PopisyPoliSeKontrolujiProtiTabulce) {
     const QString poskozena = QStringLiteral("Soubor tabulky „t.dbf“ má poškozenou hlavičku.");
     const QString tri = QStringLiteral(
         "Tabulka „t.dbf“ nemá správná pole: očekávají se pole IDM, JMENO, SER_CAS (celkem 3), "

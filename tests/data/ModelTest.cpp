@@ -34,7 +34,7 @@ protected:
     Tabulka tabulka{data::tabulkaOperaci()};
 };
 
-TEST_F(ModelOperaci, ShowsTheVisibleRecordsOfTheNamedFields) {
+TEST_F(ModelOperaci, UkazujeViditelneZaznamyPojmenovanychPoli) {
     ModelTabulky model(tabulka, {QStringLiteral("IDO"), QStringLiteral("jmeno")});
     EXPECT_EQ(model.columnCount(), 2);
     EXPECT_EQ(model.headerData(0, Qt::Horizontal).toString(), QStringLiteral("IDO"));
@@ -55,7 +55,7 @@ TEST_F(ModelOperaci, ShowsTheVisibleRecordsOfTheNamedFields) {
     EXPECT_FALSE(textChyby([&] { ModelTabulky(tabulka, {QStringLiteral("NAZEV")}); }).isEmpty());
 }
 
-TEST_F(ModelOperaci, EveryGridShowsEveryChangeAtOnce) {
+TEST_F(ModelOperaci, KazdaMrizkaUkazeKazdouZmenuHned) {
     ModelTabulky prvni(tabulka, {QStringLiteral("IDO"), QStringLiteral("JMENO")});
     ModelTabulky druhy(tabulka, {QStringLiteral("IDO"), QStringLiteral("JMENO")});
     int zacatky = 0;
@@ -104,7 +104,7 @@ TEST_F(ModelOperaci, EveryGridShowsEveryChangeAtOnce) {
     }
 }
 
-TEST_F(ModelOperaci, RowsFollowTheCurrentRecord) {
+TEST_F(ModelOperaci, RadkySledujiAktualniZaznam) {
     int posuny = 0;
     QObject::connect(&tabulka, &Tabulka::aktualniZmenen, [&] { ++posuny; });
     EXPECT_EQ(tabulka.aktualniRadek(), 0);

@@ -24,7 +24,7 @@ QJsonArray ocekavanaPole(const data::DefiniceTabulky& definice) {
     return pole;
 }
 
-TEST(Soubor, TemplatesAreEmptyWindows1250TablesWithTheFieldsInOrder) {
+TEST(Soubor, SablonyJsouPrazdneTabulkyWindows1250SPoliVPoradi) {
     for (const data::DefiniceTabulky* definice :
          {&data::tabulkaStroju(), &data::tabulkaVyrobku(), &data::tabulkaOperaci(),
           &data::tabulkaAdresare()}) {
@@ -37,7 +37,7 @@ TEST(Soubor, TemplatesAreEmptyWindows1250TablesWithTheFieldsInOrder) {
     }
 }
 
-TEST(Soubor, AnotherReaderReadsTheSameRecordsAndCzechText) {
+TEST(Soubor, JinaCteckaPrecteStejneZaznamyACeskyText) {
     QTemporaryDir slozka;
     const QString cesta = slozka.filePath(QStringLiteral("mashiny.dbf"));
     zapisTabulku(data::tabulkaStroju(), cesta, stroje);
@@ -68,7 +68,7 @@ TEST(Soubor, AnotherReaderReadsTheSameRecordsAndCzechText) {
     }
 }
 
-TEST(Soubor, OpeningsOfOneFileExcludeEachOtherByMode) {
+TEST(Soubor, OtevreniJednohoSouboruSeVylucujiPodleRezimu) {
     const struct {
         Rezim prvni, druhe;
         bool druheProjde;
@@ -101,7 +101,7 @@ TEST(Soubor, OpeningsOfOneFileExcludeEachOtherByMode) {
     }
 }
 
-TEST(Soubor, EmptyingKeepsTheExclusiveUse) {
+TEST(Soubor, VyprazdneniZachovaVyhradniPouziti) {
     QTemporaryDir slozka;
     const QString cesta = slozka.filePath(QStringLiteral("mashiny.dbf"));
     zapisTabulku(data::tabulkaStroju(), cesta, stroje);
@@ -112,7 +112,7 @@ TEST(Soubor, EmptyingKeepsTheExclusiveUse) {
     EXPECT_FALSE(textChyby([&] { dalsi.otevri(cesta, Rezim::Sdilene); }).isEmpty());
 }
 
-TEST(Soubor, ReadOnlyOpeningNeverWrites) {
+TEST(Soubor, OtevreniJenProCteniNikdyNezapisuje) {
     QTemporaryDir slozka;
     const QString cesta = slozka.filePath(QStringLiteral("mashiny.dbf"));
     zapisTabulku(data::tabulkaStroju(), cesta, stroje);
@@ -141,7 +141,7 @@ int delkaHlavickyZ(const QByteArray& tabulka) {
 }
 
 // Each case spoils a good three-record machines file in its own way.
-TEST(Soubor, DamagedOrForeignFileIsRefusedWithItsName) {
+TEST(Soubor, PoskozenyNeboCiziSouborSeOdmitneSeJmenem) {
     QTemporaryDir slozka;
     const QByteArray puvodni = dobreStroje(slozka.filePath(QStringLiteral("dobry.dbf")));
     const int delkaHlavicky = delkaHlavickyZ(puvodni);
@@ -244,7 +244,7 @@ TEST(Soubor, DamagedOrForeignFileIsRefusedWithItsName) {
 // A program ended in the middle of an append (the record written, the count not yet) or of
 // an emptying (every record marked deleted, the count 0, the file not yet cut) leaves a file
 // that opens: read only as the count says, written with the change completed.
-TEST(Soubor, AppendOrEmptyingCutShortOpensWhole) {
+TEST(Soubor, PrerusenePridaniNeboVyprazdneniSeOtevreCele) {
     QTemporaryDir slozka;
     const QString cesta = slozka.filePath(QStringLiteral("mashiny.dbf"));
     const QByteArray puvodni = dobreStroje(cesta);

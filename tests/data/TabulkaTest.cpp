@@ -36,7 +36,7 @@ protected:
 
 using Ido = std::vector<int>;
 
-TEST_F(TabulkaOperaci, OpenedTableShowsRecordsInOrderWithFirstCurrent) {
+TEST_F(TabulkaOperaci, OtevrenaTabulkaUkazujeZaznamyVPoradiSPrvnimAktualnim) {
     EXPECT_TRUE(tabulka.jeOtevrena());
     EXPECT_EQ(tabulka.pocetZaznamu(), 5);
     EXPECT_EQ(tabulka.cislo(1), 1);
@@ -45,7 +45,7 @@ TEST_F(TabulkaOperaci, OpenedTableShowsRecordsInOrderWithFirstCurrent) {
     EXPECT_EQ(projdi(tabulka), (Ido{1, 2, 3, 4, 5}));
 }
 
-TEST_F(TabulkaOperaci, FilterFormsShowTheirRecords) {
+TEST_F(TabulkaOperaci, TvaryFiltruUkazujiSveZaznamy) {
     const struct {
         const char* filtr;
         Ido viditelne;
@@ -69,7 +69,7 @@ TEST_F(TabulkaOperaci, FilterFormsShowTheirRecords) {
     }
 }
 
-TEST_F(TabulkaOperaci, FilterTextTakesEffectOnlyWhileFilteringIsOn) {
+TEST_F(TabulkaOperaci, TextFiltruPlatiJenSeZapnutymFiltrovanim) {
     tabulka.posledni();
     tabulka.nastavFiltr(QStringLiteral("idv=2"));
     EXPECT_EQ(tabulka.pocetZaznamu(), 5);
@@ -87,7 +87,7 @@ TEST_F(TabulkaOperaci, FilterTextTakesEffectOnlyWhileFilteringIsOn) {
     EXPECT_EQ(tabulka.filtr(), QStringLiteral("idv=2"));
 }
 
-TEST_F(TabulkaOperaci, MalformedFilterIsRefusedAndLeavesTheView) {
+TEST_F(TabulkaOperaci, ChybnyFiltrSeOdmitneAPohledNecha) {
     tabulka.zapniFiltr(true);
     tabulka.nastavFiltr(QStringLiteral("idv=1"));
     for (const char* filtr : {"idv=", "idv=x", "idv =1", "idv=1 ", "idv", "jmeno=1", "cas=1.5",
@@ -102,7 +102,7 @@ TEST_F(TabulkaOperaci, MalformedFilterIsRefusedAndLeavesTheView) {
 
 // The guards put the view back as it was when they go, also when an exception leaves their
 // scope: a filter left lifted would show every product's operations in the editor.
-TEST_F(TabulkaOperaci, ViewGuardsPutTheViewBackAlsoWhenAnExceptionLeaves) {
+TEST_F(TabulkaOperaci, StrazePohleduVratiPohledIPriVyjimce) {
     const struct {
         const char* nazev;
         bool zapnuto;
@@ -144,7 +144,7 @@ TEST_F(TabulkaOperaci, ViewGuardsPutTheViewBackAlsoWhenAnExceptionLeaves) {
     }
 }
 
-TEST_F(TabulkaOperaci, EndTestAndEmptyView) {
+TEST_F(TabulkaOperaci, TestKonceAPrazdnyPohled) {
     tabulka.posledni();
     EXPECT_FALSE(tabulka.jeKonec());
     tabulka.dalsi();
@@ -165,7 +165,7 @@ TEST_F(TabulkaOperaci, EndTestAndEmptyView) {
     EXPECT_TRUE(tabulka.jeKonec());
 }
 
-TEST_F(TabulkaOperaci, LocateFindsFirstVisibleWholeCaseSensitiveMatch) {
+TEST_F(TabulkaOperaci, HledaniNajdePrvniViditelnouCelouShoduSRozlisenimVelikosti) {
     EXPECT_TRUE(tabulka.najdi(QStringLiteral("JMENO"), QStringLiteral("Vrtání")));
     EXPECT_EQ(tabulka.cislo(1), 2);
     EXPECT_TRUE(tabulka.najdi(QStringLiteral("idv"), 2));
@@ -187,7 +187,7 @@ TEST_F(TabulkaOperaci, LocateFindsFirstVisibleWholeCaseSensitiveMatch) {
     EXPECT_FALSE(textChyby([&] { tabulka.najdi(QStringLiteral("JMENO"), 1); }).isEmpty());
 }
 
-TEST_F(TabulkaOperaci, BookmarkReturnsToItsRecordAcrossOtherChanges) {
+TEST_F(TabulkaOperaci, ZalozkaSeVratiKeSvemuZaznamuPresJineZmeny) {
     tabulka.najdi(QStringLiteral("IDO"), 3);
     const Tabulka::Zalozka zalozka = tabulka.zapamatuj();
     ASSERT_TRUE(zalozka.has_value());
@@ -207,7 +207,7 @@ TEST_F(TabulkaOperaci, BookmarkReturnsToItsRecordAcrossOtherChanges) {
     EXPECT_EQ(tabulka.cislo(1), 4);
 }
 
-TEST_F(TabulkaOperaci, DeleteMakesFollowingOrPreviousVisibleRecordCurrent) {
+TEST_F(TabulkaOperaci, SmazaniUciniAktualnimNaslednyNeboPredchoziViditelnyZaznam) {
     const struct {
         const char* filtr;
         int smazany;
@@ -233,7 +233,7 @@ TEST_F(TabulkaOperaci, DeleteMakesFollowingOrPreviousVisibleRecordCurrent) {
     }
 }
 
-TEST_F(TabulkaOperaci, PostedChangesAreInTheFileWhenOpenedAgain) {
+TEST_F(TabulkaOperaci, ZapsaneZmenyJsouVSouboruPoZnovuOtevreni) {
     pridejZaznam(tabulka, {6, 2, 1, 60, QStringLiteral("Žíhání čtyřhranů"), 4});
     EXPECT_EQ(tabulka.cislo(1), 6);  // the new record is current after posting
     tabulka.najdi(QStringLiteral("IDO"), 2);
@@ -262,7 +262,7 @@ TEST_F(TabulkaOperaci, PostedChangesAreInTheFileWhenOpenedAgain) {
     EXPECT_EQ(projdi(tabulka), (Ido{1}));
 }
 
-TEST_F(TabulkaOperaci, EditIsPostedByMovingAndDroppedByClosing) {
+TEST_F(TabulkaOperaci, UpravaSeZapisePosunemAZahodiZavrenim) {
     tabulka.pridej();
     tabulka.nastav(1, 6);
     tabulka.prvni();  // posts the new record
@@ -277,7 +277,7 @@ TEST_F(TabulkaOperaci, EditIsPostedByMovingAndDroppedByClosing) {
     EXPECT_EQ(tabulka.text(5), QStringLiteral("Řezání"));
 }
 
-TEST_F(TabulkaOperaci, PostedRecordOutsideTheFilterLeavesTheView) {
+TEST_F(TabulkaOperaci, ZapsanyZaznamMimoFiltrOpustiPohled) {
     tabulka.nastavFiltr(QStringLiteral("idv=1"));
     tabulka.zapniFiltr(true);
     tabulka.najdi(QStringLiteral("IDO"), 2);
@@ -299,7 +299,7 @@ TEST_F(TabulkaOperaci, PostedRecordOutsideTheFilterLeavesTheView) {
     EXPECT_EQ(projdi(tabulka), (Ido{2, 3, 4, 6}));
 }
 
-TEST_F(TabulkaOperaci, EditingNeedsAnEditAndFittingValues) {
+TEST_F(TabulkaOperaci, UpravaPotrebujeRezimUpravyAVhodneHodnoty) {
     EXPECT_FALSE(textChyby([&] { tabulka.nastav(1, 1); }).isEmpty());  // neither pridej nor uprav
     tabulka.uprav();
     EXPECT_FALSE(textChyby([&] { tabulka.nastav(5, 1); }).isEmpty());   // a text field
@@ -319,7 +319,7 @@ TEST_F(TabulkaOperaci, EditingNeedsAnEditAndFittingValues) {
     EXPECT_FALSE(textChyby([&] { tabulka.uprav(); }).isEmpty());  // no record
 }
 
-TEST(Kodovani, TextsThatWindows1250CanHold) {
+TEST(Kodovani, TextyKtereWindows1250Unese) {
     const struct {
         const char16_t* text;
         bool lze;
@@ -337,7 +337,7 @@ TEST(Kodovani, TextsThatWindows1250CanHold) {
             << QString::fromUtf16(pripad.text).toStdString();
 }
 
-TEST(Tabulka, FieldsOfTheFileDecideTheWidths) {
+TEST(Tabulka, PoleSouboruUrcujiSirky) {
     // a table written with narrower fields than the templates
     QTemporaryDir slozka;
     const QString cesta = slozka.filePath(QStringLiteral("mashiny.dbf"));

@@ -54,7 +54,7 @@ protected:
     Otazky otazky;
 };
 
-TEST_F(Start, FirstStartCopiesEveryTableFromTheTemplates) {
+TEST_F(Start, PrvniStartZkopirujeKazdouTabulkuZeSablon) {
     Uloziste uloziste;
     uloziste.spust(slozka.cesta(), otazky.odpovidej());
     EXPECT_TRUE(otazky.polozene.isEmpty());
@@ -72,7 +72,7 @@ TEST_F(Start, FirstStartCopiesEveryTableFromTheTemplates) {
     EXPECT_EQ(uloziste.Table3.filtr(), QString());
 }
 
-TEST_F(Start, EmptiesTheInputAndKeepsTheSavedInputs) {
+TEST_F(Start, VyprazdniZadaniANechaUlozenaZadani) {
     zadejVstup();
     QFile::remove(slozka.soubor(QStringLiteral("mashiny.dbf")));  // copied again from zaloha
 
@@ -91,7 +91,7 @@ TEST_F(Start, EmptiesTheInputAndKeepsTheSavedInputs) {
 
 // Table files are found whatever the case of their names; a missing one is made in lower
 // case, and where two spellings exist the lower-case file is the table.
-TEST_F(Start, TablesAreFoundWhateverTheCaseOfTheirNames) {
+TEST_F(Start, TabulkySeNajdouBezOhleduNaVelikostPismen) {
     zadejVstup();
     const QStringList prejmenovani[] = {{"adresar.dbf", "Adresar.dbf"}, {"mashiny.dbf", "MASHINY.DBF"}};
     for (const QStringList& par : prejmenovani)
@@ -113,7 +113,7 @@ TEST_F(Start, TablesAreFoundWhateverTheCaseOfTheirNames) {
 }
 
 // A table missing with its template is no other running copy: no question, its own message.
-TEST_F(Start, MissingTemplateAndFileStopWithoutTheQuestion) {
+TEST_F(Start, ChybejiciSablonaISouborSkonciBezOtazky) {
     zadejVstup();
     QFile::remove(slozka.soubor(QStringLiteral("vyrobky.dbf")));
     QFile::remove(slozka.soubor(QStringLiteral("zaloha/vyrobky.dbf")));
@@ -133,7 +133,7 @@ TEST_F(Start, MissingTemplateAndFileStopWithoutTheQuestion) {
     EXPECT_EQ(pocetVSouboru(QStringLiteral("operace.dbf"), data::tabulkaOperaci()), 1);
 }
 
-TEST_F(Start, DamagedDirectoryTableStopsWithoutAsking) {
+TEST_F(Start, PoskozenaTabulkaAdresareSkonciBezOtazky) {
     zadejVstup();
     zapisSoubor(slozka.soubor(QStringLiteral("adresar.dbf")), "není to tabulka");
 
@@ -147,7 +147,7 @@ TEST_F(Start, DamagedDirectoryTableStopsWithoutAsking) {
 
 // Another table in this process holds one input file as a running copy would: the start
 // asks that table's question, and goes on after "Budiž" once the file is free.
-TEST_F(Start, EachInputTableAsksItsOwnQuestion) {
+TEST_F(Start, KazdaVstupniTabulkaSePtaSvouOtazkou) {
     const struct {
         const char* soubor;
         const data::DefiniceTabulky& definice;
@@ -196,7 +196,7 @@ protected:
     QProcess drzitel;
 };
 
-TEST_F(DruhaKopie, CancelStopsTheStartAndEmptiesNothing) {
+TEST_F(DruhaKopie, ZrusitZastaviStartANicNevyprazdni) {
     Uloziste uloziste;
     EXPECT_FALSE(textChyby([&] { uloziste.spust(slozka.cesta(), otazky.odpovidej()); }).isEmpty());
     EXPECT_EQ(otazky.polozene, QStringList{otazkaStroju});
@@ -207,7 +207,7 @@ TEST_F(DruhaKopie, CancelStopsTheStartAndEmptiesNothing) {
     EXPECT_EQ(stroje.text(2), QStringLiteral("Fréza 2"));  // what the first copy entered
 }
 
-TEST_F(DruhaKopie, RetryGoesOnOnceTheFirstCopyHasEnded) {
+TEST_F(DruhaKopie, OpakovaniPokracujeAzPrvniKopieSkonci) {
     Uloziste uloziste;
     uloziste.spust(slozka.cesta(), otazky.odpovidej([&] {
         if (otazky.polozene.size() == 2)
@@ -235,7 +235,7 @@ protected:
     Uloziste uloziste;
 };
 
-TEST_F(Vstup, OperationsViewFollowsTheCurrentProduct) {
+TEST_F(Vstup, PohledOperaciSledujeAktualniVyrobek) {
     EXPECT_EQ(uloziste.Table3.filtr(), QStringLiteral("idv=2"));  // the last product added
     uloziste.Table2.prvni();
     EXPECT_EQ(uloziste.Table3.filtr(), QStringLiteral("idv=1"));
@@ -254,7 +254,7 @@ TEST_F(Vstup, OperationsViewFollowsTheCurrentProduct) {
     EXPECT_EQ(uloziste.Table3.filtr(), QStringLiteral("idv=2"));
 }
 
-TEST_F(Vstup, ClosedInputTablesAreFreeAndReopenUnemptied) {
+TEST_F(Vstup, ZavreneVstupniTabulkySeUvolniAZnovuOtevrouNevyprazdnene) {
     uloziste.zavriVstupni();
     for (Tabulka* tabulka : {&uloziste.Table1, &uloziste.Table2, &uloziste.Table3}) {
         EXPECT_FALSE(tabulka->jeOtevrena());

@@ -14,7 +14,7 @@ std::string zacatek(const std::string& zaznam, const std::string& znacky) {
     return zaznam.substr(0, 4 + znacky.size());
 }
 
-TEST(Beh, PreparationStartsFromTheProblemWithEverythingReset) {
+TEST(Beh, PripravaZacinaOdZadaniSeVsimVynulovanym) {
     TestovaciBeh t(Ctvercova_uloha(3, 3, 2));
     t.beh.Aktualni = {{op(9, 9, 9, 1)}};
     t.beh.HodnotyPrubehu.fill(7);
@@ -34,7 +34,7 @@ TEST(Beh, PreparationStartsFromTheProblemWithEverythingReset) {
     EXPECT_EQ(t.pozorovatel.novychBehu, 1);
 }
 
-TEST(Beh, ProblemWithoutMachinesIsRefusedBeforeAnythingHappens) {
+TEST(Beh, ZadaniBezStrojuSeOdmitneDriveNezSeCokoliStane) {
     TestovaciBeh t(Rozvrh{});
     EXPECT_THROW(t.beh.spust(), Chyba);
     EXPECT_EQ(t.pozorovatel.novychBehu, 0);
@@ -62,7 +62,7 @@ const Volba volby[] = {
     {static_cast<MetodaVypoctu>(4), NejstrmejsiSpad, VsechnyVetsi, "", ""},  // a number no method has
 };
 
-TEST(Beh, StartRunsTheChosenMethodAndLogsItWhenAsked) {
+TEST(Beh, StartSpustiZvolenouMetoduAZapiseJiKdyzSeMa) {
     for (const Volba& v : volby) {
         for (std::int32_t zapisovat : {0, 1}) {
             TestovaciBeh t(Ctvercova_uloha(3, 3, 2));
@@ -85,7 +85,7 @@ TEST(Beh, StartRunsTheChosenMethodAndLogsItWhenAsked) {
     }
 }
 
-TEST(Beh, StartScheduleThatMeetsTheTargetStopsAtTheFirstTest) {
+TEST(Beh, PocatecniRozvrhSplnujiciCilSkonciPriPrvnimTestu) {
     for (const Volba& v : volby) {
         if (!*v.titulek) continue;
         TestovaciBeh t(Ctvercova_uloha(3, 3, 2));
@@ -101,7 +101,7 @@ TEST(Beh, StartScheduleThatMeetsTheTargetStopsAtTheFirstTest) {
 }
 
 // The eight runs of all methods, each from the problem, each logged, none with a message.
-TEST(Beh, AllMethodsRunEightVariantsInTheirOrder) {
+TEST(Beh, VsechnyMetodySpustiOsmVariantVPoradi) {
     TestovaciBeh t(Ctvercova_uloha(4, 3, 8));
     t.beh.ZvolenaMetoda = MetodaVypoctu::Vsechny;
     t.beh.ZapisovatPrubeh = 1;
@@ -147,7 +147,7 @@ TEST(Beh, AllMethodsRunEightVariantsInTheirOrder) {
     EXPECT_EQ(t.beh.PocetIteraci, 460);
 }
 
-TEST(Beh, UserStopInTheRunOfAllMethodsStillWritesEveryRecord) {
+TEST(Beh, ZastaveniUzivatelemPriVsechMetodachPresToZapiseKazdyZaznam) {
     TestovaciBeh t(Ctvercova_uloha(4, 3, 8));
     t.beh.ZapisovatPrubeh = 1;
     t.beh.ZapisovatVse = 1;
@@ -161,13 +161,13 @@ TEST(Beh, UserStopInTheRunOfAllMethodsStillWritesEveryRecord) {
     EXPECT_EQ(t.beh.PocetKroku, 1);  // the last run stops at its first test
 }
 
-TEST(Prubeh, SlotsAreSteps1And500To9500) {
+TEST(Prubeh, BodyJsouKroky1A500Az9500) {
     const std::pair<int, int> pripady[] = {{0, 0}, {1, 1}, {2, 0}, {499, 0}, {500, 2},
                                            {1000, 3}, {1234, 0}, {9500, 20}, {10000, 0}};
     for (auto [krok, slot] : pripady) EXPECT_EQ(Slot_prubehu(krok), slot) << krok;
 }
 
-TEST(Prubeh, RecordHoldsTagsAndValuesUpToTheFirstEmptySlot) {
+TEST(Prubeh, ZaznamNeseZnackyAHodnotyDoPrvnihoPrazdnehoBodu) {
     struct Pripad {
         MetodaVypoctu metoda;
         FunkceHledani funkce;
@@ -197,7 +197,7 @@ TEST(Prubeh, RecordHoldsTagsAndValuesUpToTheFirstEmptySlot) {
 }
 
 // A run stopped at step 1234 logs the best value at steps 1, 500 and 1000.
-TEST(Prubeh, StoppedRunLogsTheSlotsItReached) {
+TEST(Prubeh, ZastavenyBehZapiseBodyKterychDosahl) {
     TestovaciBeh t(Ctvercova_uloha(4, 4, 3));
     t.beh.ZvolenaMetoda = MetodaVypoctu::Tabu;
     t.beh.ZapisovatPrubeh = 1;

@@ -31,7 +31,7 @@ void proObe(const Rozvrh& rozvrh, Overeni overeni) {
     overeni(doslovne, [&](KriteriumVypoctu k) { return CasDoslovne(doslovne, k); });
 }
 
-TEST(Hodnoceni, PredecessorOnAnotherMachineDelaysTheSecondOperation) {
+TEST(Hodnoceni, PredchudceNaJinemStrojiZdrziDruhouOperaci) {
     const Rozvrh r{{op(1, 1, 10, 1)}, {op(2, 1, 5, 2)}};
     proObe(r, [](Rozvrh& x, auto cas) {
         EXPECT_EQ(cas(CasVyroby), 15);
@@ -43,7 +43,7 @@ TEST(Hodnoceni, PredecessorOnAnotherMachineDelaysTheSecondOperation) {
 }
 
 // Machines B, A, C; P2 is released at 12, not at P1's end 10, because A waited after P1.
-TEST(Hodnoceni, ReleaseCountsTheWaitOfThePredecessorMachine) {
+TEST(Hodnoceni, UvolneniPocitaCekaniPredchozihoStroje) {
     const Rozvrh r{
         {op(1, 2, 12, 1)},                   // B: Q1
         {op(2, 1, 10, 1), op(3, 2, 5, 2)},   // A: P1, Q2
@@ -68,7 +68,7 @@ TEST(Hodnoceni, ReleaseCountsTheWaitOfThePredecessorMachine) {
     });
 }
 
-TEST(Hodnoceni, SchedulesThatCannotBeCompletedGiveMinusOneAndNoTotals) {
+TEST(Hodnoceni, RozvrhyKtereNelzeDokoncitDajiMinusJednaABezSouctu) {
     const std::vector<Rozvrh> pripady{
         {{op(1, 1, 4, 2), op(2, 2, 4, 1)}, {op(3, 2, 4, 2), op(4, 1, 4, 1)}},  // crossed products
         {{op(1, 1, 4, 2), op(2, 1, 4, 1)}},                                    // 2 before 1 on one machine
@@ -85,7 +85,7 @@ TEST(Hodnoceni, SchedulesThatCannotBeCompletedGiveMinusOneAndNoTotals) {
     }
 }
 
-TEST(Hodnoceni, ScheduleWithoutWaitingHasNoIdleTimeAndEmptyScheduleIsZero) {
+TEST(Hodnoceni, RozvrhBezCekaniNemaProstojAPrazdnyRozvrhJeNula) {
     const Rozvrh bezCekani{{op(1, 1, 5, 1), op(2, 2, 5, 1)}, {op(3, 3, 7, 1)}, {}};
     proObe(bezCekani, [](Rozvrh&, auto cas) {
         EXPECT_EQ(cas(Prostoje), 0);
@@ -96,7 +96,7 @@ TEST(Hodnoceni, ScheduleWithoutWaitingHasNoIdleTimeAndEmptyScheduleIsZero) {
 
 // Two placed operations share the order number a successor waits for: the machine visited
 // first wins, and on it the one placed last.
-TEST(Hodnoceni, DuplicateOrderNumberTakesFirstMachineAndLastPlaced) {
+TEST(Hodnoceni, ZdvojeneCisloPoradiBerePrvniStrojAPosledniUmisteny) {
     const Rozvrh r{
         {op(1, 1, 3, 1), op(2, 1, 4, 1), op(9, 5, 20, 1)},
         {op(3, 1, 50, 1)},
@@ -150,7 +150,7 @@ void ocekavejStejne(const Rozvrh& a, const Rozvrh& b) {
     }
 }
 
-TEST(Hodnoceni, AgreesWithLiteralEvaluationOnRandomSchedules) {
+TEST(Hodnoceni, ShodujeSeSDoslovnymHodnocenimNaNahodnychRozvrzich) {
     std::mt19937 g(20240611);
     Hodnotitel hodnotitel;  // one for all, as it must cope with changing problems
     int zablokovanych = 0, proveditelnych = 0;
@@ -169,7 +169,7 @@ TEST(Hodnoceni, AgreesWithLiteralEvaluationOnRandomSchedules) {
     EXPECT_GT(proveditelnych, 5000);
 }
 
-TEST(Hodnoceni, AgreesWithLiteralEvaluationAlongASearchOfOneProblem) {
+TEST(Hodnoceni, ShodujeSeSDoslovnymHodnocenimPoCeleHledaniJednohoZadani) {
     const Rozvrh uloha = Ctvercova_uloha(8, 6, 7);
     std::mt19937 g(3);
     Hodnotitel hodnotitel;

@@ -57,7 +57,7 @@ struct BehBloky {
     }
 };
 
-TEST(KritickeBloky, ReachesTheOptimumOfFt06AndReportsTheProgramsOwnValue) {
+TEST(KritickeBloky, DosahneOptimaFt06AHlasiVlastniHodnotuProgramu) {
     for (int vlaken : {1, 3}) {
         BehBloky b(zadaniJobShop(Ft06), vlaken);
         b.beh.PouzitHledanyCas = true;
@@ -73,7 +73,7 @@ TEST(KritickeBloky, ReachesTheOptimumOfFt06AndReportsTheProgramsOwnValue) {
     }
 }
 
-TEST(KritickeBloky, OneWalkWithASeedIsRepeatableAndCountsOneStepPerMove) {
+TEST(KritickeBloky, JedenPruchodSeSeminkemSeOpakujeAPocitaKrokNaTah) {
     const Rozvrh zadani = sNavraty(4, 6, 6, 3);
     std::vector<Poradi> vysledky;
     for (int opakovani = 0; opakovani < 2; ++opakovani) {
@@ -95,7 +95,7 @@ TEST(KritickeBloky, OneWalkWithASeedIsRepeatableAndCountsOneStepPerMove) {
     EXPECT_EQ(vysledky[0], vysledky[1]);
 }
 
-TEST(KritickeBloky, EveryMoveKeepsTheProductOrderAndTheControlPairs) {
+TEST(KritickeBloky, KazdyTahZachovaPoradiVyrobkuAKontrolniDvojice) {
     for (std::uint32_t semeno = 1; semeno <= 6; ++semeno) {
         const Rozvrh zadani = sNavraty(3 + int(semeno % 3), 5, 7, semeno);
         const KontrolniSeznam kontrolni = Naplneni_Kontrolni(zadani);
@@ -140,7 +140,7 @@ TEST(KritickeBloky, EveryMoveKeepsTheProductOrderAndTheControlPairs) {
 // longest path through either of them after the swap; for any move it is at least the
 // production time of the paths through the stretch it recomputes, when the heads and tails
 // it starts from stay. Checked against a walk started on the neighbour itself.
-TEST(KritickeBloky, TheEstimateOfACriticalSwapIsExact) {
+TEST(KritickeBloky, OdhadKritickeVymenyJePresny) {
     std::size_t vymen = 0;
     for (std::uint32_t semeno = 1; semeno <= 8; ++semeno) {
         const Rozvrh zadani = zadaniJobShop([&] {
@@ -180,7 +180,7 @@ TEST(KritickeBloky, TheEstimateOfACriticalSwapIsExact) {
     EXPECT_GT(vymen, 100u);
 }
 
-TEST(KritickeBloky, AProblemItCannotSearchEndsTheRunAsStuck) {
+TEST(KritickeBloky, ZadaniKtereNelzeProhledatUkonciBehJakoUvazle) {
     // Machine 1 holds the product's second operation before its first: the control pair
     // keeps that order, so nothing that keeps it can be timed.
     const Rozvrh zadani{{op(1, 1, 3, 2), op(2, 1, 4, 1)}, {op(3, 2, 5, 1)}};
@@ -194,7 +194,7 @@ TEST(KritickeBloky, AProblemItCannotSearchEndsTheRunAsStuck) {
     EXPECT_EQ(beh.PocetKroku, 0);
 }
 
-TEST(KritickeBloky, AScheduleWithoutABlockIsOptimalAndEndsTheRun) {
+TEST(KritickeBloky, RozvrhBezBlokuJeOptimalniAUkonciBeh) {
     // One product through two machines: the critical path is the product itself.
     BehBloky b(zadaniJobShop("1 2\n0 4 1 6\n"));
     b.beh.spust();
@@ -203,7 +203,7 @@ TEST(KritickeBloky, AScheduleWithoutABlockIsOptimalAndEndsTheRun) {
     EXPECT_EQ(b.beh.PocetKroku, 1);
 }
 
-TEST(JobShop, ReadsJobsAsProductsOfOnePieceInTheirOrder) {
+TEST(JobShop, CteUlohyJakoVyrobkyOJednomKusuVPoradi) {
     const VstupniTabulky t = nactiJobShop("# comment\n\n2 3\n# between\n 2 5 0 7\t\r\n1 1 2 4 0 1\n");
     ASSERT_EQ(t.stroje.size(), 3u);
     EXPECT_EQ(t.stroje[0].IDM, 1);
@@ -223,7 +223,7 @@ TEST(JobShop, ReadsJobsAsProductsOfOnePieceInTheirOrder) {
     EXPECT_EQ(CasDoslovne(r, KriteriumVypoctu::CasVyroby), 13);
 }
 
-TEST(JobShop, RefusesAMalformedFileNamingTheLine) {
+TEST(JobShop, ChybnySouborOdmitneSCislemRadku) {
     const struct {
         const char* text;
         const char* zprava;

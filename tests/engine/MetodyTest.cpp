@@ -38,7 +38,7 @@ Rozvrh vPoradi(const Rozvrh& zadani, const Poradi& p) {
     return r;
 }
 
-TEST(Vsechny, MeetsEveryOrderOnceFirstMachineSlowestAndKeepsTheFirstBest) {
+TEST(Vsechny, ProjdeKazdePoradiJednouPrvniStrojNejpomalejiANechaPrvniNejlepsi) {
     for (std::int32_t limit : {5, 0}) {
         TestovaciBeh t(dvaStroje);
         t.beh.PouzitMaxKroku = limit > 0;
@@ -68,7 +68,7 @@ TEST(Vsechny, MeetsEveryOrderOnceFirstMachineSlowestAndKeepsTheFirstBest) {
     }
 }
 
-TEST(Vsechny, EmptyQueueHasOneOrderAndSingleOperationsGiveOneStep) {
+TEST(Vsechny, PrazdnaFrontaMaJednoPoradiAJedineOperaceDajiJedenKrok) {
     struct Pripad {
         Rozvrh zadani;
         int kroku;
@@ -88,7 +88,7 @@ TEST(Vsechny, EmptyQueueHasOneOrderAndSingleOperationsGiveOneStep) {
 }
 
 // Table order P2, P1 deadlocks; P1, P2 on one machine has no idle time at all.
-TEST(Vsechny, ScheduleWithoutIdleTimeIsTakenAsTheFirstSolution) {
+TEST(Vsechny, RozvrhBezProstojuSeBereJakoPrvniReseni) {
     TestovaciBeh t(Rozvrh{{op(1, 1, 4, 2), op(2, 1, 6, 1)}}, KriteriumVypoctu::Prostoje);
     t.beh.Zacatek();
     t.beh.Vsechny();
@@ -97,7 +97,7 @@ TEST(Vsechny, ScheduleWithoutIdleTimeIsTakenAsTheFirstSolution) {
     EXPECT_EQ(poradi(t.beh.Nejlepsi), (Poradi{{2, 1}}));
 }
 
-TEST(Lokal, SteepestDescentWithoutAnyMoveStopsAtOnceAsALocalMinimum) {
+TEST(Lokal, NejstrmejsiSpadBezTahuSkonciHnedJakoLokalniMinimum) {
     TestovaciBeh t(Rozvrh{{op(1, 1, 4, 1)}, {op(2, 1, 6, 2)}});
     t.beh.Zacatek();
     t.beh.Lokal();
@@ -110,7 +110,7 @@ TEST(Lokal, SteepestDescentWithoutAnyMoveStopsAtOnceAsALocalMinimum) {
 }
 
 // Steepest descent ends where no neighbour is better, having moved only by improvements.
-TEST(Lokal, SteepestDescentEndsInALocalMinimumOfItsNeighbourhood) {
+TEST(Lokal, NejstrmejsiSpadKonciVLokalnimMinimuSvehoOkoli) {
     for (std::uint32_t semeno = 1; semeno <= 6; ++semeno) {
         for (const Sousedstvi typ : {Sousedstvi::VsechnyVetsi, Sousedstvi::Shift}) {
             const Rozvrh uloha = Ctvercova_uloha(4, 4, semeno);
@@ -138,7 +138,7 @@ TEST(Lokal, SteepestDescentEndsInALocalMinimumOfItsNeighbourhood) {
     }
 }
 
-TEST(Lokal, RandomDescentWithoutAnyMoveRunsUntilTheStepLimit) {
+TEST(Lokal, NahodnySpadBezTahuBeziAzDoMezeKroku) {
     TestovaciBeh t(Rozvrh{{op(1, 1, 4, 1)}, {op(2, 1, 6, 2)}});
     t.beh.LokalniFunkce = FunkceHledani::NahodnySpad;
     t.beh.PouzitMaxKroku = true;
@@ -153,7 +153,7 @@ TEST(Lokal, RandomDescentWithoutAnyMoveRunsUntilTheStepLimit) {
 
 // Whatever the method, the schedule handed back is a reordering of the problem that carries
 // the times of its own evaluation, and the value shown is its value.
-TEST(Metody, BestScheduleCarriesItsTimesAndValue) {
+TEST(Metody, NejlepsiRozvrhNeseSveCasyAHodnotu) {
     struct Varianta {
         MetodaVypoctu metoda;
         FunkceHledani funkce;
@@ -193,7 +193,7 @@ TEST(Metody, BestScheduleCarriesItsTimesAndValue) {
 }
 
 // Every attempt here takes one step (no pairs), so the step limit says which stage is on.
-TEST(Simul, StagesGrowBy50AttemptsAndTheGrowthStays) {
+TEST(Simul, StupneRostouO50PokusuARustZustava) {
     const std::pair<std::int32_t, std::int32_t> pripady[] = {{10, 10}, {11, 60}, {70, 60}, {71, 110}, {180, 110}};
     for (auto [maxKroku, iteraci] : pripady) {
         TestovaciBeh t(Ctvercova_uloha(3, 3, 1));
@@ -208,7 +208,7 @@ TEST(Simul, StagesGrowBy50AttemptsAndTheGrowthStays) {
     }
 }
 
-TEST(Simul, WorseNeighbourIsTakenWhileTheDrawIsBelowTheExponential) {
+TEST(Simul, HorsiSousedSeBereKdyzJeLosPodExponencialou) {
     struct Pripad {
         std::int64_t ztrata;
         double teplota;
@@ -226,7 +226,7 @@ TEST(Simul, WorseNeighbourIsTakenWhileTheDrawIsBelowTheExponential) {
         EXPECT_EQ(Prijmout_horsi(p.ztrata, p.teplota, p.los), p.prijat) << p.ztrata << " " << p.teplota << " " << p.los;
 }
 
-TEST(Simul, SameSeedGivesTheSameRun) {
+TEST(Simul, StejneSeminkoDaStejnyBeh) {
     std::vector<std::vector<std::pair<int, int>>> behy;
     for (int i = 0; i < 2; ++i) {
         TestovaciBeh t(Ctvercova_uloha(4, 4, 9));
@@ -248,7 +248,7 @@ TEST(Simul, SameSeedGivesTheSameRun) {
 // neighbour b, a takes 15 s.
 const Rozvrh jedinyHorsi{{op(1, 1, 4, 1), op(2, 2, 6, 1)}, {op(3, 1, 5, 2)}};
 
-TEST(Tabu, MovesToTheBestNeighbourEvenWhenItIsWorse) {
+TEST(Tabu, PrejdeNaNejlepsihoSousedaIKdyzJeHorsi) {
     TestovaciBeh t(jedinyHorsi);
     t.beh.PouzitMaxKroku = true;
     t.beh.MaxKroku = 1;
@@ -260,7 +260,7 @@ TEST(Tabu, MovesToTheBestNeighbourEvenWhenItIsWorse) {
     EXPECT_EQ(t.pozorovatel.metody, (std::vector<std::string>{"Hledání metodou Tabu search"}));
 }
 
-TEST(Tabu, StopInsideAWalkStillMovesToItsBestButAddsNoEntry) {
+TEST(Tabu, ZastaveniVPruchoduPrejdeNaJehoNejlepsiAleNicNezapise) {
     TestovaciBeh t(Ctvercova_uloha(3, 3, 4));
     t.beh.PouzitMaxKroku = true;
     t.beh.MaxKroku = 2;
@@ -275,7 +275,7 @@ TEST(Tabu, StopInsideAWalkStillMovesToItsBestButAddsNoEntry) {
 }
 
 // A target met by a neighbour ends the run at the test after the walk, not inside it.
-TEST(Tabu, TargetReachedInsideAWalkEndsTheRunAfterTheWalk) {
+TEST(Tabu, CilDosazenyVPruchoduUkonciBehPoPruchodu) {
     TestovaciBeh t(Ctvercova_uloha(3, 3, 4));
     t.beh.Zacatek();
     t.beh.PouzitHledanyCas = true;
@@ -285,7 +285,7 @@ TEST(Tabu, TargetReachedInsideAWalkEndsTheRunAfterTheWalk) {
     EXPECT_LE(t.beh.NejlepsiHodnota, t.beh.HledanyCas);
 }
 
-TEST(Tabu, SearchThatCanNeverMoveEndsAsStuck) {
+TEST(Tabu, HledaniKtereSeNemuzePohnoutKonciJakoUvazle) {
     TestovaciBeh t(Rozvrh{{op(1, 1, 4, 1)}, {op(2, 1, 6, 2)}});
     t.beh.Zacatek();
     t.beh.Tabu();

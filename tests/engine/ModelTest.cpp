@@ -22,7 +22,7 @@ VstupniTabulky dilna() {
     return t;
 }
 
-TEST(Model, ScheduleHasMachinesAndOperationsInTableOrder) {
+TEST(Model, RozvrhMaStrojeAOperaceVPoradiTabulek) {
     const Rozvrh r = Naplneni_Zaklad(dilna());
     EXPECT_EQ(poradi(r), (Poradi{{11, 13, 14}, {12}}));
     const TZaznamOperace& x = r[0][0];
@@ -38,7 +38,7 @@ TEST(Model, ScheduleHasMachinesAndOperationsInTableOrder) {
     EXPECT_EQ(Poc_vet_op(dilna(), 5), 0);
 }
 
-TEST(Model, MachineWithoutOperationsGivesEmptyQueue) {
+TEST(Model, StrojBezOperaciDaPrazdnouFrontu) {
     VstupniTabulky t = dilna();
     t.stroje.push_back({9, "Bruska", 5});
     const Rozvrh r = Naplneni_Zaklad(t);
@@ -47,7 +47,7 @@ TEST(Model, MachineWithoutOperationsGivesEmptyQueue) {
     EXPECT_TRUE(Naplneni_Kontrolni(r)[2].empty());
 }
 
-TEST(Model, ControlPairsChainEachProductsOperationsOnOneMachine) {
+TEST(Model, KontrolniDvojiceRetiziOperaceKazdehoVyrobkuNaJednomStroji) {
     const Rozvrh r{
         {op(1, 1, 1, 1), op(2, 2, 1, 1), op(3, 1, 1, 2), op(4, 1, 1, 3), op(5, 3, 1, 1)},
         {op(6, 1, 1, 4)},
@@ -64,7 +64,7 @@ TEST(Model, ControlPairsChainEachProductsOperationsOnOneMachine) {
     EXPECT_TRUE(k[2].empty());
 }
 
-TEST(Model, CopySharesNothingWithItsSource) {
+TEST(Model, KopieNesdiliNicSeSvymZdrojem) {
     const Rozvrh zdroj{{op(1, 1, 5, 1), op(2, 2, 5, 1)}};
     Rozvrh cil{{op(9, 9, 9, 9)}, {}, {}};
     Kopie(cil, zdroj);
@@ -79,7 +79,7 @@ struct ChybnyVstup {
     const char* text;
 };
 
-TEST(Model, FaultyInputIsRefusedNamingTheOperation) {
+TEST(Model, ChybneZadaniSeOdmitneSeJmenemOperace) {
     const ChybnyVstup pripady[] = {
         {"missing machine", [](VstupniTabulky& t) { t.operace[2].IDM = 8; },
          "Operace č. 13 „y“ patří ke stroji č. 8, který v tabulce strojů není. Výpočet nelze provést."},
@@ -169,7 +169,7 @@ TEST(Model, SoucetCasuSeKontrolujePodleKriteria) {
     }
 }
 
-TEST(Model, LargestTimesTheEditorsAllowAreAccepted) {
+TEST(Model, NejvetsiCasyKtereEditoryPovoliSePrijmou) {
     VstupniTabulky t = dilna();
     for (RadekStroje& s : t.stroje) s.SER_CAS = 9999;
     for (RadekVyrobku& v : t.vyrobky) v.POC_VYR = 9999;

@@ -26,7 +26,7 @@ const Poradi_okoli obeOkoli[] = {
     {Sousedstvi::Shift, {{{2, 1, 3, 4}, f12}, {{2, 3, 1, 4}, f12}, {{2, 3, 4, 1}, f12}, {abcd, f21}}},
 };
 
-TEST(Okoli, TabuWalkVisitsNeighboursInOrderAndKeepsTheFirstOfEqualOnes) {
+TEST(Okoli, TabuPruchodNavstiviSousedyVPoradiANechaPrvnihoZeStejnych) {
     for (const Poradi_okoli& o : obeOkoli) {
         TestovaciBeh t(rovnocenne);
         t.beh.TypSousedstvi = o.typSousedstvi;
@@ -44,7 +44,7 @@ TEST(Okoli, TabuWalkVisitsNeighboursInOrderAndKeepsTheFirstOfEqualOnes) {
     }
 }
 
-TEST(Okoli, SteepestSweepVisitsTheSameOrderAndEndsInALocalMinimum) {
+TEST(Okoli, NejstrmejsiPruchodJdeStejnymPoradimAKonciVLokalnimMinimu) {
     for (const Poradi_okoli& o : obeOkoli) {
         TestovaciBeh t(rovnocenne);
         t.beh.TypSousedstvi = o.typSousedstvi;
@@ -64,7 +64,7 @@ TEST(Okoli, SteepestSweepVisitsTheSameOrderAndEndsInALocalMinimum) {
 const Rozvrh jedenDobry{{op(1, 1, 20, 2), op(2, 2, 20, 1), op(3, 1, 10, 1)}};
 const Poradi cba{{3, 2, 1}}, bac{{2, 1, 3}}, acb{{1, 3, 2}};
 
-TEST(Okoli, TabuWalkPrefersAFeasibleNeighbourAndNeverEvaluatesATabuOne) {
+TEST(Okoli, TabuPruchodDaPrednostProveditelnemuSousedoviAZakazanehoNehodnoti) {
     TestovaciBeh t(jedenDobry);
     t.beh.Kontrolni = {{}};  // no pairs: the order of a and c is free here
     t.beh.Zacatek();
@@ -83,7 +83,7 @@ TEST(Okoli, TabuWalkPrefersAFeasibleNeighbourAndNeverEvaluatesATabuOne) {
     EXPECT_EQ(t.beh.TabuSeznam.pocet(), 2u);
 }
 
-TEST(Okoli, TabuWalkSkipsNeighboursThatBreakAPairOfAnotherOrThisQueue) {
+TEST(Okoli, TabuPruchodPreskociSousedyKteriRusiDvojiciJineNeboTetoFronty) {
     // Pairs built from the table order: (a, c) on machine 1.
     TestovaciBeh t(jedenDobry);
     t.beh.Zacatek();
@@ -102,7 +102,7 @@ TEST(Okoli, TabuWalkSkipsNeighboursThatBreakAPairOfAnotherOrThisQueue) {
     EXPECT_EQ(u.beh.PocetKroku, 0);
 }
 
-TEST(Okoli, TabuWalkWithoutNeighboursKeepsKandidatAndStillAppendsIt) {
+TEST(Okoli, TabuPruchodBezSouseduNechaKandidataAPresToJejZapise) {
     TestovaciBeh t(Rozvrh{{op(1, 1, 3, 1)}, {}, {op(2, 2, 4, 1)}});
     t.beh.Zacatek();
     t.beh.Kandidat = {{op(9, 9, 9, 1)}};
@@ -113,7 +113,7 @@ TEST(Okoli, TabuWalkWithoutNeighboursKeepsKandidatAndStillAppendsIt) {
     EXPECT_EQ(t.beh.TabuSeznam[0], (Poradi{{9}}));
 }
 
-TEST(Okoli, StoppedTabuWalkRestoresTheScheduleAndAppendsNothing) {
+TEST(Okoli, ZastavenyTabuPruchodVratiRozvrhANicNezapise) {
     TestovaciBeh t(rovnocenne);
     t.beh.Zacatek();
     t.pozorovatel.preruseni = [&t] { return t.beh.PocetKroku >= 2; };
@@ -124,7 +124,7 @@ TEST(Okoli, StoppedTabuWalkRestoresTheScheduleAndAppendsNothing) {
     EXPECT_EQ(t.beh.TabuSeznam.pocet(), 0u);
 }
 
-TEST(Okoli, TabuCheckRefusesListedSchedulesBeforeLookingAtPairs) {
+TEST(Okoli, TabuKontrolaOdmitneZapsaneRozvrhyDriveNezHledaDvojice) {
     TestovaciBeh t(jedenDobry);
     Rozvrh porusujici = jedenDobry;
     Prohod(porusujici[0], 1, 3);
@@ -138,7 +138,7 @@ TEST(Okoli, TabuCheckRefusesListedSchedulesBeforeLookingAtPairs) {
     EXPECT_TRUE(t.beh.Kontrola_Tabu(jiny));
 }
 
-TEST(Okoli, RandomDrawCountsEveryDrawAndEndsOnAnAdmissibleNeighbour) {
+TEST(Okoli, NahodnyVyberPocitaKazdyLosAKonciNaPripustnemSousedovi) {
     struct Pripad {
         const char* popis;
         Rozvrh zadani;
@@ -165,7 +165,7 @@ TEST(Okoli, RandomDrawCountsEveryDrawAndEndsOnAnAdmissibleNeighbour) {
 }
 
 // Step 1 and every 500th step up to 9500 store the best value as it stands at that step.
-TEST(Okoli, ProgressSlotsTakeTheBestValueAtSteps1And500To9500) {
+TEST(Okoli, BodyPrubehuBerouNejlepsiHodnotuVKrocich1A500Az9500) {
     for (std::int32_t zapisovat : {0, 1}) {
         TestovaciBeh t(Rozvrh{{op(1, 1, 3, 1)}});
         t.beh.ZapisovatPrubeh = zapisovat;

@@ -14,7 +14,7 @@ const std::vector<TKontrolniPar> parXZ{{1, 3}};
 
 std::vector<std::int32_t> ido(const FrontaStroje& f) { return poradi(Rozvrh{f})[0]; }
 
-TEST(Tahy, MovesAndTheirUndo) {
+TEST(Tahy, TahyAJejichVraceni) {
     FrontaStroje f{op(1, 1, 1, 1), op(2, 2, 1, 1), op(3, 3, 1, 1), op(4, 4, 1, 1)};
     Prohod(f, 1, 4);
     EXPECT_EQ(ido(f), (std::vector<std::int32_t>{4, 2, 3, 1}));
@@ -25,7 +25,7 @@ TEST(Tahy, MovesAndTheirUndo) {
     EXPECT_EQ(ido(f), (std::vector<std::int32_t>{1, 2, 3, 4}));
 }
 
-TEST(Tahy, PairHoldsOnlyWhilePrvniIsMetFirst) {
+TEST(Tahy, DvojicePlatiJenKdyzPrvniPrijdeDrive) {
     struct Pripad {
         void (*tah)(FrontaStroje&);
         bool drzi;
@@ -47,7 +47,7 @@ TEST(Tahy, PairHoldsOnlyWhilePrvniIsMetFirst) {
                                KontrolniSeznam{{}, parXZ}));
 }
 
-TEST(Tahy, RandomShiftNeverMovesTheFirstRecordToTheEnd) {
+TEST(Tahy, NahodnyPosunNikdyNepresunePrvniZaznamNaKonec) {
     std::mt19937 nahoda(1);
     std::set<std::vector<std::int32_t>> vysledky;
     for (int i = 0; i < 200; ++i) {
@@ -58,7 +58,7 @@ TEST(Tahy, RandomShiftNeverMovesTheFirstRecordToTheEnd) {
     EXPECT_EQ(vysledky, (std::set<std::vector<std::int32_t>>{{1, 2, 3}, {2, 1, 3}}));
 }
 
-TEST(Tahy, RandomExchangeAlwaysChangesTheQueueAndReachesEveryPair) {
+TEST(Tahy, NahodnaVymenaVzdyZmeniFrontuADosahneKazdeDvojice) {
     std::mt19937 nahoda(2);
     std::set<std::vector<std::int32_t>> vysledky;
     for (int i = 0; i < 200; ++i) {
@@ -69,7 +69,7 @@ TEST(Tahy, RandomExchangeAlwaysChangesTheQueueAndReachesEveryPair) {
     EXPECT_EQ(vysledky, (std::set<std::vector<std::int32_t>>{{2, 1, 3}, {3, 2, 1}, {1, 3, 2}}));
 }
 
-TEST(SeznamTabu, RemembersTheLast100SchedulesOldestFirst) {
+TEST(SeznamTabu, PamatujePoslednich100RozvrhuOdNejstarsiho) {
     SeznamTabu seznam;
     auto rozvrh = [](std::int32_t i) { return Rozvrh{{op(i, 1, 1, 1), op(1000 + i, 2, 1, 1)}, {}}; };
     for (std::int32_t i = 1; i <= 101; ++i) seznam.pridej(rozvrh(i));

@@ -8,7 +8,7 @@ namespace {
 
 using std::chrono::seconds;
 
-TEST(Zastaveni, DurationAndTimeLimitCountFromTheStartOfTheMethod) {
+TEST(Zastaveni, DobaAMezCasuSePocitajiOdStartuMetody) {
     struct Pripad {
         const char* start;
         int uplynulo;  // seconds
@@ -39,7 +39,7 @@ TEST(Zastaveni, DurationAndTimeLimitCountFromTheStartOfTheMethod) {
     }
 }
 
-TEST(Zastaveni, DurationIsShownOnlyWhenItChanges) {
+TEST(Zastaveni, DobaSeUkazeJenKdyzSeZmeni) {
     TestovaciBeh t(Rozvrh{{op(1, 1, 4, 1)}});
     t.beh.Zacatek();
     t.beh.Kon_ko();
@@ -50,7 +50,7 @@ TEST(Zastaveni, DurationIsShownOnlyWhenItChanges) {
     EXPECT_EQ(t.pozorovatel.trvani, (std::vector<std::string>{"00:00:00", "00:00:01"}));
 }
 
-TEST(Zastaveni, MethodsTakeTheirStartTimeOfDay) {
+TEST(Zastaveni, MetodyBerouSvujDenniCasStartu) {
     TestovaciBeh t(Rozvrh{{op(1, 1, 4, 1)}});
     t.hodiny.denni = "9:15:07";
     t.beh.CasStartu = "8:00:00";
@@ -59,7 +59,7 @@ TEST(Zastaveni, MethodsTakeTheirStartTimeOfDay) {
     EXPECT_EQ(t.beh.CasStartu, "9:15:07");
 }
 
-TEST(Zastaveni, RulesAreAskedInTheirOrder) {
+TEST(Zastaveni, PravidlaSePtajiVPoradi) {
     struct Pripad {
         const char* popis;
         void (*nastav)(BehVypoctu&, bool& preruseni);

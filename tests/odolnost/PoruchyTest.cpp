@@ -215,7 +215,7 @@ TEST(ZapisSelze, MezVelikostiSouboruNicUlozenehoNeztrati) {
 // A table file removed or made unreadable while the program runs: the table keeps its
 // records, saving says what is wrong with the file and leaves the tables open, and restoring
 // brings the saved file back.
-TEST(TabulkaZaBehu, UlozeniToRekneARestoreJiVrati) {
+TEST(TabulkaZaBehu, UlozeniToRekneAObnoveniJiVrati) {
     const struct {
         const char* nazev;
         std::function<void(const QString&)> porucha;
