@@ -123,26 +123,25 @@ QStringList zavadyVstupu(const VstupniData& vstup) {
     const int sirkaVyrobku = sirkaJmena(tabulkaVyrobku());
     const int sirkaOperace = sirkaJmena(tabulkaOperaci());
 
-    QSet<QString> jmenaStroju;
-    for (std::size_t i = 0; i < vstup.stroje.size(); ++i) {
-        const StrojVstupu& stroj = vstup.stroje[i];
-        const QString co = jmenoV(QStringLiteral("Stroj"), i, stroj.jmeno);
-        zkontroluj(co, porusenePravidloJmena(stroj.jmeno, sirkaStroje));
-        zkontroluj(co, porusenePravidloCisla(stroj.serizovaciCas, nejmensiSerizovaciCas, nejvyssiCislo));
-        if (jmenaStroju.contains(stroj.jmeno))
-            zkontroluj(co, QStringLiteral("jméno má už jiný stroj"));
-        jmenaStroju.insert(stroj.jmeno);
-    }
-    QSet<QString> jmenaVyrobku;
-    for (std::size_t i = 0; i < vstup.vyrobky.size(); ++i) {
-        const VyrobekVstupu& vyrobek = vstup.vyrobky[i];
-        const QString co = jmenoV(QStringLiteral("Výrobek"), i, vyrobek.jmeno);
-        zkontroluj(co, porusenePravidloJmena(vyrobek.jmeno, sirkaVyrobku));
-        zkontroluj(co, porusenePravidloCisla(vyrobek.pocetKusu, nejmensiPocetKusu, nejvyssiCislo));
-        if (jmenaVyrobku.contains(vyrobek.jmeno))
-            zkontroluj(co, QStringLiteral("jméno má už jiný výrobek"));
-        jmenaVyrobku.insert(vyrobek.jmeno);
-    }
+    // Machines and products alike: the name's rule, the number's bounds, a name unique among
+    // its own kind.
+    auto zkontrolujRadky = [&](const auto& radky, const QString& druh, int sirka, auto cislo,
+                               int nejmensi, const QString& jmenoObsazeno) {
+        QSet<QString> jmena;
+        for (std::size_t i = 0; i < radky.size(); ++i) {
+            const auto& radek = radky[i];
+            const QString co = jmenoV(druh, i, radek.jmeno);
+            zkontroluj(co, porusenePravidloJmena(radek.jmeno, sirka));
+            zkontroluj(co, porusenePravidloCisla(radek.*cislo, nejmensi, nejvyssiCislo));
+            if (jmena.contains(radek.jmeno))
+                zkontroluj(co, jmenoObsazeno);
+            jmena.insert(radek.jmeno);
+        }
+    };
+    zkontrolujRadky(vstup.stroje, QStringLiteral("Stroj"), sirkaStroje, &StrojVstupu::serizovaciCas,
+                    nejmensiSerizovaciCas, QStringLiteral("jméno má už jiný stroj"));
+    zkontrolujRadky(vstup.vyrobky, QStringLiteral("Výrobek"), sirkaVyrobku, &VyrobekVstupu::pocetKusu,
+                    nejmensiPocetKusu, QStringLiteral("jméno má už jiný výrobek"));
     QSet<std::pair<int, QString>> jmenaOperaci;
     for (std::size_t i = 0; i < vstup.operace.size(); ++i) {
         const OperaceVstupu& operace = vstup.operace[i];

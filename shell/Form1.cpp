@@ -135,19 +135,18 @@ void TForm1::nastavObnoveni() {
     Obnoveni->setEnabled(Uloziste.Table5.jeOtevrena() && !Uloziste.Table5.zadnyZaznam());
 }
 
-void TForm1::StrojeClick() {
+// An editor of the store's tables, opened modally once the input tables are open.
+template <typename Editor>
+void TForm1::otevriEditor() {
     if (!vstupniTabulkyOtevreny())
         return;
-    TStrojeForm okno(Uloziste, this);
+    Editor okno(Uloziste, this);
     okno.exec();
 }
 
-void TForm1::VyrobkyClick() {
-    if (!vstupniTabulkyOtevreny())
-        return;
-    TVyrobkyForm okno(Uloziste, this);
-    okno.exec();
-}
+void TForm1::StrojeClick() { otevriEditor<TStrojeForm>(); }
+
+void TForm1::VyrobkyClick() { otevriEditor<TVyrobkyForm>(); }
 
 void TForm1::OperaceClick() {
     if (!vstupniTabulkyOtevreny())

@@ -41,6 +41,8 @@ private:
     void FormCreate(const QString& pracovniAdresar);
     void FormActivate();
     bool vstupniTabulkyOtevreny();
+    template <typename Editor>
+    void otevriEditor();
     bool existujiOperace();
     void nastavObnoveni();
 
