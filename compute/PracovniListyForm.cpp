@@ -81,7 +81,7 @@ void TPracovniListyForm::UlozitCsvClick() {
     const std::optional<QString> cesta = souborKUlozeni(
         this, QStringLiteral("Uložit rozvrh"), slozka_,
         {QStringLiteral("Tabulky CSV *.csv (*.csv)"), QStringLiteral("Všechny soubory *.* (*)")},
-        QStringLiteral("rozvrh.csv"));
+        QStringLiteral("rozvrh.csv"), PriponaFiltru::Pridat);
     if (cesta)
         compute::ulozRozvrhCsv(listy_, *cesta);
 }

@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QFont>
 #include <QPrintDialog>
+#include <QRegularExpression>
 #include <QStyleFactory>
 
 namespace {
@@ -16,6 +17,13 @@ QWidget* vlastnikDialogu() {
     if (QWidget* modalni = QApplication::activeModalWidget())
         return modalni;
     return QApplication::activeWindow();
+}
+
+// The extension of a name filter's first pattern ("Tabulky CSV *.csv (*.csv)" gives "csv"),
+// empty for a filter such as "(*)" that names none.
+QString priponaZFiltru(const QString& filtr) {
+    static const QRegularExpression vzor(QStringLiteral("\\(\\*\\.(\\w+)[ )]"));
+    return vzor.match(filtr).captured(1);
 }
 }  // namespace
 
@@ -36,11 +44,19 @@ bool Dialogy::Vlozit(const QString& vyzva, QString& hodnota) {
 }
 
 std::optional<QString> souborKUlozeni(QWidget* rodic, const QString& titulek, const QString& slozka,
-                                      const QStringList& filtry, const QString& navrh) {
+                                      const QStringList& filtry, const QString& navrh,
+                                      PriponaFiltru pripona) {
     QFileDialog dialog(rodic, titulek, slozka);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::DontConfirmOverwrite);
     dialog.setNameFilters(filtry);
+    if (pripona == PriponaFiltru::Pridat) {
+        // The dialog adds the default suffix to a name without a dot, before the overwrite
+        // question sees the name; it follows the filter the user chooses.
+        dialog.setDefaultSuffix(priponaZFiltru(dialog.selectedNameFilter()));
+        QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                         [&dialog](const QString& filtr) { dialog.setDefaultSuffix(priponaZFiltru(filtr)); });
+    }
     dialog.selectFile(navrh);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
@@ -55,7 +71,7 @@ std::optional<QString> pdfKUlozeni(QWidget* rodic, const QString& titulek, const
                                    const QString& navrh) {
     return souborKUlozeni(rodic, titulek, slozka,
                           {QStringLiteral("Dokumenty PDF *.pdf (*.pdf)"), QStringLiteral("Všechny soubory *.* (*)")},
-                          navrh);
+                          navrh, PriponaFiltru::Pridat);
 }
 
 bool tiskovyDialog(QPrinter& tiskarna, QWidget* rodic) {

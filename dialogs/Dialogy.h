@@ -22,13 +22,19 @@ struct Dialogy {
     static bool Vlozit(const QString& vyzva, QString& hodnota);
 };
 
+// Whether the file-save dialog adds the chosen filter's extension ("*.csv" gives ".csv") to a
+// name typed without one; a filter of all files adds none.
+enum class PriponaFiltru { Nepridavat, Pridat };
+
 // The file-save dialog: proposes `navrh` in `slozka` with the given name filters and, when
 // the chosen file exists, asks "Soubor tohoto jména již existuje. Přepsat soubor ?". The
 // chosen path, or nothing when the user gave up.
 std::optional<QString> souborKUlozeni(QWidget* rodic, const QString& titulek, const QString& slozka,
-                                      const QStringList& filtry, const QString& navrh);
+                                      const QStringList& filtry, const QString& navrh,
+                                      PriponaFiltru pripona = PriponaFiltru::Nepridavat);
 
-// souborKUlozeni for a PDF document: PDF files, or all files.
+// souborKUlozeni for a PDF document: PDF files, or all files; a name without an extension
+// gets ".pdf" while the PDF filter is chosen.
 std::optional<QString> pdfKUlozeni(QWidget* rodic, const QString& titulek, const QString& slozka,
                                    const QString& navrh);
 

@@ -75,7 +75,7 @@ void TGanttForm::UlozitClick() {
     const std::optional<QString> cesta = souborKUlozeni(
         this, QStringLiteral("Uložit obrázek"), slozka_,
         {QStringLiteral("Obrázky PNG *.png (*.png)"), QStringLiteral("Všechny soubory *.* (*)")},
-        QStringLiteral("rozvrh.png"));
+        QStringLiteral("rozvrh.png"), PriponaFiltru::Pridat);
     // The picture as the window shows it: its width, and every row; twice the pixels of the
     // screen at least, so that it stays sharp on paper.
     if (cesta)

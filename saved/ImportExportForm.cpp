@@ -59,7 +59,7 @@ void TImportExportForm::NacistClick() {
 void TImportExportForm::UlozitClick() {
     const std::optional<QString> cesta =
         souborKUlozeni(this, QStringLiteral("Uložit do souboru CSV"), uloziste.PracovniAdresar,
-                       filtryCsv, QStringLiteral("zadani.csv"));
+                       filtryCsv, QStringLiteral("zadani.csv"), PriponaFiltru::Pridat);
     if (!cesta)
         return;
     data::zapisSouborCsv(data::zTabulek(uloziste.Table1, uloziste.Table2, uloziste.Table3), *cesta);

@@ -130,3 +130,28 @@ TEST_F(PracovniListyOkno, UlozeniPdfACsvSNavrzenymiJmeny) {
               data::zapisCsv(compute::radkyRozvrhu(okno->listy())));
     EXPECT_EQ(compute::radkyRozvrhu(okno->listy()).size(), 5) << "a header and the four operations";
 }
+
+// A name typed without an extension gets that of the file kind: ".pdf" and ".csv".
+TEST_F(PracovniListyOkno, JmenoBezPriponyDostanePriponuSouboru) {
+    const auto napis = [](const QString& jmeno) {
+        return [jmeno](QWidget* w) {
+            auto* dialog = qobject_cast<QFileDialog*>(w);
+            ASSERT_NE(dialog, nullptr);
+            dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(jmeno);
+            static_cast<QDialog*>(dialog)->accept();
+        };
+    };
+    Scenar pdf;
+    pdf.okno(QStringLiteral("Uložit pracovní listy"), napis(QStringLiteral("dilna")));
+    QTest::mouseClick(okno->UlozitPdf, Qt::LeftButton);
+    OVER_SCENAR(pdf);
+    overStranky(zadani.soubor(QStringLiteral("dilna.pdf")));
+
+    Scenar csv;
+    csv.okno(QStringLiteral("Uložit rozvrh"), napis(QStringLiteral("dilna")));
+    QTest::mouseClick(okno->UlozitCsv, Qt::LeftButton);
+    OVER_SCENAR(csv);
+    EXPECT_EQ(obsahSouboru(zadani.soubor(QStringLiteral("dilna.csv"))),
+              data::zapisCsv(compute::radkyRozvrhu(okno->listy())));
+    EXPECT_FALSE(QFileInfo::exists(zadani.soubor(QStringLiteral("dilna"))));
+}

@@ -1,10 +1,16 @@
-// The message and input dialogs, answered as a person would.
+// The message, input and file-save dialogs, answered as a person would.
 #include "Scenar.h"
 #include "dialogs/Dialogy.h"
 #include "dialogs/ZpravaForm.h"
 
+#include <QComboBox>
+#include <QFile>
+#include <QFileDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 
 TEST(Zprava, VraciPravduJenProBudiz) {
@@ -71,4 +77,47 @@ TEST(Vlozit, ZavreniJinakNezBudizJeZamitnuti) {
     EXPECT_FALSE(Dialogy::Vlozit(QStringLiteral("Zadejte čas :"), hodnota));
     EXPECT_EQ(hodnota, QStringLiteral("0"));
     OVER_SCENAR(s);
+}
+
+// A name typed without an extension gets the extension of the filter chosen when the dialog
+// adds one; a name with its own extension, the filter of all files, or a dialog that adds
+// none keep the name as typed. The overwrite question asks of the name with its extension.
+TEST(SouborKUlozeni, PriponaZeZvolenehoFiltru) {
+    const QStringList filtry{QStringLiteral("Tabulky CSV *.csv (*.csv)"), QStringLiteral("Všechny soubory *.* (*)")};
+    struct Pripad {
+        const char* napsano;
+        int filtr;  // index of the filter chosen in the dialog
+        PriponaFiltru pripona;
+        const char* ulozeno;
+    };
+    for (const Pripad& p : {Pripad{"vystup", 0, PriponaFiltru::Pridat, "vystup.csv"},
+                            Pripad{"vystup.txt", 0, PriponaFiltru::Pridat, "vystup.txt"},
+                            Pripad{"vystup", 1, PriponaFiltru::Pridat, "vystup"},
+                            Pripad{"vystup", 0, PriponaFiltru::Nepridavat, "vystup"},
+                            Pripad{"stary", 0, PriponaFiltru::Pridat, "stary.csv"}}) {
+        SCOPED_TRACE(std::string(p.napsano) + " " + std::to_string(p.filtr));
+        QTemporaryDir slozka;
+        QFile stary(slozka.filePath(QStringLiteral("stary.csv")));
+        ASSERT_TRUE(stary.open(QIODevice::WriteOnly));
+        stary.close();
+        Scenar s;
+        s.okno(QStringLiteral("Uložit"), [&](QWidget* okno) {
+            auto* dialog = qobject_cast<QFileDialog*>(okno);
+            ASSERT_NE(dialog, nullptr);
+            // The filter is chosen from the list and the name typed, as a person does.
+            auto* typy = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+            ASSERT_NE(typy, nullptr);
+            for (int i = 0; i < p.filtr; ++i)
+                QTest::keyClick(typy, Qt::Key_Down);
+            ASSERT_EQ(dialog->selectedNameFilter(), filtry[p.filtr]);
+            dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(QString::fromUtf8(p.napsano));
+            static_cast<QDialog*>(dialog)->accept();
+        });
+        if (QString::fromUtf8(p.ulozeno) == QStringLiteral("stary.csv"))
+            s.zprava(QStringLiteral("Soubor tohoto jména již existuje. Přepsat soubor ?"));
+        const std::optional<QString> cesta =
+            souborKUlozeni(nullptr, QStringLiteral("Uložit"), slozka.path(), filtry, QStringLiteral("navrh.csv"), p.pripona);
+        OVER_SCENAR(s);
+        EXPECT_EQ(cesta, slozka.filePath(QString::fromUtf8(p.ulozeno)));
+    }
 }

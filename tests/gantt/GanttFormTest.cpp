@@ -203,7 +203,8 @@ TEST(GanttForm, ExistujiciSouborSePrepiseJenPoPotvrzeni) {
     };
     for (const Pripad& p : {Pripad{"Zrušit", false}, Pripad{"Budiž", true}}) {
         QTemporaryDir slozka;
-        const QString cesta = slozka.filePath(QStringLiteral("plan"));
+        // "plan" typed without an extension is the picture "plan.png".
+        const QString cesta = slozka.filePath(QStringLiteral("plan.png"));
         {
             QFile stary(cesta);
             ASSERT_TRUE(stary.open(QIODevice::WriteOnly));

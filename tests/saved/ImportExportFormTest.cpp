@@ -132,25 +132,30 @@ TEST_F(OknoImportu, ChybnyListSeOdmitneBezOtazky) {
     EXPECT_EQ(obsahZadani(hlavni->uloziste()), puvodni);
 }
 
-// "Uložit do souboru CSV…" writes the current input as a sheet under the chosen name.
+// "Uložit do souboru CSV…" writes the current input as a sheet under the chosen name; a
+// name typed without an extension gets ".csv".
 TEST_F(OknoImportu, UlozeniDoSouboru) {
-    Scenar s;
-    s.okno(QStringLiteral("Import a export"), [&](QWidget* okno) {
-        Scenar vnitrni;
-        vnitrni.okno(QStringLiteral("Uložit do souboru CSV"),
-                     vyberSoubor(QStringLiteral("ven.csv"), QFileDialog::AcceptSave))
-            .zprava(QStringLiteral("Zadání bylo uloženo do souboru %1.").arg(nativni("ven.csv")));
-        klikni(okno, QStringLiteral("Uložit do souboru CSV…"));
-        OVER_SCENAR(vnitrni);
-        klikni(okno, QStringLiteral("&Zpět"));
-    });
-    QTest::mouseClick(hlavni->ImportExport, Qt::LeftButton);
-    OVER_SCENAR(s);
-    data::Uloziste& u = hlavni->uloziste();
-    EXPECT_EQ(bajty(slozka.soubor(QStringLiteral("ven.csv"))),
-              data::csvZadani(data::zTabulek(u.Table1, u.Table2, u.Table3)));
-    EXPECT_TRUE(bajty(slozka.soubor(QStringLiteral("ven.csv")))
-                    .contains(QStringLiteral("Hřídel;5;3;Sražení hran;Fréza;30;10\r\n").toUtf8()));
+    for (const char* napsano : {"ven.csv", "jen_jmeno"}) {
+        SCOPED_TRACE(napsano);
+        const QString jmeno = QFileInfo(QString::fromUtf8(napsano)).completeBaseName() + QStringLiteral(".csv");
+        Scenar s;
+        s.okno(QStringLiteral("Import a export"), [&](QWidget* okno) {
+            Scenar vnitrni;
+            vnitrni.okno(QStringLiteral("Uložit do souboru CSV"),
+                         vyberSoubor(QString::fromUtf8(napsano), QFileDialog::AcceptSave))
+                .zprava(QStringLiteral("Zadání bylo uloženo do souboru %1.").arg(nativni(jmeno)));
+            klikni(okno, QStringLiteral("Uložit do souboru CSV…"));
+            OVER_SCENAR(vnitrni);
+            klikni(okno, QStringLiteral("&Zpět"));
+        });
+        QTest::mouseClick(hlavni->ImportExport, Qt::LeftButton);
+        OVER_SCENAR(s);
+        data::Uloziste& u = hlavni->uloziste();
+        EXPECT_EQ(bajty(slozka.soubor(jmeno)), data::csvZadani(data::zTabulek(u.Table1, u.Table2, u.Table3)));
+        EXPECT_TRUE(bajty(slozka.soubor(jmeno))
+                        .contains(QStringLiteral("Hřídel;5;3;Sražení hran;Fréza;30;10\r\n").toUtf8()));
+    }
+    EXPECT_FALSE(QFileInfo::exists(slozka.soubor(QStringLiteral("jen_jmeno"))));
 }
 
 }  // namespace
