@@ -112,11 +112,8 @@ int SpravaZaloh::uloz(const QString& jmeno) {
 
 Vysledek SpravaZaloh::prepis(const QString& noveJmeno) {
     Vysledek vysledek;
-    if (adresar.zadnyZaznam())
-        return vysledek;
-    dokonciZmenu(adresar.cislo(pa::CISLO));
     // Here a missing folder counts as an incomplete saved input.
-    if (odstranBezSlozky(vysledek, nekompletni(jmenoVybrane())))
+    if (!ustalVybrany() || odstranBezSlozky(vysledek, nekompletni(jmenoVybrane())))
         return vysledek;
     if (noveJmeno.isEmpty()) {
         ohlas(vysledek, prazdneJmeno);
@@ -151,10 +148,7 @@ Vysledek SpravaZaloh::prepis(const QString& noveJmeno) {
 // delete.
 Vysledek SpravaZaloh::smaz() {
     Vysledek vysledek;
-    if (adresar.zadnyZaznam())
-        return vysledek;
-    dokonciZmenu(adresar.cislo(pa::CISLO));
-    if (odstranBezSlozky(vysledek, chybiSlozka))
+    if (!ustalVybrany() || odstranBezSlozky(vysledek, chybiSlozka))
         return vysledek;
     const QString slozka = slozkaVybrane();
     try {
@@ -171,12 +165,7 @@ Vysledek SpravaZaloh::smaz() {
 
 Vysledek SpravaZaloh::obnov() {
     Vysledek vysledek;
-    if (adresar.zadnyZaznam())
-        return vysledek;
-    // A change cut short is settled first, so that an incomplete folder is deleted only when
-    // nothing could bring it back.
-    dokonciZmenu(adresar.cislo(pa::CISLO));
-    if (odstranBezSlozky(vysledek, chybiSlozka))
+    if (!ustalVybrany() || odstranBezSlozky(vysledek, chybiSlozka))
         return vysledek;
     const QString dusledek = QStringLiteral("Současné zadání zůstalo beze změny.");
     const QString slozka = slozkaVybrane();
@@ -198,6 +187,15 @@ Vysledek SpravaZaloh::obnov() {
     });
     ohlas(vysledek, nahrano(jmenoVybrane()));
     return vysledek;
+}
+
+// False when no entry is selected. Otherwise a change of the selected entry cut short is
+// settled first, so that an incomplete folder is deleted only when nothing could bring it back.
+bool SpravaZaloh::ustalVybrany() {
+    if (adresar.zadnyZaznam())
+        return false;
+    dokonciZmenu(adresar.cislo(pa::CISLO));
+    return true;
 }
 
 QString SpravaZaloh::jmenoVybrane() const {

@@ -68,6 +68,7 @@ public:
     void dokonciZmeny();
 
 private:
+    bool ustalVybrany();
     QString jmenoVybrane() const;
     QString slozkaVybrane() const;
     QString slozkaVeZprave() const;
