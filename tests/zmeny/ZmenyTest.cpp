@@ -167,6 +167,9 @@ struct Tok {
     bool pripravit = true;  // a started program with an input typed in, or the start itself
 };
 
+// A flow reads by its name in test listings.
+void PrintTo(const Tok& tok, std::ostream* vystup) { *vystup << tok.nazev; }
+
 saved::SpravaZaloh spravaZaloh(data::Uloziste& uloziste) {
     return saved::SpravaZaloh(uloziste, QLatin1Char('\\'));
 }
