@@ -4,6 +4,7 @@
 #include "dialogs/Dialogy.h"
 #include "dialogs/Ovladace.h"
 
+#include <QDir>
 #include <QHBoxLayout>
 #include <QPageLayout>
 #include <QPrintPreviewWidget>
@@ -30,6 +31,7 @@ TPracovniListyForm::TPracovniListyForm(compute::PracovniListy listy, QString slo
     setWindowTitle(QStringLiteral("Pracovní listy"));
     setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
     setSizeGripEnabled(true);
+    nabidniSouborTisku(tiskarna_, QDir(slozka_).filePath(QStringLiteral("pracovni_listy.pdf")));
     nastavA4(tiskarna_);
     nastavA4(nahledu_);
 

@@ -79,6 +79,7 @@ TVypocetForm::TVypocetForm(data::Uloziste& uloziste, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       uloziste_(uloziste) {
     setWindowTitle(QStringLiteral("Vlastní výpočet"));
+    nabidniSouborTisku(tiskarna_, QDir(uloziste_.PracovniAdresar).filePath(QStringLiteral("vysledek.pdf")));
     move(-4, -4);
     setFixedSize(800, 581);
     // Group captions stand on the frame line, so that the controls placed inside a group

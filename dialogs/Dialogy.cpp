@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QFont>
 #include <QPrintDialog>
+#include <QPrinter>
 #include <QRegularExpression>
 #include <QStyleFactory>
 
@@ -72,6 +73,15 @@ std::optional<QString> pdfKUlozeni(QWidget* rodic, const QString& titulek, const
     return souborKUlozeni(rodic, titulek, slozka,
                           {QStringLiteral("Dokumenty PDF *.pdf (*.pdf)"), QStringLiteral("Všechny soubory *.* (*)")},
                           navrh, PriponaFiltru::Pridat);
+}
+
+// A file name ending in .pdf turns the printer into a PDF writer: the format it had is put
+// back, so that the dialog still opens on the printer, and the dialog, which offers the file
+// name it finds, drops the name again when the user prints on a printer.
+void nabidniSouborTisku(QPrinter& tiskarna, const QString& cesta) {
+    const QPrinter::OutputFormat format = tiskarna.outputFormat();
+    tiskarna.setOutputFileName(cesta);
+    tiskarna.setOutputFormat(format);
 }
 
 bool tiskovyDialog(QPrinter& tiskarna, QWidget* rodic) {

@@ -38,6 +38,10 @@ std::optional<QString> souborKUlozeni(QWidget* rodic, const QString& titulek, co
 std::optional<QString> pdfKUlozeni(QWidget* rodic, const QString& titulek, const QString& slozka,
                                    const QString& navrh);
 
+// The file the print dialog offers for printing to a PDF file (`cesta`, in the program's
+// working folder rather than the home folder); the printer stays the one chosen.
+void nabidniSouborTisku(QPrinter& tiskarna, const QString& cesta);
+
 // The print dialog "Tisk" on `tiskarna`, which keeps what the user set in it. True when the
 // user chose to print.
 bool tiskovyDialog(QPrinter& tiskarna, QWidget* rodic);

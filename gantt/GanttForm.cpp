@@ -6,6 +6,7 @@
 #include "dialogs/Dialogy.h"
 #include "dialogs/Ovladace.h"
 
+#include <QDir>
 #include <QHBoxLayout>
 #include <QPageLayout>
 #include <QPushButton>
@@ -28,6 +29,7 @@ TGanttForm::TGanttForm(gantt::ObsahDiagramu obsah, QString slozka, QWidget* pare
     setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
     setSizeGripEnabled(true);
 
+    nabidniSouborTisku(tiskarna_, QDir(slozka_).filePath(QStringLiteral("gantt.pdf")));
     // A chart is wider than high: it prints across the page unless the print dialog says not.
     tiskarna_.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape,
                                         QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter));

@@ -10,6 +10,7 @@
 #include "engine/Hodnoceni.h"
 
 #include <QDir>
+#include <QPrinter>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QPrintPreviewWidget>
@@ -95,6 +96,12 @@ TEST_F(PracovniListyOkno, OtevreSeVOblastiOkna) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&zHlavniho));
     EXPECT_TRUE(hlavni.geometry().contains(zHlavniho.geometry()));
     EXPECT_LE(zHlavniho.Zpet->mapTo(&zHlavniho, zHlavniho.Zpet->rect().bottomRight()).x(), zHlavniho.width());
+}
+
+// Printing to a file offers a file in the working folder, and the printer stays as chosen.
+TEST_F(PracovniListyOkno, TiskDoSouboruNabidneSouborVPracovniSlozce) {
+    EXPECT_EQ(okno->tiskarna().outputFormat(), QPrinter().outputFormat());
+    EXPECT_EQ(souborTiskovehoDialogu(okno->Tisk), QDir(zadani.slozka.cesta()).filePath(QStringLiteral("pracovni_listy.pdf")));
 }
 
 TEST_F(PracovniListyOkno, TiskPresDialogNaPdfTiskarnu) {

@@ -10,6 +10,7 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QDir>
+#include <QPrinter>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
@@ -86,6 +87,12 @@ QStringList popisky(QWidget* okno) {
 
 QStringList slova(const QString& text) {
     return text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+}
+
+// Printing to a file offers a file in the working folder, and the printer stays as chosen.
+TEST_F(TiskAUlozeni, TiskDoSouboruNabidneSouborVPracovniSlozce) {
+    EXPECT_EQ(dialog->tiskarna().outputFormat(), QPrinter().outputFormat());
+    EXPECT_EQ(souborTiskovehoDialogu(dialog->tisk), QDir(zadani.slozka.cesta()).filePath(QStringLiteral("vysledek.pdf")));
 }
 
 TEST_F(TiskAUlozeni, TiskDelsiNezStrankaDrziKazdyRadekVPoradi) {

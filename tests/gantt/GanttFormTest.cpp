@@ -157,6 +157,15 @@ TEST(GanttForm, UlozeniObrazkuSNabidnutymJmenemSeVsemiRadky) {
     EXPECT_EQ(ulozeny.convertToFormat(QImage::Format_RGB32), gantt::obrazekDiagramu(okno.obsah(), velikost, 2));
 }
 
+// Printing to a file offers a file in the working folder, and the printer stays as chosen.
+TEST(GanttForm, TiskDoSouboruNabidneSouborVPracovniSlozce) {
+    QTemporaryDir slozka;
+    TGanttForm okno(znamyRozvrh(), slozka.path());
+    ukaz(okno);
+    EXPECT_EQ(okno.tiskarna().outputFormat(), QPrinter().outputFormat());
+    EXPECT_EQ(souborTiskovehoDialogu(okno.Tisk), slozka.filePath(QStringLiteral("gantt.pdf")));
+}
+
 // Printing through the print dialog, landscape unless it is changed, to a PDF printer, and
 // saving a PDF file: the chart's pages with its title, the same in both.
 TEST(GanttForm, TiskNaPdfTiskarnuAUlozeniPdf) {

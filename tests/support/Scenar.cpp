@@ -37,6 +37,20 @@ bool klikni(QWidget* okno, const QString& popisek) {
     return false;
 }
 
+QString souborTiskovehoDialogu(QWidget* tisk) {
+    QString nabidnuto;
+    Scenar s;
+    s.okno(QStringLiteral("Tisk"), [&nabidnuto](QWidget* okno) {
+        auto* pole = okno->findChild<QLineEdit*>(QStringLiteral("filename"));
+        nabidnuto = pole ? pole->text() : QStringLiteral("(žádné pole)");
+        qobject_cast<QDialog*>(okno)->reject();
+    });
+    QTest::mouseClick(tisk, Qt::LeftButton);
+    if (!s.pockej())
+        return s.chyby();
+    return nabidnuto;
+}
+
 Scenar::Scenar(int limitMs) : limit(limitMs), predchozi(aktivni) {
     aktivni = this;
     casovac.setInterval(krokMs);

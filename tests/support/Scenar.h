@@ -62,4 +62,8 @@ private:
 // Returns false when there is none.
 bool klikni(QWidget* okno, const QString& popisek);
 
+// Clicks `tisk`, reads the file the print dialog "Tisk" offers for printing to a file and
+// cancels the dialog; "(žádné pole)" when the dialog has no such field.
+QString souborTiskovehoDialogu(QWidget* tisk);
+
 #define OVER_SCENAR(s) EXPECT_TRUE((s).hotovo()) << (s).chyby().toStdString()
