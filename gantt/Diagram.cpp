@@ -6,6 +6,7 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QStringList>
 #include <algorithm>
 #include <cmath>
 #include <set>
@@ -121,11 +122,29 @@ double umistiLegendu(std::vector<PolozkaLegendy>& legenda, double sirka, double 
     return legenda.empty() ? y : y + vyskaRadku;
 }
 
+const QString oddelovacTitulku = QStringLiteral("   –   ");
+
+// Lays `casti` into lines no wider than `sirka`, as many to a line as fit, joined by
+// `spojka`; a part wider than a line stands alone on its line.
+QStringList doRadku(const QStringList& casti, const QString& spojka, double sirka, const QFontMetricsF& metriky) {
+    QStringList radky;
+    for (const QString& cast : casti) {
+        if (!radky.isEmpty() && metriky.horizontalAdvance(radky.back() + spojka + cast) <= sirka)
+            radky.back() += spojka + cast;
+        else
+            radky << cast;
+    }
+    return radky;
+}
+
 // Title and legend: the placement's upper part, and the y at which the rows begin.
 double umistiZahlavi(const ObsahDiagramu& obsah, RozlozeniDiagramu& r) {
     const QFontMetricsF metrikyTitulku(pismoTitulku());
     r.titulek = titulekDiagramu(obsah);
-    r.oblastTitulku = QRectF(okraj, okraj, r.velikost.width() - 2 * okraj, metrikyTitulku.height());
+    const double sirkaTitulku = r.velikost.width() - 2 * okraj;
+    const auto radku = static_cast<double>(zalomenyTitulek(r.titulek, sirkaTitulku).count(QLatin1Char('\n')));
+    r.oblastTitulku = QRectF(okraj, okraj, sirkaTitulku,
+                             metrikyTitulku.height() + radku * metrikyTitulku.lineSpacing());
     r.legenda = vyrobkyVRozvrhu(obsah);
     const double y = umistiLegendu(r.legenda, r.velikost.width(),
                                    r.oblastTitulku.bottom() + mezeraPodTitulkem);
@@ -300,8 +319,27 @@ QString titulekDiagramu(const ObsahDiagramu& obsah) {
         titulek += QStringLiteral(" (%1)").arg(QString::fromStdString(casHms(obsah.hodnota)));
     for (const QString& cast : {obsah.metoda, obsah.datum})
         if (!cast.isEmpty())
-            titulek += QStringLiteral("   –   ") + cast;
+            titulek += oddelovacTitulku + cast;
     return titulek;
+}
+
+QString zalomenyTitulek(const QString& titulek, double sirka) {
+    const QFontMetricsF metriky(pismoTitulku());
+    if (metriky.horizontalAdvance(titulek) <= sirka)
+        return titulek;
+    // First between the title's parts, then between words; a word that is wider still is
+    // shortened with an ellipsis.
+    QStringList radky;
+    for (const QString& radek : doRadku(titulek.split(oddelovacTitulku), QStringLiteral(" – "), sirka, metriky)) {
+        if (metriky.horizontalAdvance(radek) <= sirka) {
+            radky << radek;
+            continue;
+        }
+        for (const QString& slova : doRadku(radek.split(QLatin1Char(' '), Qt::SkipEmptyParts), QStringLiteral(" "),
+                                            sirka, metriky))
+            radky << metriky.elidedText(slova, Qt::ElideRight, sirka);
+    }
+    return radky.join(QLatin1Char('\n'));
 }
 
 std::int32_t konecRozvrhu(const Rozvrh& rozvrh) {
@@ -368,7 +406,8 @@ void nakresli(QPainter& malir, const ObsahDiagramu& obsah, const RozlozeniDiagra
     malir.fillRect(QRectF(QPointF(0, 0), r.velikost), Qt::white);
     malir.setFont(pismoTitulku());
     malir.setPen(Qt::black);
-    malir.drawText(r.oblastTitulku, Qt::AlignHCenter | Qt::AlignVCenter, r.titulek);
+    malir.drawText(r.oblastTitulku, Qt::AlignHCenter | Qt::AlignVCenter,
+                   zalomenyTitulek(r.titulek, r.oblastTitulku.width()));
     malir.setFont(pismoDiagramu());
     kresliLegendu(malir, r);
     malir.save();

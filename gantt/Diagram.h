@@ -105,6 +105,10 @@ struct RozlozeniDiagramu {
 // h:mm:ss too from an hour on, then the method and the date where they are known.
 QString titulekDiagramu(const ObsahDiagramu& obsah);
 
+// The title as drawn in `sirka` pixels: on one line when it fits, otherwise broken into
+// lines ("\n") between its parts, then between words, so that no line is cut off.
+QString zalomenyTitulek(const QString& titulek, double sirka);
+
 // The schedule's end: the latest end second of its operations.
 std::int32_t konecRozvrhu(const Rozvrh& rozvrh);
 

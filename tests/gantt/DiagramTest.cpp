@@ -196,6 +196,39 @@ TEST(Diagram, TitulekNeseHodnotuZvolenehoKriteriaMetoduADatum) {
     }
 }
 
+// A chart too narrow for the title breaks it into lines, between its parts first, and
+// nothing of it is drawn beyond the title's area: no line is cut off, none covers the legend.
+TEST(Diagram, TitulekUzkehoDiagramuSeZalomiANeniOriznut) {
+    gantt::ObsahDiagramu obsah = znamyRozvrh();
+    obsah.hodnota = 90061;
+    obsah.metoda = QStringLiteral("Standartní Tabu Search metoda");
+    obsah.datum = QStringLiteral("22.12.2026");
+    struct Pripad {
+        int sirka;
+        const char* radky;  // the title's lines, or "" for only a check that none is cut off
+    };
+    for (const Pripad& p : {Pripad{900, "Celkový čas výroby : 90061 s (1 1:01:01)   –   Standartní Tabu Search metoda   –   22.12.2026"},
+                            Pripad{420, "Celkový čas výroby : 90061 s (1 1:01:01)\nStandartní Tabu Search metoda – 22.12.2026"},
+                            Pripad{315, "Celkový čas výroby : 90061 s (1 1:01:01)\nStandartní Tabu Search metoda\n22.12.2026"},
+                            Pripad{260, "Celkový čas výroby : 90061 s (1\n1:01:01)\nStandartní Tabu Search metoda\n22.12.2026"},
+                            Pripad{150, ""}}) {
+        SCOPED_TRACE(p.sirka);
+        const Kresba k = nakresli(obsah, QSize(p.sirka, 400));
+        const QString radky = gantt::zalomenyTitulek(k.r.titulek, k.r.oblastTitulku.width());
+        if (*p.radky) {
+            EXPECT_EQ(radky.toStdString(), p.radky);
+        }
+        EXPECT_TRUE(obsahujeTmave(k.obrazek, k.r.oblastTitulku.toAlignedRect()));
+        // Dark pixels above the legend lie inside the title's area only.
+        const int horniLegendy = static_cast<int>(k.r.legenda.front().text.top());
+        const QRect titulek = k.r.oblastTitulku.toAlignedRect();
+        for (int y = 0; y < horniLegendy; ++y)
+            for (int x = 0; x < p.sirka; ++x)
+                if (!titulek.contains(x, y) && jeTmavy(k.obrazek.pixel(x, y)))
+                    FAIL() << "title drawn outside its area at " << x << "," << y << ":\n" << radky.toStdString();
+    }
+}
+
 TEST(Diagram, CaraKonceRozvrhuProchaziVsemiRadky) {
     const Kresba k = nakresli(znamyRozvrh(), QSize(900, 500));
     const int x = static_cast<int>(std::round(k.r.plocha.right()));
