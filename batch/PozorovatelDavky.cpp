@@ -23,16 +23,18 @@ void PozorovatelDavky::oznamZauzleni(const std::string& text) {
 }
 
 void PozorovatelDavky::zpracujUdalosti() {
-    if (!radek_ || ++volani_ % VolaniNaHodiny != 0) return;
+    if (!radek_ || ++volani_ % VolaniNaHodiny != 0)
+        return;
     const auto ted = std::chrono::steady_clock::now();
-    if (ted < dalsiVypis_) return;
+    if (ted < dalsiVypis_)
+        return;
     dalsiVypis_ = ted + ObnovaRadku;
     vypisRadek();
 }
 
 void PozorovatelDavky::vypisRadek() {
-    const std::string text = metoda_ + "  kroky: " + std::to_string(kroky_) + "  nejlepší: " + nejlepsi_ +
-                             "  trvání: " + trvani_;
+    const std::string text =
+        metoda_ + "  kroky: " + std::to_string(kroky_) + "  nejlepší: " + nejlepsi_ + "  trvání: " + trvani_;
     // Blanks cover what is left of a longer earlier line.
     const std::size_t zbytek = delkaRadku_ > text.size() ? delkaRadku_ - text.size() : 0;
     std::fprintf(radek_, "\r%s%*s", text.c_str(), static_cast<int>(zbytek), "");
@@ -41,7 +43,8 @@ void PozorovatelDavky::vypisRadek() {
 }
 
 void PozorovatelDavky::smazRadek() {
-    if (!radek_ || delkaRadku_ == 0) return;
+    if (!radek_ || delkaRadku_ == 0)
+        return;
     std::fprintf(radek_, "\r%*s\r", static_cast<int>(delkaRadku_), "");
     std::fflush(radek_);
     delkaRadku_ = 0;

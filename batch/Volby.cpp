@@ -23,7 +23,8 @@ Hodnota zeSeznamu(const std::string& volba, const std::string& hodnota,
                   const std::array<Moznost<Hodnota>, N>& moznosti) {
     std::string seznam;
     for (const Moznost<Hodnota>& m : moznosti) {
-        if (m.slovo == hodnota) return m.hodnota;
+        if (m.slovo == hodnota)
+            return m.hodnota;
         seznam += (seznam.empty() ? "" : ", ") + std::string(m.slovo);
     }
     throw Chyba("Volba " + volba + ": neznámá hodnota \"" + hodnota + "\" (možné: " + seznam + ").");
@@ -31,13 +32,14 @@ Hodnota zeSeznamu(const std::string& volba, const std::string& hodnota,
 
 // The dialog's number rule.
 std::int32_t cislo(const std::string& volba, const std::string& hodnota) {
-    if (const auto c = compute::kladneCislo(QString::fromStdString(hodnota))) return *c;
-    throw Chyba("Volba " + volba + ": \"" + hodnota +
-                "\" není celé číslo od 1 do 2147483647.");
+    if (const auto c = compute::kladneCislo(QString::fromStdString(hodnota)))
+        return *c;
+    throw Chyba("Volba " + volba + ": \"" + hodnota + "\" není celé číslo od 1 do 2147483647.");
 }
 
 std::string soubor(const std::string& volba, const std::string& hodnota) {
-    if (hodnota.empty()) throw Chyba("Volba " + volba + ": prázdný název souboru.");
+    if (hodnota.empty())
+        throw Chyba("Volba " + volba + ": prázdný název souboru.");
     return hodnota;
 }
 
@@ -52,20 +54,23 @@ std::string souborDiagramu(const std::string& volba, const std::string& hodnota)
 }
 
 std::string slozka(const std::string& volba, const std::string& hodnota) {
-    if (hodnota.empty()) throw Chyba("Volba " + volba + ": prázdný název složky.");
+    if (hodnota.empty())
+        throw Chyba("Volba " + volba + ": prázdný název složky.");
     return hodnota;
 }
 
 // The word of every value of the run's choices; "vse" stands for the eight logged runs.
-constexpr std::array<Moznost<std::optional<MetodaVypoctu>>, 5> Metody{{{"vsechno", MetodaVypoctu::Vsechny},
-                                                                      {"lokalni", MetodaVypoctu::LokalniMinimum},
-                                                                      {"zihani", MetodaVypoctu::Zihani},
-                                                                      {"tabu", MetodaVypoctu::Tabu},
-                                                                      {"vse", std::nullopt}}};
+constexpr std::array<Moznost<std::optional<MetodaVypoctu>>, 5> Metody{
+    {{"vsechno", MetodaVypoctu::Vsechny},
+     {"lokalni", MetodaVypoctu::LokalniMinimum},
+     {"zihani", MetodaVypoctu::Zihani},
+     {"tabu", MetodaVypoctu::Tabu},
+     {"vse", std::nullopt}}};
 constexpr std::array<Moznost<FunkceHledani>, 2> Spady{
     {{"nejstrmejsi", FunkceHledani::NejstrmejsiSpad}, {"nahodny", FunkceHledani::NahodnySpad}}};
-constexpr std::array<Moznost<Sousedstvi>, 3> SlovaSousedstvi{
-    {{"vymena", Sousedstvi::VsechnyVetsi}, {"shift", Sousedstvi::Shift}, {"kriticke", Sousedstvi::KritickeBloky}}};
+constexpr std::array<Moznost<Sousedstvi>, 3> SlovaSousedstvi{{{"vymena", Sousedstvi::VsechnyVetsi},
+                                                              {"shift", Sousedstvi::Shift},
+                                                              {"kriticke", Sousedstvi::KritickeBloky}}};
 constexpr std::array<Moznost<KriteriumVypoctu>, 2> Kriteria{
     {{"cas", KriteriumVypoctu::CasVyroby}, {"prostoje", KriteriumVypoctu::Prostoje}}};
 
@@ -85,67 +90,58 @@ constexpr std::array<VolbaSHodnotou, 19> VolbySHodnotou{{
          v.vsechnyMetody = !metoda;
          v.metoda = metoda.value_or(MetodaVypoctu::Tabu);
      }},
-    {"--spad", [](VolbyVypoctu& v, const std::string& volba, const std::string& hodnota) {
-         v.lokalniFunkce = zeSeznamu(volba, hodnota, Spady);
-     }},
-    {"--sousedstvi", [](VolbyVypoctu& v, const std::string& volba, const std::string& hodnota) {
+    {"--spad", [](VolbyVypoctu& v, const std::string& volba,
+                  const std::string& hodnota) { v.lokalniFunkce = zeSeznamu(volba, hodnota, Spady); }},
+    {"--sousedstvi",
+     [](VolbyVypoctu& v, const std::string& volba, const std::string& hodnota) {
          v.typSousedstvi = zeSeznamu(volba, hodnota, SlovaSousedstvi);
      }},
-    {"--kriterium", [](VolbyVypoctu& v, const std::string& volba, const std::string& hodnota) {
-         v.kriterium = zeSeznamu(volba, hodnota, Kriteria);
-     }},
-    {"--teplota", [](VolbyVypoctu& v, const std::string& volba, const std::string& hodnota) {
+    {"--kriterium", [](VolbyVypoctu& v, const std::string& volba,
+                       const std::string& hodnota) { v.kriterium = zeSeznamu(volba, hodnota, Kriteria); }},
+    {"--teplota",
+     [](VolbyVypoctu& v, const std::string& volba, const std::string& hodnota) {
          v.teplota = cislo(volba, hodnota);
          v.textTeploty = hodnota;
      }},
-    {"--iterace", [](VolbyVypoctu& v, const std::string& volba, const std::string& hodnota) {
+    {"--iterace",
+     [](VolbyVypoctu& v, const std::string& volba, const std::string& hodnota) {
          v.iterace = cislo(volba, hodnota);
          v.textIteraci = hodnota;
      }},
-    {"--hledany-cas", [](VolbyVypoctu& v, const std::string& volba, const std::string& hodnota) {
-         v.hledanyCas = cislo(volba, hodnota);
-     }},
-    {"--doba", [](VolbyVypoctu& v, const std::string& volba, const std::string& hodnota) {
-         v.dobaHledani = cislo(volba, hodnota);
-     }},
-    {"--kroky", [](VolbyVypoctu& v, const std::string& volba, const std::string& hodnota) {
-         v.maxKroku = cislo(volba, hodnota);
-     }},
-    {"--seed", [](VolbyVypoctu& v, const std::string& volba, const std::string& hodnota) {
+    {"--hledany-cas", [](VolbyVypoctu& v, const std::string& volba,
+                         const std::string& hodnota) { v.hledanyCas = cislo(volba, hodnota); }},
+    {"--doba", [](VolbyVypoctu& v, const std::string& volba,
+                  const std::string& hodnota) { v.dobaHledani = cislo(volba, hodnota); }},
+    {"--kroky", [](VolbyVypoctu& v, const std::string& volba,
+                   const std::string& hodnota) { v.maxKroku = cislo(volba, hodnota); }},
+    {"--seed",
+     [](VolbyVypoctu& v, const std::string& volba, const std::string& hodnota) {
          v.semeno = static_cast<std::uint32_t>(cislo(volba, hodnota));
      }},
-    {"--vystup", [](VolbyVypoctu& v, const std::string& volba, const std::string& hodnota) {
-         v.vystup = slozka(volba, hodnota);
-     }},
-    {"--gantt", [](VolbyVypoctu& v, const std::string& volba, const std::string& hodnota) {
-         v.gantt = souborDiagramu(volba, hodnota);
-     }},
-    {"--pracovni-listy", [](VolbyVypoctu& v, const std::string& volba, const std::string& hodnota) {
-         v.pracovniListy = soubor(volba, hodnota);
-     }},
-    {"--rozvrh-csv", [](VolbyVypoctu& v, const std::string& volba, const std::string& hodnota) {
-         v.rozvrhCsv = soubor(volba, hodnota);
-     }},
-    {"--csv", [](VolbyVypoctu& v, const std::string& volba, const std::string& hodnota) {
-         v.csv = soubor(volba, hodnota);
-     }},
-    {"--jssp", [](VolbyVypoctu& v, const std::string& volba, const std::string& hodnota) {
-         v.jssp = soubor(volba, hodnota);
-     }},
-    {"--vlakna", [](VolbyVypoctu& v, const std::string& volba, const std::string& hodnota) {
-         v.vlakna = cislo(volba, hodnota);
-     }},
-    {"--zapsat-tabulky", [](VolbyVypoctu& v, const std::string& volba, const std::string& hodnota) {
-         v.zapsatTabulky = slozka(volba, hodnota);
-     }},
-    {"--zapsat-csv", [](VolbyVypoctu& v, const std::string& volba, const std::string& hodnota) {
-         v.zapsatCsv = soubor(volba, hodnota);
-     }},
+    {"--vystup", [](VolbyVypoctu& v, const std::string& volba,
+                    const std::string& hodnota) { v.vystup = slozka(volba, hodnota); }},
+    {"--gantt", [](VolbyVypoctu& v, const std::string& volba,
+                   const std::string& hodnota) { v.gantt = souborDiagramu(volba, hodnota); }},
+    {"--pracovni-listy", [](VolbyVypoctu& v, const std::string& volba,
+                            const std::string& hodnota) { v.pracovniListy = soubor(volba, hodnota); }},
+    {"--rozvrh-csv", [](VolbyVypoctu& v, const std::string& volba,
+                        const std::string& hodnota) { v.rozvrhCsv = soubor(volba, hodnota); }},
+    {"--csv", [](VolbyVypoctu& v, const std::string& volba,
+                 const std::string& hodnota) { v.csv = soubor(volba, hodnota); }},
+    {"--jssp", [](VolbyVypoctu& v, const std::string& volba,
+                  const std::string& hodnota) { v.jssp = soubor(volba, hodnota); }},
+    {"--vlakna", [](VolbyVypoctu& v, const std::string& volba,
+                    const std::string& hodnota) { v.vlakna = cislo(volba, hodnota); }},
+    {"--zapsat-tabulky", [](VolbyVypoctu& v, const std::string& volba,
+                            const std::string& hodnota) { v.zapsatTabulky = slozka(volba, hodnota); }},
+    {"--zapsat-csv", [](VolbyVypoctu& v, const std::string& volba,
+                        const std::string& hodnota) { v.zapsatCsv = soubor(volba, hodnota); }},
 }};
 
 const VolbaSHodnotou* najdiVolbu(const std::string& jmeno) {
     for (const VolbaSHodnotou& volba : VolbySHodnotou)
-        if (volba.jmeno == jmeno) return &volba;
+        if (volba.jmeno == jmeno)
+            return &volba;
     return nullptr;
 }
 
@@ -166,12 +162,14 @@ VolbyVypoctu prectiVolby(const std::vector<std::string>& argumenty) {
         const std::size_t rovnitko = arg.find('=');
         const std::string jmeno = arg.substr(0, rovnitko);
         if (jmeno == "--help" || jmeno == "--zapisovat") {
-            if (rovnitko != std::string::npos) throw Chyba("Volba " + jmeno + " nemá hodnotu.");
+            if (rovnitko != std::string::npos)
+                throw Chyba("Volba " + jmeno + " nemá hodnotu.");
             (jmeno == "--help" ? v.napoveda : v.zapisovat) = true;
             continue;
         }
         const VolbaSHodnotou* volba = najdiVolbu(jmeno);
-        if (!volba) throw Chyba("Neznámá volba " + jmeno + " (viz --help).");
+        if (!volba)
+            throw Chyba("Neznámá volba " + jmeno + " (viz --help).");
         if (rovnitko != std::string::npos) {
             volba->nastav(v, jmeno, arg.substr(rovnitko + 1));
         } else if (i + 1 < argumenty.size()) {
@@ -187,7 +185,8 @@ VolbyVypoctu prectiVolby(const std::vector<std::string>& argumenty) {
     if (!sousedstviPlati(v.typSousedstvi, v.metoda, v.kriterium) ||
         (v.vsechnyMetody && v.typSousedstvi == Sousedstvi::KritickeBloky))
         throw Chyba("Volba --sousedstvi kriticke platí jen s --metoda tabu a --kriterium cas.");
-    if (v.vsechnyMetody) v.zapisovat = true;
+    if (v.vsechnyMetody)
+        v.zapisovat = true;
     return v;
 }
 

@@ -19,19 +19,19 @@
 namespace davka {
 
 struct VolbyVypoctu {
-    bool napoveda = false;        // --help: describe the options and do nothing else
+    bool napoveda = false;  // --help: describe the options and do nothing else
 
-    std::string slozka = ".";     // the folder with the input tables
-    std::optional<std::string> csv;  // a sheet holding the input, in place of the folder
-    std::optional<std::string> jssp; // a job-shop file holding it, in place of the folder
+    std::string slozka = ".";                        // the folder with the input tables
+    std::optional<std::string> csv;                  // a sheet holding the input, in place of the folder
+    std::optional<std::string> jssp;                 // a job-shop file holding it, in place of the folder
     bool zeSlozky() const { return !csv && !jssp; }  // the input is the folder's tables
-    std::string vystup = ".";     // where vysledek.txt and Prubeh.txt are written
+    std::string vystup = ".";                        // where vysledek.txt and Prubeh.txt are written
 
     MetodaVypoctu metoda = MetodaVypoctu::LokalniMinimum;
-    bool vsechnyMetody = false;   // --metoda vse: the eight logged runs
+    bool vsechnyMetody = false;  // --metoda vse: the eight logged runs
     FunkceHledani lokalniFunkce = FunkceHledani::NejstrmejsiSpad;
     Sousedstvi typSousedstvi = Sousedstvi::VsechnyVetsi;
-    std::int32_t vlakna = 1;         // walks of the critical-block search
+    std::int32_t vlakna = 1;  // walks of the critical-block search
     KriteriumVypoctu kriterium = KriteriumVypoctu::CasVyroby;
 
     // The temperature and the iterations as typed (the report repeats them so) and as numbers.
@@ -45,8 +45,8 @@ struct VolbyVypoctu {
     std::optional<std::int32_t> dobaHledani;  // minutes
     std::optional<std::int32_t> maxKroku;
 
-    bool zapisovat = false;                   // write the progress log
-    std::optional<std::uint32_t> semeno;      // none: the engine seeds from the clock
+    bool zapisovat = false;               // write the progress log
+    std::optional<std::uint32_t> semeno;  // none: the engine seeds from the clock
     // Outputs of the best schedule, written when a solution was found.
     std::optional<std::string> gantt;          // the Gantt chart, PNG or PDF by the name's ending
     std::optional<std::string> pracovniListy;  // the work lists per machine, PDF

@@ -37,8 +37,9 @@ QString cestaVystupu(const VolbyVypoctu& volby, const QString& soubor) {
 void vyzadujSlozku(const QString& slozka, const QString& popis) {
     const QFileInfo udaje(slozka);
     if (udaje.exists() && !udaje.isDir())
-        throw Chyba((popis + QStringLiteral(" %1 nelze použít: není to adresář.").arg(data::vUvozovkach(slozka)))
-                        .toStdString());
+        throw Chyba(
+            (popis + QStringLiteral(" %1 nelze použít: není to adresář.").arg(data::vUvozovkach(slozka)))
+                .toStdString());
     if (!udaje.isDir())
         throw Chyba((popis + QStringLiteral(" %1 neexistuje.").arg(data::vUvozovkach(slozka))).toStdString());
 }
@@ -80,8 +81,9 @@ void zapisVystupy(const VolbyVypoctu& volby, const Rozvrh& nejlepsi, const Vstup
                   const compute::VysledekSestavy& popis) {
     const compute::ZahlaviListu zahlavi = compute::zahlaviListu(popis);
     if (volby.gantt) {
-        const gantt::ObsahDiagramu diagram{nejlepsi, gantt::jmenaZTabulek(vstup), volby.kriterium,
-                                           popis.dosazenyCas, zahlavi.metoda, zahlavi.datum};
+        const gantt::ObsahDiagramu diagram{nejlepsi,        gantt::jmenaZTabulek(vstup),
+                                           volby.kriterium, popis.dosazenyCas,
+                                           zahlavi.metoda,  zahlavi.datum};
         const QString cesta = zUtf8(*volby.gantt);
         // A document by the name's ending, a picture otherwise.
         if (cesta.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive))
@@ -125,11 +127,13 @@ VysledekDavky vypocitej(const VolbyVypoctu& volby, PozorovatelBehu& pozorovatel)
     // An input that is no folder of tables is computed on as the tables it makes, read as
     // those of a folder, so that the model and the report come about in one way only.
     std::optional<DocasneTabulky> tabulky;
-    if (!volby.zeSlozky()) tabulky.emplace(nactiZadani(volby));
+    if (!volby.zeSlozky())
+        tabulky.emplace(nactiZadani(volby));
     data::Uloziste uloziste;
     otevriVstup(uloziste, tabulky ? tabulky->cesta() : zUtf8(volby.slozka));
     const VstupniTabulky vstup = compute::nactiVstup(uloziste);
-    if (vstup.operace.empty()) throw Chyba("Neexistují žádné operace, není co počítat !!");
+    if (vstup.operace.empty())
+        throw Chyba("Neexistují žádné operace, není co počítat !!");
 
     BehVypoctu beh(pozorovatel);
     beh.Zadani = Naplneni_Zaklad(vstup);
@@ -137,7 +141,8 @@ VysledekDavky vypocitej(const VolbyVypoctu& volby, PozorovatelBehu& pozorovatel)
     ParametryBehu parametry = parametryBehu(volby);
     parametry.CasStartu = systemoveHodiny().casDne();
     beh.nastavParametry(parametry);
-    if (volby.semeno) beh.nastavSemeno(*volby.semeno);
+    if (volby.semeno)
+        beh.nastavSemeno(*volby.semeno);
     Kontrola_Kriteria(vstup, beh.Kriterium);
 
     // The dialog shows the input report when it opens and the progress window empties the
@@ -164,8 +169,10 @@ VysledekDavky vypocitej(const VolbyVypoctu& volby, PozorovatelBehu& pozorovatel)
 }
 
 data::VstupniData nactiZadani(const VolbyVypoctu& volby) {
-    if (volby.csv) return data::nactiSouborCsv(zUtf8(*volby.csv));
-    if (volby.jssp) return data::nactiSouborJobShop(zUtf8(*volby.jssp));
+    if (volby.csv)
+        return data::nactiSouborCsv(zUtf8(*volby.csv));
+    if (volby.jssp)
+        return data::nactiSouborJobShop(zUtf8(*volby.jssp));
     data::Uloziste uloziste;
     otevriVstup(uloziste, zUtf8(volby.slozka));
     return data::zTabulek(uloziste.Table1, uloziste.Table2, uloziste.Table3);
@@ -184,12 +191,14 @@ void zapisZadani(const VolbyVypoctu& volby) {
         try {
             data::zapisTabulky(vstup, slozka);
         } catch (const Chyba& chyba) {
-            throw Chyba(QStringLiteral("Tabulky zadání nelze zapsat do adresáře %1, zůstávají v něm beze změny:\n%2")
-                            .arg(data::vUvozovkach(slozka), QString::fromStdString(chyba.what()))
-                            .toStdString());
+            throw Chyba(
+                QStringLiteral("Tabulky zadání nelze zapsat do adresáře %1, zůstávají v něm beze změny:\n%2")
+                    .arg(data::vUvozovkach(slozka), QString::fromStdString(chyba.what()))
+                    .toStdString());
         }
     }
-    if (volby.zapsatCsv) data::zapisSouborCsv(vstup, zUtf8(*volby.zapsatCsv));
+    if (volby.zapsatCsv)
+        data::zapisSouborCsv(vstup, zUtf8(*volby.zapsatCsv));
 }
 
 std::string radekVysledku(const VysledekDavky& v) {

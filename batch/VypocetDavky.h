@@ -21,7 +21,7 @@ namespace davka {
 struct VysledekDavky {
     std::int32_t DosazenyCas = -1;  // best value; -1 when nothing feasible was found
     int PocetKroku = 0;
-    std::string DobaVypoctu;        // hh:mm:ss
+    std::string DobaVypoctu;  // hh:mm:ss
     bool nalezeno() const { return DosazenyCas != -1; }
 };
 

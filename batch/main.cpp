@@ -78,7 +78,8 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "Nepodařilo se najit žádné řešení !!!\n");
         else if (volby.hledanyCas && vysledek.DosazenyCas > *volby.hledanyCas)
             std::fprintf(stderr, "Řešení bylo nalezeno, bohužel je větší než zadaný čas !!!\n");
-        if (pozorovatel.chybaZapisu()) return 2;
+        if (pozorovatel.chybaZapisu())
+            return 2;
         return vysledek.nalezeno() ? 0 : 1;
     } catch (const Chyba& e) {
         pozorovatel.smazRadek();

@@ -41,7 +41,8 @@ std::vector<Instance> seznam() {
     std::ifstream f(std::string(KOLDRAVA_JSSP) + "/nejlepsi.txt");
     std::vector<Instance> instance;
     for (std::string radek; std::getline(f, radek);) {
-        if (radek.empty() || radek[0] == '#') continue;
+        if (radek.empty() || radek[0] == '#')
+            continue;
         std::istringstream s(radek);
         Instance i;
         s >> i.jmeno >> i.zakazek >> i.stroju >> i.nejlepsi >> i.druh;
@@ -122,8 +123,10 @@ void pomer(const Instance& instance, double sekund) {
         for (const TahBloku& tah : tahy) {
             PoradiBloku poradi = chuze.poradi();
             auto* fronta = poradi.data() + uloha.zacatekStroje[std::size_t(tah.stroj)];
-            if (tah.odkud < tah.kam) std::rotate(fronta + tah.odkud, fronta + tah.odkud + 1, fronta + tah.kam + 1);
-            else std::rotate(fronta + tah.kam, fronta + tah.odkud, fronta + tah.odkud + 1);
+            if (tah.odkud < tah.kam)
+                std::rotate(fronta + tah.odkud, fronta + tah.odkud + 1, fronta + tah.kam + 1);
+            else
+                std::rotate(fronta + tah.kam, fronta + tah.odkud, fronta + tah.odkud + 1);
             rozvrhZPoradi(uloha, zadani, poradi, soused);
             hodnotitel.Cas(soused, KriteriumVypoctu::CasVyroby);
             ++sousedu;
@@ -131,10 +134,13 @@ void pomer(const Instance& instance, double sekund) {
         chuze.krok();
         ++pomalychTahu;
     }
-    const double pomalu = double(pomalychTahu) / std::chrono::duration<double>(Hodiny::now() - start2).count();
-    std::printf("%-6s %3dx%-3d tahu/s %10.0f  s uplnym vyhodnocenim sousedu %8.1f  pomer %7.1f  (sousedu na tah %.1f)\n",
-                instance.jmeno.c_str(), instance.zakazek, instance.stroju, rychle, pomalu, rychle / pomalu,
-                double(sousedu) / double(pomalychTahu));
+    const double pomalu =
+        double(pomalychTahu) / std::chrono::duration<double>(Hodiny::now() - start2).count();
+    std::printf(
+        "%-6s %3dx%-3d tahu/s %10.0f  s uplnym vyhodnocenim sousedu %8.1f  pomer %7.1f  (sousedu na tah "
+        "%.1f)\n",
+        instance.jmeno.c_str(), instance.zakazek, instance.stroju, rychle, pomalu, rychle / pomalu,
+        double(sousedu) / double(pomalychTahu));
 }
 
 }  // namespace
@@ -147,25 +153,32 @@ int main(int argc, char** argv) {
     std::vector<std::string> vybrane;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
-        if (a == "--cas" && i + 1 < argc) sekund = std::stod(argv[++i]);
-        else if (a == "--vlakna" && i + 1 < argc) vlaken = std::stoi(argv[++i]);
-        else if (a == "--seed" && i + 1 < argc) semeno = std::uint32_t(std::stoul(argv[++i]));
-        else if (a == "--pomer") merPomer = true;
-        else vybrane.push_back(a);
+        if (a == "--cas" && i + 1 < argc)
+            sekund = std::stod(argv[++i]);
+        else if (a == "--vlakna" && i + 1 < argc)
+            vlaken = std::stoi(argv[++i]);
+        else if (a == "--seed" && i + 1 < argc)
+            semeno = std::uint32_t(std::stoul(argv[++i]));
+        else if (a == "--pomer")
+            merPomer = true;
+        else
+            vybrane.push_back(a);
     }
     std::vector<Instance> instance;
     for (const Instance& i : seznam())
-        if (vybrane.empty() || std::find(vybrane.begin(), vybrane.end(), i.jmeno) != vybrane.end()) instance.push_back(i);
+        if (vybrane.empty() || std::find(vybrane.begin(), vybrane.end(), i.jmeno) != vybrane.end())
+            instance.push_back(i);
 
     if (merPomer) {
         std::map<std::pair<int, int>, int> velikosti;
         for (const Instance& i : instance)
-            if (!velikosti[{i.zakazek, i.stroju}]++) pomer(i, sekund);
+            if (!velikosti[{i.zakazek, i.stroju}]++)
+                pomer(i, sekund);
         return 0;
     }
     std::printf("# %g s per instance, %d walk(s) (0 = one per core), seed %u\n", sekund, vlaken, semeno);
-    std::printf("%-6s %8s %-7s %8s %7s %8s %9s %7s %10s\n", "inst", "size", "known", "value", "gap%", "reached",
-                "shortest", "gap%", "moves/s");
+    std::printf("%-6s %8s %-7s %8s %7s %8s %9s %7s %10s\n", "inst", "size", "known", "value", "gap%",
+                "reached", "shortest", "gap%", "moves/s");
     // Per group: the sums of both gaps and the count.
     struct Skupina {
         double hodnota = 0, nejkratsi = 0;
@@ -175,15 +188,17 @@ int main(int argc, char** argv) {
     for (const Instance& i : instance) {
         const Vysledek v = spust(i, sekund, vlaken, semeno);
         const auto mezera = [&](long long x) { return 100.0 * double(x - i.nejlepsi) / double(i.nejlepsi); };
-        std::printf("%-6s %4dx%-3d %7lld%s %8lld %7.2f %7.2fs %9lld %7.2f %10.0f\n", i.jmeno.c_str(), i.zakazek,
-                    i.stroju, i.nejlepsi, i.druh == "optimum" ? " " : (i.druh == "upper" ? "u" : "l"), v.hodnota,
-                    mezera(v.hodnota), v.dosazeno, v.nejkratsi, mezera(v.nejkratsi), v.tahuZaSekundu);
+        std::printf("%-6s %4dx%-3d %7lld%s %8lld %7.2f %7.2fs %9lld %7.2f %10.0f\n", i.jmeno.c_str(),
+                    i.zakazek, i.stroju, i.nejlepsi,
+                    i.druh == "optimum" ? " " : (i.druh == "upper" ? "u" : "l"), v.hodnota, mezera(v.hodnota),
+                    v.dosazeno, v.nejkratsi, mezera(v.nejkratsi), v.tahuZaSekundu);
         std::fflush(stdout);
         const bool taillard = i.jmeno.rfind("ta", 0) == 0;
         for (const std::string& jmeno :
              {taillard ? "ta " + std::to_string(i.zakazek) + "x" + std::to_string(i.stroju) : "other",
               std::string(taillard ? "ta all" : "")}) {
-            if (jmeno.empty()) continue;
+            if (jmeno.empty())
+                continue;
             Skupina& skupina = skupiny[jmeno];
             skupina.hodnota += mezera(v.hodnota);
             skupina.nejkratsi += mezera(v.nejkratsi);
@@ -192,5 +207,6 @@ int main(int argc, char** argv) {
     }
     std::printf("# mean gap in %%: value, shortest (instances)\n");
     for (const auto& [jmeno, s] : skupiny)
-        std::printf("#   %-10s %6.2f %6.2f  (%d)\n", jmeno.c_str(), s.hodnota / s.pocet, s.nejkratsi / s.pocet, s.pocet);
+        std::printf("#   %-10s %6.2f %6.2f  (%d)\n", jmeno.c_str(), s.hodnota / s.pocet,
+                    s.nejkratsi / s.pocet, s.pocet);
 }

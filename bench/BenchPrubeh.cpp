@@ -89,7 +89,8 @@ void BM_OknoProtiJadru(benchmark::State& state) {
     state.counters["pomer_bez_grafu"] = median(bezGrafu) / j;
     state.counters["pomer_s_grafem"] = median(sGrafem) / j;
     const double nejrychlejsi = *std::min_element(jadro.begin(), jadro.end());
-    state.counters["pomer_bez_grafu_min"] = *std::min_element(bezGrafu.begin(), bezGrafu.end()) / nejrychlejsi;
+    state.counters["pomer_bez_grafu_min"] =
+        *std::min_element(bezGrafu.begin(), bezGrafu.end()) / nejrychlejsi;
     state.counters["pomer_s_grafem_min"] = *std::min_element(sGrafem.begin(), sGrafem.end()) / nejrychlejsi;
 }
 

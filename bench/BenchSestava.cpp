@@ -29,7 +29,8 @@ struct Zadani {
             vstup.vyrobky.push_back({QStringLiteral("Výrobek %1").arg(j + 1), 1 + j % 7});
         for (int j = 0; j < vyrobku; ++j)
             for (int k = 0; k < stroju; ++k)
-                vstup.operace.push_back({j, (j + k) % stroju, QStringLiteral("Operace %1").arg(k + 1), 1 + (j * k) % 97});
+                vstup.operace.push_back(
+                    {j, (j + k) % stroju, QStringLiteral("Operace %1").arg(k + 1), 1 + (j * k) % 97});
         data::zapisTabulky(vstup, slozka.path());
         uloziste.PracovniAdresar = slozka.path();
         uloziste.SledovatVyrobek = false;

@@ -37,9 +37,7 @@ void GrafPrubehu::zapnut(int pocetKroku) {
     PocatekGrafu_ = pocetKroku;
 }
 
-void GrafPrubehu::vypnut() {
-    BodyGrafu.clear();
-}
+void GrafPrubehu::vypnut() { BodyGrafu.clear(); }
 
 bool GrafPrubehu::prevezmiZmenu() {
     const bool zmena = zmenen_;
@@ -55,7 +53,7 @@ int GrafPrubehu::y(std::int32_t v) const {
 
 void GrafPrubehu::Graf_ukaz(std::int32_t hodnota, int krok) {
     if (BodyGrafu.empty()) {
-        Kresli_graf(PosledniSoucasna != -1 ? PosledniSoucasna
+        Kresli_graf(PosledniSoucasna != -1   ? PosledniSoucasna
                     : PosledniNejlepsi != -1 ? PosledniNejlepsi
                                              : prvniRozsah);
         BodyGrafu.push_back({PosledniNejlepsi != -1 ? PosledniNejlepsi : hodnota, hodnota});
@@ -114,7 +112,8 @@ void GrafPrubehu::Kresli_graf(std::int32_t v) {
     p.setBrush(pozadi_);
     // The frame spans (20, 20) to (520, 230), its right and bottom edge excluded; a stroked
     // rectangle covers its size plus the pen.
-    p.drawRect(QRect(QPoint(20, 20), QPoint(GrafVlevo + GrafSirka, GrafNahore + GrafVyska)).adjusted(0, 0, -2, -2));
+    p.drawRect(
+        QRect(QPoint(20, 20), QPoint(GrafVlevo + GrafSirka, GrafNahore + GrafVyska)).adjusted(0, 0, -2, -2));
 
     for (int k = 0; k <= 5; ++k)
         text(p, GrafVlevo + GrafSirka / 5 * k, k == 0 ? 230 : 233,
@@ -131,9 +130,8 @@ void GrafPrubehu::Kresli_graf(std::int32_t v) {
         QColor barva;
         const char16_t* popis;
     };
-    const Legenda legenda[] = {{cervena, u"Nejlepší hodnota"},
-                               {namornicka, u"Současná hodnota"},
-                               {olivova, u"Hledaná hodnota"}};
+    const Legenda legenda[] = {
+        {cervena, u"Nejlepší hodnota"}, {namornicka, u"Současná hodnota"}, {olivova, u"Hledaná hodnota"}};
     for (int k = 0; k < 3; ++k) {
         const int x = GrafVlevo + k * (GrafSirka / 3);
         p.setPen(pero(legenda[k].barva));

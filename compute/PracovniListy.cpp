@@ -4,7 +4,6 @@
 #include "data/Csv.h"
 #include "engine/Hodiny.h"
 
-
 namespace compute {
 
 namespace {
@@ -43,7 +42,8 @@ PracovniListy pracovniListy(const Rozvrh& rozvrh, const VstupniTabulky& tabulky,
         for (std::size_t p = 0; p < fronta.size(); ++p) {
             const TZaznamOperace& z = fronta[p];
             const RadekVyrobku* vyrobek = vyrobekSIDV(tabulky, z.IDV);
-            list.polozky.push_back({static_cast<int>(p + 1), z.IDV, vyrobek ? text(vyrobek->JMENO) : QString(), z.IDO,
+            list.polozky.push_back({static_cast<int>(p + 1), z.IDV,
+                                    vyrobek ? text(vyrobek->JMENO) : QString(), z.IDO,
                                     jmenoOperace(tabulky, z.IDO), vyrobek ? vyrobek->POC_VYR : 0, z.ZacatekOp,
                                     z.KonecOp, z.Trvani});
         }
@@ -53,16 +53,17 @@ PracovniListy pracovniListy(const Rozvrh& rozvrh, const VstupniTabulky& tabulky,
 }
 
 QList<QStringList> radkyRozvrhu(const PracovniListy& listy) {
-    QList<QStringList> radky{{QStringLiteral("Stroj"), QStringLiteral("Pořadí na stroji"),
-                              QStringLiteral("Číslo výrobku"), QStringLiteral("Výrobek"),
-                              QStringLiteral("Číslo operace"), QStringLiteral("Operace"), QStringLiteral("Kusy"),
-                              QStringLiteral("Začátek (s)"), QStringLiteral("Konec (s)"), QStringLiteral("Začátek"),
-                              QStringLiteral("Konec"), QStringLiteral("Doba zpracování (s)")}};
+    QList<QStringList> radky{
+        {QStringLiteral("Stroj"), QStringLiteral("Pořadí na stroji"), QStringLiteral("Číslo výrobku"),
+         QStringLiteral("Výrobek"), QStringLiteral("Číslo operace"), QStringLiteral("Operace"),
+         QStringLiteral("Kusy"), QStringLiteral("Začátek (s)"), QStringLiteral("Konec (s)"),
+         QStringLiteral("Začátek"), QStringLiteral("Konec"), QStringLiteral("Doba zpracování (s)")}};
     for (const ListStroje& list : listy.listy)
         for (const PolozkaListu& p : list.polozky)
             radky.append({list.stroj, QString::number(p.pozice), QString::number(p.IDV), p.vyrobek,
-                          QString::number(p.IDO), p.operace, QString::number(p.kusy), QString::number(p.zacatek),
-                          QString::number(p.konec), text(casHms(p.zacatek)), text(casHms(p.konec)), QString::number(p.trvani)});
+                          QString::number(p.IDO), p.operace, QString::number(p.kusy),
+                          QString::number(p.zacatek), QString::number(p.konec), text(casHms(p.zacatek)),
+                          text(casHms(p.konec)), QString::number(p.trvani)});
     return radky;
 }
 

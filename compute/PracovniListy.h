@@ -22,7 +22,7 @@
 namespace compute {
 
 struct PolozkaListu {
-    int pozice = 0;            // position on the machine, from 1
+    int pozice = 0;  // position on the machine, from 1
     std::int32_t IDV = 0;
     QString vyrobek;
     std::int32_t IDO = 0;
@@ -30,7 +30,7 @@ struct PolozkaListu {
     std::int32_t kusy = 0;     // the product's piece count
     std::int32_t zacatek = 0;  // seconds from the start of all machines
     std::int32_t konec = 0;
-    std::int32_t trvani = 0;   // pieces x time per piece + setup of the machine
+    std::int32_t trvani = 0;  // pieces x time per piece + setup of the machine
 };
 
 struct ListStroje {

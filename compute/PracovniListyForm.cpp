@@ -20,8 +20,8 @@ QPushButton* tlacitko(const QString& jmeno, const QString& popisek, QWidget* rod
 }
 
 void nastavA4(QPrinter& tiskarna) {
-    tiskarna.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(15, 15, 15, 15),
-                                       QPageLayout::Millimeter));
+    tiskarna.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                       QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter));
 }
 
 }  // namespace
@@ -51,8 +51,7 @@ TPracovniListyForm::TPracovniListyForm(compute::PracovniListy listy, QString slo
 
     auto* tlacitka = new QHBoxLayout;
     tlacitka->addStretch();
-    for (QPushButton* t : {Tisk, UlozitPdf, UlozitCsv, Zpet})
-        tlacitka->addWidget(t);
+    for (QPushButton* t : {Tisk, UlozitPdf, UlozitCsv, Zpet}) tlacitka->addWidget(t);
     auto* rozvrzeni = new QVBoxLayout(this);
     rozvrzeni->setContentsMargins(8, 8, 8, 8);
     rozvrzeni->addWidget(Nahled, 1);
@@ -73,8 +72,8 @@ void TPracovniListyForm::TiskClick() {
 }
 
 void TPracovniListyForm::UlozitPdfClick() {
-    const std::optional<QString> cesta =
-        pdfKUlozeni(this, QStringLiteral("Uložit pracovní listy"), slozka_, QStringLiteral("pracovni_listy.pdf"));
+    const std::optional<QString> cesta = pdfKUlozeni(this, QStringLiteral("Uložit pracovní listy"), slozka_,
+                                                     QStringLiteral("pracovni_listy.pdf"));
     if (cesta)
         compute::ulozListyPdf(listy_, *cesta);
 }

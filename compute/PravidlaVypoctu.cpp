@@ -6,8 +6,7 @@ namespace compute {
 
 std::optional<std::int32_t> kladneCislo(const QString& text) {
     qsizetype i = 0;
-    while (i < text.size() && text[i] == QLatin1Char(' '))
-        ++i;
+    while (i < text.size() && text[i] == QLatin1Char(' ')) ++i;
     bool zaporne = false;
     if (i < text.size() && (text[i] == QLatin1Char('+') || text[i] == QLatin1Char('-'))) {
         zaporne = text[i] == QLatin1Char('-');

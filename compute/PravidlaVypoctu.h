@@ -31,7 +31,7 @@ struct PovoleniMetody {
     bool parametryZihani;  // temperature and iterations, their labels and group
     bool funkceHledani;    // steepest or random descent
     bool sousedstvi;
-    bool casoveMeze;       // true: the target and time limit edits are enabled; false: left alone
+    bool casoveMeze;  // true: the target and time limit edits are enabled; false: left alone
 };
 PovoleniMetody povoleniMetody(MetodaVypoctu metoda);
 

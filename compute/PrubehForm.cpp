@@ -20,9 +20,7 @@ using namespace std::chrono_literals;
 constexpr auto intervalUdalosti = 20ms;
 const QSize velikostGrafu(589, 290);
 
-QString text(const std::string& s) {
-    return QString::fromStdString(s);
-}
+QString text(const std::string& s) { return QString::fromStdString(s); }
 
 // A right-aligned value label keeps its right edge where the window places it while its
 // text fits, and grows to the right when a longer text would be cut off.
@@ -59,8 +57,8 @@ TPrubehForm::TPrubehForm(const QString& souborPrubehu, QWidget* parent)
     Label7->setAlignment(Qt::AlignRight | Qt::AlignTop);
     Label4 = pridejLabel(QStringLiteral("Začátek výpočtu : "), 302, 360);
     Label8 = pridejLabel(QString(), 408, 360, 47, 13, true);
-    Stavove_tlacitko = noveTlacitko(QStringLiteral("Stavove_tlacitko"),
-                                    QStringLiteral("Spusť výpočet"), {102, 392, 385, 33}, this);
+    Stavove_tlacitko = noveTlacitko(QStringLiteral("Stavove_tlacitko"), QStringLiteral("Spusť výpočet"),
+                                    {102, 392, 385, 33}, this);
 
     setTabOrder(Stav_graf, Stavove_tlacitko);
     Stavove_tlacitko->setFocus();
@@ -168,25 +166,15 @@ void TPrubehForm::ukazNejlepsi(const std::string& hodnota) {
     nastavHodnotu(Label5, text(hodnota), sirkaLabel5);
 }
 
-void TPrubehForm::ukazPocetKroku(int pocetKroku) {
-    pocetKroku_ = pocetKroku;
-}
+void TPrubehForm::ukazPocetKroku(int pocetKroku) { pocetKroku_ = pocetKroku; }
 
-void TPrubehForm::ukazTrvani(const std::string& trvani) {
-    Label7->setText(text(trvani));
-}
+void TPrubehForm::ukazTrvani(const std::string& trvani) { Label7->setText(text(trvani)); }
 
-void TPrubehForm::ukazMetodu(const std::string& titulek) {
-    Label9->setText(text(titulek));
-}
+void TPrubehForm::ukazMetodu(const std::string& titulek) { Label9->setText(text(titulek)); }
 
-void TPrubehForm::ukazTitulekOkna(const std::string& titulek) {
-    setWindowTitle(text(titulek));
-}
+void TPrubehForm::ukazTitulekOkna(const std::string& titulek) { setWindowTitle(text(titulek)); }
 
-void TPrubehForm::novyBeh() {
-    graf_.novyBeh();
-}
+void TPrubehForm::novyBeh() { graf_.novyBeh(); }
 
 void TPrubehForm::Graf_ukaz(int hodnota, int krok) {
     if (grafZapnut_)

@@ -10,16 +10,15 @@ namespace {
 
 const QString odsazeni = QStringLiteral("       ");  // 7 blanks before every label
 
-QString cislo(std::int32_t hodnota) {
-    return QString::number(hodnota);
-}
+QString cislo(std::int32_t hodnota) { return QString::number(hodnota); }
 
 void pridejVysledky(QStringList& radky, const VysledekSestavy& v) {
     radky << QString();
     radky << QString(42, QLatin1Char(' ')) + QStringLiteral("Výsledek hledání ") +
                  QString::fromUtf8(textyKriteria(v.kriterium).cil);
     radky << QString();
-    radky << odsazeni + QStringLiteral("Použitá metoda : ") + QString::fromUtf8(textyMetody(v.metoda, v.lokalniFunkce).sestava);
+    radky << odsazeni + QStringLiteral("Použitá metoda : ") +
+                 QString::fromUtf8(textyMetody(v.metoda, v.lokalniFunkce).sestava);
     if (v.metoda == MetodaVypoctu::Zihani) {
         radky << QStringLiteral("         Teplota : ") + v.teplota;
         radky << QStringLiteral("         Počet interací : ") + v.pocetIteraci;
@@ -61,8 +60,7 @@ QStringList radkySestavy(const Rozvrh& rozvrh, const std::optional<VysledekSesta
                          JmenaZadani& jmena) {
     QStringList radky;
     std::size_t zaznamu = 0;
-    for (const FrontaStroje& fronta : rozvrh)
-        zaznamu += fronta.size();
+    for (const FrontaStroje& fronta : rozvrh) zaznamu += fronta.size();
     radky.reserve(static_cast<qsizetype>(zaznamu + 5 * rozvrh.size() + 12));
     if (vysledek)
         pridejVysledky(radky, *vysledek);
@@ -72,8 +70,7 @@ QStringList radkySestavy(const Rozvrh& rozvrh, const std::optional<VysledekSesta
         const StrojSestavy stroj = jmena.stroj(k);
         radky << odsazeni + QStringLiteral("Jméno stroje : ") + stroj.jmeno;
         radky << odsazeni + QStringLiteral("Seřizovací čas stroje : ") + cislo(stroj.serizovaciCas);
-        for (const TZaznamOperace& z : fronta)
-            radky << radekOperace(z, jmena, vysledek.has_value());
+        for (const TZaznamOperace& z : fronta) radky << radekOperace(z, jmena, vysledek.has_value());
         if (vysledek) {
             const TZaznamOperace prvni = fronta.empty() ? TZaznamOperace{} : fronta.front();
             radky << odsazeni + QStringLiteral("Celkový čas stroje : ") + cislo(prvni.CasStroje);

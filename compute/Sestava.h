@@ -28,10 +28,10 @@ struct VysledekSestavy {
     KriteriumVypoctu kriterium = KriteriumVypoctu::CasVyroby;
     MetodaVypoctu metoda = MetodaVypoctu::Vsechny;
     FunkceHledani lokalniFunkce = FunkceHledani::NejstrmejsiSpad;
-    QString teplota;            // the temperature edit exactly as typed
-    QString pocetIteraci;       // the iterations edit exactly as typed
-    QString datum;              // date of the computation, in the system's short format
-    QString dobaVypoctu;        // the run's duration as the progress window shows it: hh:mm:ss
+    QString teplota;       // the temperature edit exactly as typed
+    QString pocetIteraci;  // the iterations edit exactly as typed
+    QString datum;         // date of the computation, in the system's short format
+    QString dobaVypoctu;   // the run's duration as the progress window shows it: hh:mm:ss
     std::int32_t pocetKroku = 0;
     std::int32_t dosazenyCas = 0;
 };

@@ -20,17 +20,11 @@ SkupinaVoleb::SkupinaVoleb(const QString& titulek, const QStringList& polozky, Q
     });
 }
 
-int SkupinaVoleb::ItemIndex() const {
-    return skupina_->checkedId();
-}
+int SkupinaVoleb::ItemIndex() const { return skupina_->checkedId(); }
 
-void SkupinaVoleb::setItemIndex(int index) {
-    polozky_.at(static_cast<std::size_t>(index))->setChecked(true);
-}
+void SkupinaVoleb::setItemIndex(int index) { polozky_.at(static_cast<std::size_t>(index))->setChecked(true); }
 
-QRadioButton* SkupinaVoleb::polozka(int index) const {
-    return polozky_.at(static_cast<std::size_t>(index));
-}
+QRadioButton* SkupinaVoleb::polozka(int index) const { return polozky_.at(static_cast<std::size_t>(index)); }
 
 // The items share the height inside the frame evenly, as a radio group spreads them.
 void SkupinaVoleb::resizeEvent(QResizeEvent* udalost) {
@@ -41,5 +35,6 @@ void SkupinaVoleb::resizeEvent(QResizeEvent* udalost) {
     const int n = static_cast<int>(polozky_.size());
     const int vyska = vnitrek.height() / n;
     for (int i = 0; i < n; ++i)
-        polozky_[std::size_t(i)]->setGeometry(okrajVlevo, vnitrek.top() + i * vyska, width() - 2 * okrajVlevo, vyska);
+        polozky_[std::size_t(i)]->setGeometry(okrajVlevo, vnitrek.top() + i * vyska, width() - 2 * okrajVlevo,
+                                              vyska);
 }

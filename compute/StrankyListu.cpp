@@ -36,8 +36,9 @@ QString jmenoNeboCislo(const QString& jmeno, const QString& co, std::int32_t cis
 constexpr int pocetSloupcu = 7;
 enum Sloupec { Poradi, Vyrobek, Operace, Kusy, Zacatek, Konec, Doba };
 const std::array<QString, pocetSloupcu> zahlaviSloupcu = {
-    QStringLiteral("Poř."),    QStringLiteral("Výrobek"), QStringLiteral("Operace"),        QStringLiteral("Kusy"),
-    QStringLiteral("Začátek"), QStringLiteral("Konec"),   QStringLiteral("Doba zpracování")};
+    QStringLiteral("Poř."),           QStringLiteral("Výrobek"), QStringLiteral("Operace"),
+    QStringLiteral("Kusy"),           QStringLiteral("Začátek"), QStringLiteral("Konec"),
+    QStringLiteral("Doba zpracování")};
 
 std::array<QString, pocetSloupcu> bunky(const PolozkaListu& p) {
     return {QString::number(p.pozice),
@@ -53,8 +54,13 @@ std::array<QString, pocetSloupcu> bunky(const PolozkaListu& p) {
 class Stranky {
 public:
     Stranky(QPagedPaintDevice& zarizeni, const PracovniListy& listy)
-        : zarizeni_(zarizeni), listy_(listy), mm_(zarizeni.logicalDpiY() / 25.4), text_(pismo(10)),
-          tucny_(pismo(10, true)), nadpis_(pismo(16, true)), maly_(pismo(8)) {
+        : zarizeni_(zarizeni),
+          listy_(listy),
+          mm_(zarizeni.logicalDpiY() / 25.4),
+          text_(pismo(10)),
+          tucny_(pismo(10, true)),
+          nadpis_(pismo(16, true)),
+          maly_(pismo(8)) {
         if (!malir_.begin(&zarizeni_))
             throw Chyba("Pracovní listy nelze vytisknout: tiskárna nebo soubor se nepodařilo otevřít.");
         sirka_ = zarizeni_.width();
@@ -67,8 +73,7 @@ public:
 
     void kresli() {
         int celkem = 0;
-        for (const ListStroje& list : listy_.listy)
-            celkem += pocetStran(list);
+        for (const ListStroje& list : listy_.listy) celkem += pocetStran(list);
         int strana = 0;
         for (const ListStroje& list : listy_.listy) {
             const int stran = pocetStran(list);
@@ -148,7 +153,8 @@ private:
             nadpis += QStringLiteral("  (pokračování)");
         radekTextu(nadpis_, nadpis, y);
         radekTextu(text_, QStringLiteral("Seřizovací čas stroje : ") + sekundy(list.serizovaciCas), y);
-        radekTextu(text_, QStringLiteral("Datum výpočtu : %1     Použitá metoda : %2").arg(z.datum, z.metoda), y);
+        radekTextu(text_, QStringLiteral("Datum výpočtu : %1     Použitá metoda : %2").arg(z.datum, z.metoda),
+                   y);
         radekTextu(text_, z.kriterium + QStringLiteral(" : ") + casASekundy(z.hodnota), y);
         y += 2 * mm_;
         cara(y, Qt::black);
@@ -170,8 +176,10 @@ private:
         }
         malir_.setFont(maly_);
         const QRectF pata(0, zarizeni_.height() - vyskaRadku_, sirka_, vyskaRadku_);
-        malir_.drawText(pata, Qt::AlignLeft | Qt::AlignBottom, QStringLiteral("Pracovní listy – ") + list.stroj);
-        malir_.drawText(pata, Qt::AlignRight | Qt::AlignBottom, QStringLiteral("Strana %1 z %2").arg(strana).arg(celkem));
+        malir_.drawText(pata, Qt::AlignLeft | Qt::AlignBottom,
+                        QStringLiteral("Pracovní listy – ") + list.stroj);
+        malir_.drawText(pata, Qt::AlignRight | Qt::AlignBottom,
+                        QStringLiteral("Strana %1 z %2").arg(strana).arg(celkem));
     }
 
     QPagedPaintDevice& zarizeni_;

@@ -32,8 +32,7 @@ QString zWindows1250(const QByteArray& bajty) {
 
 void zapisRadky(const QString& cesta, const QStringList& radky) {
     QString text;
-    for (const QString& radek : radky)
-        text += radek + QStringLiteral("\r\n");
+    for (const QString& radek : radky) text += radek + QStringLiteral("\r\n");
     data::zapisCelySoubor(cesta, doWindows1250(text));
 }
 
@@ -48,9 +47,7 @@ QStringList nactiRadky(const QString& cesta) {
     return text.isEmpty() && bajty.isEmpty() ? QStringList() : text.split(QLatin1Char('\n'));
 }
 
-void vytvorPrazdny(const QString& cesta) {
-    data::zapisCelySoubor(cesta, {});
-}
+void vytvorPrazdny(const QString& cesta) { data::zapisCelySoubor(cesta, {}); }
 
 // The file is written anew, its old content and then the new bytes, and renamed over the
 // old one, so that a failure leaves the entries it held before. Append only to a file that

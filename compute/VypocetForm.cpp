@@ -55,16 +55,14 @@ SkupinaVoleb* novaSkupina(const QString& jmeno, const QString& titulek, const QS
 }
 
 void povol(std::initializer_list<QWidget*> ovladace, bool povoleno) {
-    for (QWidget* o : ovladace)
-        o->setEnabled(povoleno);
+    for (QWidget* o : ovladace) o->setEnabled(povoleno);
 }
 
 // A radio group offers the values of one choice in their order, named by `nazev`.
 template <class Hodnota, std::size_t N, class Nazev>
 QStringList polozky(const std::array<Hodnota, N>& nabidka, Nazev nazev) {
     QStringList texty;
-    for (const Hodnota hodnota : nabidka)
-        texty << QString::fromUtf8(nazev(hodnota));
+    for (const Hodnota hodnota : nabidka) texty << QString::fromUtf8(nazev(hodnota));
     return texty;
 }
 
@@ -76,8 +74,7 @@ Hodnota zvolena(const std::array<Hodnota, N>& nabidka, const SkupinaVoleb& skupi
 }  // namespace
 
 TVypocetForm::TVypocetForm(data::Uloziste& uloziste, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      uloziste_(uloziste) {
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), uloziste_(uloziste) {
     setWindowTitle(QStringLiteral("Vlastní výpočet"));
     nabidniSouborTisku(tiskarna_, QDir(uloziste_.PracovniAdresar).filePath(QStringLiteral("vysledek.pdf")));
     move(-4, -4);
@@ -136,15 +133,18 @@ void TVypocetForm::vytvorVolbyMetody() {
     Label2 = novyLabel(QStringLiteral("Počet interací :"), GroupBox2, 8, 48);
     Edit2 = novyEdit(QStringLiteral("Edit2"), this, 552, 240, 49);
     Edit1 = novyEdit(QStringLiteral("Edit1"), this, 552, 264, 49);
-    Zapis_prubehu = novaSkupina(QStringLiteral("Zapis_prubehu"), QStringLiteral("Zápis pruběhu : "),
-                                {QStringLiteral("Nezapisovat"), QStringLiteral("Zapisovat")}, this,
-                                {464, 304, 145, 89});
+    Zapis_prubehu =
+        novaSkupina(QStringLiteral("Zapis_prubehu"), QStringLiteral("Zápis pruběhu : "),
+                    {QStringLiteral("Nezapisovat"), QStringLiteral("Zapisovat")}, this, {464, 304, 145, 89});
 }
 
 void TVypocetForm::vytvorPrikazyVypoctu() {
-    Gantt = noveTlacitko(QStringLiteral("Gantt"), QStringLiteral("&Ganttův diagram"), {464, 440, 152, 33}, this);
-    vypocet = noveTlacitko(QStringLiteral("vypocet"), QStringLiteral("Zahájit &výpočet"), {464, 488, 153, 33}, this);
-    tisk = noveTlacitko(QStringLiteral("tisk"), QStringLiteral("Vy&tištění výsledků"), {464, 528, 153, 33}, this);
+    Gantt =
+        noveTlacitko(QStringLiteral("Gantt"), QStringLiteral("&Ganttův diagram"), {464, 440, 152, 33}, this);
+    vypocet = noveTlacitko(QStringLiteral("vypocet"), QStringLiteral("Zahájit &výpočet"), {464, 488, 153, 33},
+                           this);
+    tisk = noveTlacitko(QStringLiteral("tisk"), QStringLiteral("Vy&tištění výsledků"), {464, 528, 153, 33},
+                        this);
 }
 
 // The stop rules: a row each of a label, the check box that applies the rule and its edit.
@@ -176,8 +176,8 @@ void TVypocetForm::vytvorVolbyHledani() {
                          polozky(NabidkaSousedstvi, [](Sousedstvi s) { return textySousedstvi(s).nazev; }),
                          this, {616, 224, 177, 73});
     Co_zapisovat = novaSkupina(QStringLiteral("Co_zapisovat"), QStringLiteral("Co zapisovat ?"),
-                               {QStringLiteral("Pouze jeden způsob"), QStringLiteral("Všechny metody")},
-                               this, {616, 304, 177, 89});
+                               {QStringLiteral("Pouze jeden způsob"), QStringLiteral("Všechny metody")}, this,
+                               {616, 304, 177, 89});
 }
 
 // The best value found (in red), the step count and the duration of the last run.
@@ -198,23 +198,23 @@ void TVypocetForm::vytvorVysledek() {
 void TVypocetForm::vytvorPrikazyVysledku() {
     Ulozit = noveTlacitko(QStringLiteral("Ulozit"), QStringLiteral("&Uložit"), {632, 488, 161, 33}, this);
     Zpet = noveTlacitko(QStringLiteral("Zpet"), QStringLiteral("&Zpět"), {632, 528, 161, 33}, this);
-    Listy = noveTlacitko(QStringLiteral("Listy"), QStringLiteral("&Pracovní listy"), {464, 400, 152, 33}, this);
+    Listy =
+        noveTlacitko(QStringLiteral("Listy"), QStringLiteral("&Pracovní listy"), {464, 400, 152, 33}, this);
 }
 
 // Tab order; a radio group takes part through its items.
 void TVypocetForm::nastavPoradi() {
     std::vector<QWidget*> poradi;
-    for (QWidget* w : std::initializer_list<QWidget*>{Memo1, Metoda, Met_lok, Edit2, Edit1, Zapis_prubehu, CheckBox1, Edit3,
-                                                      CheckBox2, Edit4, CheckBox3, Edit5, Zpusob, Soused, Co_zapisovat,
-                                                      Gantt, vypocet, tisk, Ulozit, Zpet, Listy}) {
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             Memo1,        Metoda,    Met_lok, Edit2,     Edit1,  Zapis_prubehu, CheckBox1,
+             Edit3,        CheckBox2, Edit4,   CheckBox3, Edit5,  Zpusob,        Soused,
+             Co_zapisovat, Gantt,     vypocet, tisk,      Ulozit, Zpet,          Listy}) {
         if (auto* skupina = qobject_cast<SkupinaVoleb*>(w))
-            for (int i = 0; i < skupina->pocet(); ++i)
-                poradi.push_back(skupina->polozka(i));
+            for (int i = 0; i < skupina->pocet(); ++i) poradi.push_back(skupina->polozka(i));
         else
             poradi.push_back(w);
     }
-    for (std::size_t i = 0; i + 1 < poradi.size(); ++i)
-        setTabOrder(poradi[i], poradi[i + 1]);
+    for (std::size_t i = 0; i + 1 < poradi.size(); ++i) setTabOrder(poradi[i], poradi[i + 1]);
 }
 
 void TVypocetForm::propojOvladace() {
@@ -244,8 +244,7 @@ void TVypocetForm::FormCreate() {
     Edit5->setText(QStringLiteral("5000"));
     for (SkupinaVoleb* skupina : {Zpusob, Metoda, Met_lok, Zapis_prubehu, Co_zapisovat, Soused})
         skupina->setItemIndex(0);
-    for (QCheckBox* zaskrtnuti : {CheckBox1, CheckBox2, CheckBox3})
-        zaskrtnuti->setChecked(true);
+    for (QCheckBox* zaskrtnuti : {CheckBox1, CheckBox2, CheckBox3}) zaskrtnuti->setChecked(true);
     povol({Edit1, Edit2, Label2, Label3, GroupBox2, Met_lok, Co_zapisovat}, false);
     povolKritickeBloky();
 
@@ -284,7 +283,8 @@ void TVypocetForm::povolKritickeBloky() {
     const bool plati = Metoda->ItemIndex() >= 0 && Zpusob->ItemIndex() >= 0 &&
                        sousedstviPlati(Sousedstvi::KritickeBloky, zvolena(NabidkaMetod, *Metoda),
                                        zvolena(NabidkaKriterii, *Zpusob));
-    const auto misto = std::find(NabidkaSousedstvi.begin(), NabidkaSousedstvi.end(), Sousedstvi::KritickeBloky);
+    const auto misto =
+        std::find(NabidkaSousedstvi.begin(), NabidkaSousedstvi.end(), Sousedstvi::KritickeBloky);
     QRadioButton* bloky = Soused->polozka(int(misto - NabidkaSousedstvi.begin()));
     if (!plati && bloky->isChecked())
         Soused->setItemIndex(0);
@@ -358,7 +358,8 @@ void TVypocetForm::vypocetClick() {
     povol({tisk, Ulozit, Gantt, Listy}, true);
     Zobraz(Vysledek);
     if (CheckBox1->isChecked() && DosazenyCas > Cisla.HledanyCas)
-        Dialogy::Zprava(QStringLiteral("Řešení bylo nalezeno, bohužel je větší než zadaný čas !!!"), DruhZpravy::Oznameni);
+        Dialogy::Zprava(QStringLiteral("Řešení bylo nalezeno, bohužel je větší než zadaný čas !!!"),
+                        DruhZpravy::Oznameni);
 }
 
 // The run's parameters as the controls and the checked numbers give them. Selections of
@@ -406,10 +407,15 @@ void TVypocetForm::prevezmiVysledky(const TPrubehForm& prubeh) {
 void TVypocetForm::Zobraz(const Rozvrh& rozvrh) {
     std::optional<compute::VysledekSestavy> vysledek;
     if (Ulozit->isEnabled()) {
-        popisVysledku_ = compute::VysledekSestavy{
-            ParametryVysledku.Kriterium, ParametryVysledku.ZvolenaMetoda, ParametryVysledku.LokalniFunkce, Edit2->text(),
-            Edit1->text(), compute::kratkeDatum(QDate::currentDate()),
-            DobaVypoctu, PocetKroku, DosazenyCas};
+        popisVysledku_ = compute::VysledekSestavy{ParametryVysledku.Kriterium,
+                                                  ParametryVysledku.ZvolenaMetoda,
+                                                  ParametryVysledku.LokalniFunkce,
+                                                  Edit2->text(),
+                                                  Edit1->text(),
+                                                  compute::kratkeDatum(QDate::currentDate()),
+                                                  DobaVypoctu,
+                                                  PocetKroku,
+                                                  DosazenyCas};
         vysledek = popisVysledku_;
     }
     compute::JmenaZTabulek jmena(uloziste_);
@@ -455,8 +461,8 @@ void TVypocetForm::keyPressEvent(QKeyEvent* udalost) {
 
 void TVypocetForm::GanttClick() {
     const compute::ZahlaviListu popis = compute::zahlaviListu(popisVysledku_);
-    TGanttForm okno({Vysledek, gantt::jmenaZUloziste(uloziste_), ParametryVysledku.Kriterium, DosazenyCas, popis.metoda,
-                     popis.datum},
+    TGanttForm okno({Vysledek, gantt::jmenaZUloziste(uloziste_), ParametryVysledku.Kriterium, DosazenyCas,
+                     popis.metoda, popis.datum},
                     uloziste_.PracovniAdresar, this);
     okno.exec();
 }

@@ -112,9 +112,9 @@ private:
     Rozvrh Vysledek;
     KontrolniSeznam Kontrolni;
     Rozvrh Zadani;
-    VstupniTabulky vstup_;  // the rows the model was built from: names, setup times, pieces
+    VstupniTabulky vstup_;                    // the rows the model was built from: names, setup times, pieces
     compute::VysledekSestavy popisVysledku_;  // what the report of the results held says of them
-    QString zamitnuti_;  // why the tables give no problem to compute, empty when they do
+    QString zamitnuti_;                       // why the tables give no problem to compute, empty when they do
     std::int32_t PocetKroku = 0;
     std::int32_t DosazenyCas = 0;
     // The parameters of the last run started, which found the results held.

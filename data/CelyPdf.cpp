@@ -7,8 +7,8 @@
 
 namespace data {
 
-void zapisCelyPdf(const QString& cesta, const QString& titulek, QPageLayout::Orientation orientace, double okrajMm,
-                  const std::function<void(QPagedPaintDevice&)>& kresli) {
+void zapisCelyPdf(const QString& cesta, const QString& titulek, QPageLayout::Orientation orientace,
+                  double okrajMm, const std::function<void(QPagedPaintDevice&)>& kresli) {
     QByteArray dokument;
     QBuffer buffer(&dokument);
     buffer.open(QIODevice::WriteOnly);

@@ -16,7 +16,7 @@ namespace data {
 
 // `kresli` paints the pages (the first already open). Throws what `kresli` throws, or Chyba
 // naming the file and the reason when it cannot be written.
-void zapisCelyPdf(const QString& cesta, const QString& titulek, QPageLayout::Orientation orientace, double okrajMm,
-                  const std::function<void(QPagedPaintDevice&)>& kresli);
+void zapisCelyPdf(const QString& cesta, const QString& titulek, QPageLayout::Orientation orientace,
+                  double okrajMm, const std::function<void(QPagedPaintDevice&)>& kresli);
 
 }  // namespace data

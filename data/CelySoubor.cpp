@@ -41,8 +41,8 @@ int zapisVse(int fd, const QByteArray& obsah) {
 }
 
 void zapisDoNoveho(CelySoubor& novy, const QString& cil, const QByteArray& obsah) {
-    const int fd = ::open(QFile::encodeName(novy.docasnaCesta()).constData(),
-                          O_WRONLY | O_NOFOLLOW | O_CLOEXEC);
+    const int fd =
+        ::open(QFile::encodeName(novy.docasnaCesta()).constData(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0)
         nelze(QStringLiteral("zapsat"), cil, errno);
     const int chyba = zapisVse(fd, obsah);
@@ -70,9 +70,7 @@ CelySoubor::CelySoubor(const QString& cil) : cil_(QFileInfo(cil).absoluteFilePat
     vytvor();
 }
 
-CelySoubor::CelySoubor(const QString& cil, ProTabulku) : cil_(QFileInfo(cil).absoluteFilePath()) {
-    vytvor();
-}
+CelySoubor::CelySoubor(const QString& cil, ProTabulku) : cil_(QFileInfo(cil).absoluteFilePath()) { vytvor(); }
 
 // The new file gets a name of its own that starts with a dot, beside the target, and the
 // target's permissions when there is one; a file that is new gets 0666 narrowed by the

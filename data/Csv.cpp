@@ -13,16 +13,14 @@ namespace {
 
 const QByteArray znackaUtf8("\xEF\xBB\xBF");
 
-bool jeKonecRadku(QChar znak) {
-    return znak == QLatin1Char('\r') || znak == QLatin1Char('\n');
-}
+bool jeKonecRadku(QChar znak) { return znak == QLatin1Char('\r') || znak == QLatin1Char('\n'); }
 
 // Quoted when the field holds a quote, a line break or any separator a reader may take,
 // so that the text reads back the same whichever separator its first record suggests.
 QString vUvozovkachJeLiTreba(const QString& pole) {
     static const QString zvlastni = QStringLiteral("\";,\t\r\n");
-    const bool treba = std::any_of(pole.begin(), pole.end(),
-                                   [](QChar znak) { return zvlastni.contains(znak); });
+    const bool treba =
+        std::any_of(pole.begin(), pole.end(), [](QChar znak) { return zvlastni.contains(znak); });
     if (!treba)
         return pole;
     QString zdvojene = pole;
@@ -58,8 +56,7 @@ QChar oddelovacPrvnihoRadku(const QString& text) {
         else if (!vUvozovkach && jeKonecRadku(znak))
             break;
         else if (!vUvozovkach)
-            for (std::size_t i = 0; i < kandidati.size(); ++i)
-                pocty[i] += znak == kandidati[i];
+            for (std::size_t i = 0; i < kandidati.size(); ++i) pocty[i] += znak == kandidati[i];
     }
     std::size_t nejcastejsi = 0;
     for (std::size_t i = 1; i < kandidati.size(); ++i)

@@ -18,8 +18,7 @@ DefinicePole cislo(const char* jmeno) { return {QString::fromLatin1(jmeno), true
 DefinicePole jmeno() { return {QStringLiteral("JMENO"), false, sirkaJmena}; }
 
 // Puts every field at its declared position, so that the positions alone give the order.
-DefiniceTabulky tabulka(const char* soubor,
-                        std::initializer_list<std::pair<int, DefinicePole>> pole) {
+DefiniceTabulky tabulka(const char* soubor, std::initializer_list<std::pair<int, DefinicePole>> pole) {
     DefiniceTabulky definice{QString::fromLatin1(soubor), std::vector<DefinicePole>(pole.size())};
     for (const auto& [k, p] : pole) {
         DefinicePole& misto = definice.pole.at(static_cast<std::size_t>(k - 1));
@@ -33,35 +32,34 @@ DefiniceTabulky tabulka(const char* soubor,
 }  // namespace
 
 const DefiniceTabulky& tabulkaStroju() {
-    static const DefiniceTabulky definice = tabulka(
-        "mashiny.dbf", {{poleStroje::IDM, cislo("IDM")},
-                        {poleStroje::JMENO, jmeno()},
-                        {poleStroje::SER_CAS, cislo("SER_CAS")}});
+    static const DefiniceTabulky definice = tabulka("mashiny.dbf", {{poleStroje::IDM, cislo("IDM")},
+                                                                    {poleStroje::JMENO, jmeno()},
+                                                                    {poleStroje::SER_CAS, cislo("SER_CAS")}});
     return definice;
 }
 
 const DefiniceTabulky& tabulkaVyrobku() {
-    static const DefiniceTabulky definice = tabulka(
-        "vyrobky.dbf", {{poleVyrobku::IDV, cislo("IDV")},
-                        {poleVyrobku::JMENO, jmeno()},
-                        {poleVyrobku::POC_VYR, cislo("POC_VYR")}});
+    static const DefiniceTabulky definice =
+        tabulka("vyrobky.dbf", {{poleVyrobku::IDV, cislo("IDV")},
+                                {poleVyrobku::JMENO, jmeno()},
+                                {poleVyrobku::POC_VYR, cislo("POC_VYR")}});
     return definice;
 }
 
 const DefiniceTabulky& tabulkaOperaci() {
-    static const DefiniceTabulky definice = tabulka(
-        "operace.dbf", {{poleOperace::IDO, cislo("IDO")},
-                        {poleOperace::IDM, cislo("IDM")},
-                        {poleOperace::IDV, cislo("IDV")},
-                        {poleOperace::CAS, cislo("CAS")},
-                        {poleOperace::JMENO, jmeno()},
-                        {poleOperace::IDO_Z_IDV, cislo("IDO_Z_IDV")}});
+    static const DefiniceTabulky definice =
+        tabulka("operace.dbf", {{poleOperace::IDO, cislo("IDO")},
+                                {poleOperace::IDM, cislo("IDM")},
+                                {poleOperace::IDV, cislo("IDV")},
+                                {poleOperace::CAS, cislo("CAS")},
+                                {poleOperace::JMENO, jmeno()},
+                                {poleOperace::IDO_Z_IDV, cislo("IDO_Z_IDV")}});
     return definice;
 }
 
 const DefiniceTabulky& tabulkaAdresare() {
-    static const DefiniceTabulky definice = tabulka(
-        "adresar.dbf", {{poleAdresare::JMENO, jmeno()}, {poleAdresare::CISLO, cislo("CISLO")}});
+    static const DefiniceTabulky definice =
+        tabulka("adresar.dbf", {{poleAdresare::JMENO, jmeno()}, {poleAdresare::CISLO, cislo("CISLO")}});
     return definice;
 }
 

@@ -8,9 +8,9 @@
 namespace data {
 
 struct DefinicePole {
-    QString jmeno;   // field name, upper case
-    bool cislo;      // true: whole number ('N'), false: text ('C')
-    int sirka;       // field width in the file
+    QString jmeno;  // field name, upper case
+    bool cislo;     // true: whole number ('N'), false: text ('C')
+    int sirka;      // field width in the file
 };
 
 struct DefiniceTabulky {

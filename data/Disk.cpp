@@ -39,8 +39,7 @@ int synchronizuj(const QString& cesta, int priznaky, const char* bod) {
 int prejmenujS(const QString& z, const QString& na, unsigned priznaky, const char* bod) {
     if (const int chyba = bodZapisu(bod))
         return chyba;
-    return vysledek(::renameat2(AT_FDCWD, nazev(z).constData(), AT_FDCWD, nazev(na).constData(),
-                                priznaky));
+    return vysledek(::renameat2(AT_FDCWD, nazev(z).constData(), AT_FDCWD, nazev(na).constData(), priznaky));
 }
 
 // Removes what is inside the open folder `fd`, depth first, without following a link.
@@ -80,41 +79,25 @@ QString vUvozovkach(const QString& cesta) {
 QString duvodChyby(int cisloChyby) {
     switch (cisloChyby) {
     case EACCES:
-    case EPERM:
-        return QStringLiteral("chybí oprávnění");
-    case EROFS:
-        return QStringLiteral("systém souborů je jen pro čtení");
+    case EPERM: return QStringLiteral("chybí oprávnění");
+    case EROFS: return QStringLiteral("systém souborů je jen pro čtení");
     case ENOSPC:
-    case EDQUOT:
-        return QStringLiteral("disk je plný");
-    case EFBIG:
-        return QStringLiteral("soubor by překročil největší povolenou velikost");
-    case ENOENT:
-        return QStringLiteral("soubor nebo adresář neexistuje");
-    case ENOTDIR:
-        return QStringLiteral("část cesty není adresář");
-    case EISDIR:
-        return QStringLiteral("je to adresář");
-    case ELOOP:
-        return QStringLiteral("je to symbolický odkaz");
-    case EEXIST:
-        return QStringLiteral("soubor již existuje");
-    case ENOTEMPTY:
-        return QStringLiteral("adresář není prázdný");
+    case EDQUOT: return QStringLiteral("disk je plný");
+    case EFBIG: return QStringLiteral("soubor by překročil největší povolenou velikost");
+    case ENOENT: return QStringLiteral("soubor nebo adresář neexistuje");
+    case ENOTDIR: return QStringLiteral("část cesty není adresář");
+    case EISDIR: return QStringLiteral("je to adresář");
+    case ELOOP: return QStringLiteral("je to symbolický odkaz");
+    case EEXIST: return QStringLiteral("soubor již existuje");
+    case ENOTEMPTY: return QStringLiteral("adresář není prázdný");
     case EBUSY:
-    case ETXTBSY:
-        return QStringLiteral("soubor se právě používá");
-    case EIO:
-        return QStringLiteral("chyba čtení nebo zápisu na disku");
-    case ENAMETOOLONG:
-        return QStringLiteral("jméno je příliš dlouhé");
+    case ETXTBSY: return QStringLiteral("soubor se právě používá");
+    case EIO: return QStringLiteral("chyba čtení nebo zápisu na disku");
+    case ENAMETOOLONG: return QStringLiteral("jméno je příliš dlouhé");
     case EMFILE:
-    case ENFILE:
-        return QStringLiteral("je otevřeno příliš mnoho souborů");
-    case EXDEV:
-        return QStringLiteral("soubory jsou na různých discích");
-    default:
-        return QString::fromLocal8Bit(std::strerror(cisloChyby));
+    case ENFILE: return QStringLiteral("je otevřeno příliš mnoho souborů");
+    case EXDEV: return QStringLiteral("soubory jsou na různých discích");
+    default: return QString::fromLocal8Bit(std::strerror(cisloChyby));
     }
 }
 
@@ -130,17 +113,13 @@ int synchronizujAdresar(const QString& cesta) {
     return synchronizuj(cesta, O_RDONLY | O_DIRECTORY, "synchronizace adresáře");
 }
 
-int prejmenuj(const QString& z, const QString& na) {
-    return prejmenujS(z, na, 0, "přejmenování");
-}
+int prejmenuj(const QString& z, const QString& na) { return prejmenujS(z, na, 0, "přejmenování"); }
 
 int prejmenujNovy(const QString& z, const QString& na) {
     return prejmenujS(z, na, RENAME_NOREPLACE, "přejmenování");
 }
 
-int vymen(const QString& a, const QString& b) {
-    return prejmenujS(a, b, RENAME_EXCHANGE, "výměna");
-}
+int vymen(const QString& a, const QString& b) { return prejmenujS(a, b, RENAME_EXCHANGE, "výměna"); }
 
 int vytvorAdresar(const QString& cesta) {
     if (const int chyba = bodZapisu("vytvoření adresáře"))
@@ -186,8 +165,6 @@ int prectiSoubor(const QString& cesta, QByteArray& obsah) {
     return chyba;
 }
 
-QString slozkaSouboru(const QString& cesta) {
-    return QFileInfo(cesta).absolutePath();
-}
+QString slozkaSouboru(const QString& cesta) { return QFileInfo(cesta).absolutePath(); }
 
 }  // namespace data

@@ -17,8 +17,7 @@ namespace data {
 // can give its own message with the same reason.
 class ChybaSouboru : public Chyba {
 public:
-    ChybaSouboru(const QString& zprava, int cisloChyby)
-        : Chyba(zprava.toStdString()), cislo_(cisloChyby) {}
+    ChybaSouboru(const QString& zprava, int cisloChyby) : Chyba(zprava.toStdString()), cislo_(cisloChyby) {}
     int cisloChyby() const { return cislo_; }
 
 private:

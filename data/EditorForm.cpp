@@ -25,8 +25,7 @@ const QString existujiciJmenoPuvodni =
 
 }  // namespace
 
-TEditorForm::TEditorForm(const PopisEditoru& popisEditoru, data::Uloziste& uloziste,
-                         QWidget* parent)
+TEditorForm::TEditorForm(const PopisEditoru& popisEditoru, data::Uloziste& uloziste, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       popis(popisEditoru),
       tabulka(uloziste.*popisEditoru.tabulka),
@@ -75,24 +74,20 @@ void TEditorForm::nastavStavy() {
     Smazat->setEnabled(zaznamy);
 }
 
-int TEditorForm::sirkaJmena() const {
-    return tabulka.sirkaPole(poleJmeno);
-}
+int TEditorForm::sirkaJmena() const { return tabulka.sirkaPole(poleJmeno); }
 
 // Both inputs are asked first; then every check speaks, in order, and the record is added
 // only when all of them passed.
 void TEditorForm::NovyClick() {
     QString jmenoText;
     QString cisloText = popis.pocatecniCislo;
-    if (Dialogy::Vlozit(popis.vyzvaJmena, jmenoText) &&
-        Dialogy::Vlozit(popis.vyzvaCisla, cisloText)) {
+    if (Dialogy::Vlozit(popis.vyzvaJmena, jmenoText) && Dialogy::Vlozit(popis.vyzvaCisla, cisloText)) {
         const data::PosudekJmena jmeno = data::posudJmeno(jmenoText, sirkaJmena());
         const data::PosudekCisla cislo =
             data::posudCislo(cisloText, popis.nejmensiCislo, data::nejvyssiCislo);
         const QStringList zpravy = data::zpravyNovehoZaznamu(
             data::zpravaJmena(jmeno.druh, data::Pojmenovani::Novy), cislo.druh, popis.zpravyCisla);
-        for (const QString& zprava : zpravy)
-            Dialogy::Zprava(zprava, DruhZpravy::Oznameni);
+        for (const QString& zprava : zpravy) Dialogy::Zprava(zprava, DruhZpravy::Oznameni);
         if (zpravy.isEmpty())
             pridejJedinecny(jmeno.jmeno, cislo.hodnota);
     }
@@ -123,8 +118,8 @@ void TEditorForm::Zmenit_jmeClick() {
         return;
     const data::PosudekJmena jmeno = data::posudJmeno(jmenoText, sirkaJmena());
     const QString zprava = data::zpravaJedinecnehoJmena(
-        jmeno.druh, data::Pojmenovani::Prejmenovani,
-        [&] { return data::maJmeno(tabulka, jmeno.jmeno); }, existujiciJmenoPuvodni);
+        jmeno.druh, data::Pojmenovani::Prejmenovani, [&] { return data::maJmeno(tabulka, jmeno.jmeno); },
+        existujiciJmenoPuvodni);
     if (!zprava.isEmpty()) {
         Dialogy::Zprava(zprava, DruhZpravy::Oznameni);
         return;
@@ -138,8 +133,7 @@ void TEditorForm::Zmenit_cisloClick() {
     QString cisloText = QString::number(tabulka.cislo(poleCislo));
     if (!Dialogy::Vlozit(popis.vyzvaZmenyCisla, cisloText))
         return;
-    const data::PosudekCisla cislo =
-        data::posudCislo(cisloText, popis.nejmensiCislo, data::nejvyssiCislo);
+    const data::PosudekCisla cislo = data::posudCislo(cisloText, popis.nejmensiCislo, data::nejvyssiCislo);
     if (const QString zprava = data::zpravaCisla(cislo.druh, popis.zpravyCisla); !zprava.isEmpty()) {
         Dialogy::Zprava(zprava, DruhZpravy::Oznameni);
         return;

@@ -24,7 +24,7 @@ struct PopisEditoru {
     std::vector<data::SloupecMrizky> sloupce;
     int sirkaMrizky;
     int sirkaTlacitek;
-    QString jmenoTlacitkaCisla;  // object name of the number button
+    QString jmenoTlacitkaCisla;                      // object name of the number button
     QString novy, zmenitJmeno, zmenitCislo, smazat;  // button captions
     QString vyzvaJmena, vyzvaCisla, pocatecniCislo;  // prompts of a new record
     QString vyzvaPrejmenovani, vyzvaZmenyCisla;

@@ -17,19 +17,14 @@ void obnovPohled(int vyjimekPredtim, Obnova&& obnova) {
     }
     try {
         obnova();
-    } catch (...) {
-    }
+    } catch (...) {}
 }
 
 }  // namespace
 
-QString filtrVyrobku(int idv) {
-    return QStringLiteral("idv=") + QString::number(idv);
-}
+QString filtrVyrobku(int idv) { return QStringLiteral("idv=") + QString::number(idv); }
 
-QString filtrStroje(int idm) {
-    return QStringLiteral("idm=") + QString::number(idm);
-}
+QString filtrStroje(int idm) { return QStringLiteral("idm=") + QString::number(idm); }
 
 BezFiltru::BezFiltru(Tabulka& tabulka)
     : tabulka_(tabulka), zapnut_(tabulka.filtrZapnut()), vyjimek_(std::uncaught_exceptions()) {

@@ -8,7 +8,7 @@ namespace data {
 
 namespace {
 
-constexpr int delkaZacatku = 32;   // the part of the header before the field descriptors
+constexpr int delkaZacatku = 32;  // the part of the header before the field descriptors
 constexpr int delkaPopisuPole = 32;
 constexpr char konecPopisu = '\r';  // ends the field descriptors, inside the header
 
@@ -23,9 +23,7 @@ bool jeVerzeDbase(unsigned char verze) {
 
 // The code page a table is marked with in the header's byte 29: none, the Windows default
 // (on a Central European system Windows-1250 itself) or Windows-1250.
-bool jeZnackaWindows1250(unsigned char znacka) {
-    return znacka == 0x00 || znacka == 0x57 || znacka == 0xC8;
-}
+bool jeZnackaWindows1250(unsigned char znacka) { return znacka == 0x00 || znacka == 0x57 || znacka == 0xC8; }
 
 // One field descriptor as shapelib reads it.
 struct PopisPole {
@@ -42,8 +40,7 @@ PopisPole prectiPopis(QByteArrayView popis) {
     if (const qsizetype nul = jmeno.indexOf('\0'); nul >= 0)
         jmeno = jmeno.first(nul);
     else
-        while (jmeno.size() > 1 && jmeno.back() == ' ')
-            jmeno.chop(1);
+        while (jmeno.size() > 1 && jmeno.back() == ' ') jmeno.chop(1);
     const char typ = popis[11];
     const int sirka = static_cast<unsigned char>(popis[16]);
     const bool cislo = typ == 'N' || typ == 'F';
@@ -82,21 +79,20 @@ Hlavicka zkontrolujHlavicku(QByteArrayView bajty, qint64 delkaSouboru, const QSt
         chyba(poskozenaHlavicka(soubor));
     if (delkaSouboru < hlavicka.delkaHlavicky + hlavicka.pocetZaznamu * hlavicka.delkaZaznamu)
         chyba(QStringLiteral("Soubor tabulky %1 je poškozený: je kratší, než uvádí jeho hlavička.")
-                    .arg(soubor));
+                  .arg(soubor));
     // Whole records past the count would be lost without a word at the next write; less than
     // a record (the end-of-file mark) is no record.
     const qint64 zaznamuVSouboru = (delkaSouboru - hlavicka.delkaHlavicky) / hlavicka.delkaZaznamu;
-    if (zaznamuVSouboru > hlavicka.pocetZaznamu &&
-        !(zaPoctemCele && zaPoctemCele(hlavicka, zaznamuVSouboru)))
+    if (zaznamuVSouboru > hlavicka.pocetZaznamu && !(zaPoctemCele && zaPoctemCele(hlavicka, zaznamuVSouboru)))
         chyba(QStringLiteral("Soubor tabulky %1 je poškozený: počet záznamů v hlavičce je %2, "
-                               "v souboru jich je však %3.")
-                    .arg(soubor)
-                    .arg(hlavicka.pocetZaznamu)
-                    .arg(zaznamuVSouboru));
+                             "v souboru jich je však %3.")
+                  .arg(soubor)
+                  .arg(hlavicka.pocetZaznamu)
+                  .arg(zaznamuVSouboru));
     if (!jeZnackaWindows1250(hlavicka.znackaZnakoveSady))
         chyba(QStringLiteral("Tabulka %1 je zapsána v jiné znakové sadě než ve středoevropské "
-                               "Windows-1250 (značka znakové sady v hlavičce: %2).")
-                    .arg(soubor, hexadecimalne(hlavicka.znackaZnakoveSady)));
+                             "Windows-1250 (značka znakové sady v hlavičce: %2).")
+                  .arg(soubor, hexadecimalne(hlavicka.znackaZnakoveSady)));
     return hlavicka;
 }
 
@@ -112,13 +108,12 @@ DefiniceTabulky zkontrolujPole(QByteArrayView hlavicka, const DefiniceTabulky& d
     const int pocetPoli = static_cast<int>(definice.pole.size());
     if (static_cast<int>(popisy.size()) != pocetPoli) {
         QStringList jmena;
-        for (const DefinicePole& pole : definice.pole)
-            jmena << pole.jmeno;
+        for (const DefinicePole& pole : definice.pole) jmena << pole.jmeno;
         chyba(QStringLiteral("Tabulka %1 nemá správná pole: očekávají se pole %2 (celkem %3), "
-                               "soubor jich má %4.")
-                    .arg(soubor, jmena.join(QStringLiteral(", ")))
-                    .arg(pocetPoli)
-                    .arg(popisy.size()));
+                             "soubor jich má %4.")
+                  .arg(soubor, jmena.join(QStringLiteral(", ")))
+                  .arg(pocetPoli)
+                  .arg(popisy.size()));
     }
     DefiniceTabulky vSouboru = definice;
     int delkaZaznamu = 1;  // the deletion flag
@@ -127,13 +122,13 @@ DefiniceTabulky zkontrolujPole(QByteArrayView hlavicka, const DefiniceTabulky& d
         const PopisPole& popis = popisy[k];
         if (popis.jmeno.compare(pole.jmeno, Qt::CaseInsensitive) != 0)
             chyba(QStringLiteral("Tabulka %1: %2. pole se má jmenovat %3, jmenuje se však %4.")
-                        .arg(soubor)
-                        .arg(k + 1)
-                        .arg(pole.jmeno, popis.jmeno));
+                      .arg(soubor)
+                      .arg(k + 1)
+                      .arg(pole.jmeno, popis.jmeno));
         if (pole.cislo && (popis.typ != 'N' || popis.desetinna != 0))
             chyba(QStringLiteral("Tabulka %1: pole %2 má být celé číslo (typ N bez desetinných "
-                                   "míst).")
-                        .arg(soubor, pole.jmeno));
+                                 "míst).")
+                      .arg(soubor, pole.jmeno));
         if (!pole.cislo && popis.typ != 'C')
             chyba(QStringLiteral("Tabulka %1: pole %2 má být text (typ C).").arg(soubor, pole.jmeno));
         vSouboru.pole[k].sirka = popis.sirka;

@@ -18,8 +18,8 @@ namespace data {
 struct Hlavicka {
     unsigned char verze;
     qint64 pocetZaznamu;
-    int delkaHlavicky;  // these 32 bytes, the field descriptors and their terminator
-    int delkaZaznamu;   // the deletion flag and the fields
+    int delkaHlavicky;                // these 32 bytes, the field descriptors and their terminator
+    int delkaZaznamu;                 // the deletion flag and the fields
     unsigned char znackaZnakoveSady;  // byte 29
 };
 

@@ -25,8 +25,7 @@ int hodnotaCislice(QChar znak, int zaklad) {
 
 std::optional<int> prectiCislo(const QString& text) {
     qsizetype i = 0;
-    while (i < text.size() && text[i] == QLatin1Char(' '))
-        ++i;
+    while (i < text.size() && text[i] == QLatin1Char(' ')) ++i;
     bool zaporne = false;
     int zaklad = 10;
     if (i < text.size()) {
@@ -43,8 +42,8 @@ std::optional<int> prectiCislo(const QString& text) {
         return std::nullopt;
     // Accumulated as a magnitude in 64 bits; a 32-bit value has at most 10 digits'
     // worth of magnitude, so stopping past the limit keeps the sum from overflowing.
-    const long long limit = zaporne ? -static_cast<long long>(std::numeric_limits<int>::min())
-                                    : std::numeric_limits<int>::max();
+    const long long limit =
+        zaporne ? -static_cast<long long>(std::numeric_limits<int>::min()) : std::numeric_limits<int>::max();
     long long velikost = 0;
     for (; i < text.size(); ++i) {
         const int cislice = hodnotaCislice(text[i], zaklad);
@@ -75,8 +74,7 @@ Cislo posudHodnotu(int cislo, int nejmensi, int nejvetsi) {
 PosudekJmena posudJmeno(const QString& jmeno, int sirka) {
     // The table composes accented letters before it cuts a text to its width, and gives
     // texts back without surrounding blanks; the name is prepared the same way.
-    const QString ulozene =
-        jmeno.normalized(QString::NormalizationForm_C).trimmed().left(sirka).trimmed();
+    const QString ulozene = jmeno.normalized(QString::NormalizationForm_C).trimmed().left(sirka).trimmed();
     return {posudUlozeneJmeno(ulozene), ulozene};
 }
 
@@ -91,30 +89,25 @@ Jmeno posudUlozeneJmeno(const QString& ulozene) {
 QString zpravaJmena(Jmeno druh, Pojmenovani pojmenovani) {
     const bool novy = pojmenovani == Pojmenovani::Novy;
     switch (druh) {
-    case Jmeno::Prazdne:
-        return novy ? zpravy::prazdneJmeno : zpravy::prazdneJmenoPuvodni;
+    case Jmeno::Prazdne: return novy ? zpravy::prazdneJmeno : zpravy::prazdneJmenoPuvodni;
     case Jmeno::Nezakodovatelne:
         return novy ? zpravy::nezakodovatelneJmeno : zpravy::nezakodovatelneJmenoPuvodni;
-    case Jmeno::Platne:
-        break;
+    case Jmeno::Platne: break;
     }
     return {};
 }
 
 QString zpravaCisla(Cislo druh, const ZpravyCisla& zpravy) {
     switch (druh) {
-    case Cislo::Neplatne:
-        return zpravy.neplatne;
-    case Cislo::PrilisVysoke:
-        return zpravy.prilisVysoke;
-    case Cislo::Platne:
-        break;
+    case Cislo::Neplatne: return zpravy.neplatne;
+    case Cislo::PrilisVysoke: return zpravy.prilisVysoke;
+    case Cislo::Platne: break;
     }
     return {};
 }
 
-QString zpravaJedinecnehoJmena(Jmeno druh, Pojmenovani pojmenovani,
-                               const std::function<bool()>& jeObsazene, const QString& obsazene) {
+QString zpravaJedinecnehoJmena(Jmeno druh, Pojmenovani pojmenovani, const std::function<bool()>& jeObsazene,
+                               const QString& obsazene) {
     if (druh != Jmeno::Platne)
         return zpravaJmena(druh, pojmenovani);
     return jeObsazene() ? obsazene : QString();

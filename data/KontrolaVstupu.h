@@ -35,8 +35,8 @@ inline constexpr int nejvyssiCislo = 9999;
 
 enum class Jmeno {
     Platne,
-    Prazdne,          // nothing that a text field would hold
-    Nezakodovatelne   // a character Windows-1250 cannot hold
+    Prazdne,         // nothing that a text field would hold
+    Nezakodovatelne  // a character Windows-1250 cannot hold
 };
 
 struct PosudekJmena {
@@ -56,8 +56,7 @@ Jmeno posudUlozeneJmeno(const QString& ulozene);
 // Messages about a name, the same in every editor.
 namespace zpravy {
 inline const QString prazdneJmeno = QStringLiteral("Zadal jste prázdné jméno");
-inline const QString prazdneJmenoPuvodni =
-    QStringLiteral("Zadal jste prázdné jméno, bude ponecháno původní");
+inline const QString prazdneJmenoPuvodni = QStringLiteral("Zadal jste prázdné jméno, bude ponecháno původní");
 inline const QString nezakodovatelneJmeno =
     QStringLiteral("Zadal jste jméno se znaky, které nelze uložit (mimo středoevropskou znakovou sadu)");
 inline const QString nezakodovatelneJmenoPuvodni = QStringLiteral(
@@ -83,8 +82,8 @@ QString zpravaCisla(Cislo druh, const ZpravyCisla& zpravy);
 
 // A name that no other record may have: its own fault, else `obsazene` when `jeObsazene`
 // finds it taken. The lookup is made only for a name that passed.
-QString zpravaJedinecnehoJmena(Jmeno druh, Pojmenovani pojmenovani,
-                               const std::function<bool()>& jeObsazene, const QString& obsazene);
+QString zpravaJedinecnehoJmena(Jmeno druh, Pojmenovani pojmenovani, const std::function<bool()>& jeObsazene,
+                               const QString& obsazene);
 
 // The messages of a new record, in the order the editor shows them: the name's message (as
 // one of the rules above gave it) and the number's, where a number that is only too high

@@ -23,16 +23,14 @@ constexpr int nejviceZavad = 20;
 // The column as a spreadsheet names it: A, B, ..., Z, AA, ...
 QString pismenoSloupce(int sloupec) {
     QString pismeno;
-    for (int n = sloupec + 1; n > 0; n = (n - 1) / 26)
-        pismeno.prepend(QChar(u'A' + (n - 1) % 26));
+    for (int n = sloupec + 1; n > 0; n = (n - 1) / 26) pismeno.prepend(QChar(u'A' + (n - 1) % 26));
     return pismeno;
 }
 
 // A cell holding a number as a spreadsheet writes it: blanks around it, and blanks (also
 // the non-breaking ones of Czech number formats) between groups of three digits.
 QString bezOddeleniTisicu(const QString& bunka) {
-    static const QRegularExpression skupiny(
-        QStringLiteral("^[+-]?\\d{1,3}([ \\x{00A0}\\x{202F}]\\d{3})+$"));
+    static const QRegularExpression skupiny(QStringLiteral("^[+-]?\\d{1,3}([ \\x{00A0}\\x{202F}]\\d{3})+$"));
     const QString text = bunka.trimmed();
     if (!skupiny.match(text).hasMatch())
         return text;
@@ -41,15 +39,15 @@ QString bezOddeleniTisicu(const QString& bunka) {
     return cislo;
 }
 
-struct Polozka {        // a machine or a product as the sheet names it
+struct Polozka {  // a machine or a product as the sheet names it
     QString jmeno;
-    int radek;          // the row where it first appears
+    int radek;                 // the row where it first appears
     std::optional<int> cislo;  // setup time or piece count, once a row gives it
     int radekCisla = 0;
-    bool cisloUvedeno = false; // a row gives one, valid or not
+    bool cisloUvedeno = false;  // a row gives one, valid or not
 };
 
-struct Radek {          // an operation
+struct Radek {  // an operation
     int radek;
     int vyrobek;
     int stroj;
@@ -83,9 +81,9 @@ private:
 
     std::optional<QString> jmeno(int radek, int sloupec, const DefiniceTabulky& tabulka);
     std::optional<int> cislo(int radek, int sloupec, int nejmensi);
-    std::optional<int> polozka(int radek, int sloupecJmena, int sloupecCisla,
-                               const DefiniceTabulky& tabulka, const QString& druh,
-                               std::vector<Polozka>& polozky, QHash<QString, int>& podleJmena);
+    std::optional<int> polozka(int radek, int sloupecJmena, int sloupecCisla, const DefiniceTabulky& tabulka,
+                               const QString& druh, std::vector<Polozka>& polozky,
+                               QHash<QString, int>& podleJmena);
     bool jeHlavicka() const;
     void radekListu(int radek);
     void overCisla(const std::vector<Polozka>& polozky, int sloupec, const QString& chybi);
@@ -111,8 +109,8 @@ std::optional<QString> Cteni::jmeno(int radek, int sloupec, const DefiniceTabulk
 
 std::optional<int> Cteni::cislo(int radek, int sloupec, int nejmensi) {
     const std::optional<int> cislo = prectiCislo(bezOddeleniTisicu(bunka(radek, sloupec)));
-    QString pravidlo = cislo ? porusenePravidloCisla(*cislo, nejmensi, nejvyssiCislo)
-                             : QStringLiteral("není celé číslo");
+    QString pravidlo =
+        cislo ? porusenePravidloCisla(*cislo, nejmensi, nejvyssiCislo) : QStringLiteral("není celé číslo");
     if (prazdna(radek, sloupec))
         pravidlo = QStringLiteral("číslo chybí");
     if (!pravidlo.isEmpty()) {
@@ -130,8 +128,8 @@ std::optional<int> Cteni::polozka(int radek, int sloupecJmena, int sloupecCisla,
     const std::optional<QString> nazev = jmeno(radek, sloupecJmena, tabulka);
     const bool maCislo = !prazdna(radek, sloupecCisla);
     const std::optional<int> hodnota =
-        maCislo ? cislo(radek, sloupecCisla, sloupecCisla == PocetKusu ? nejmensiPocetKusu
-                                                                        : nejmensiSerizovaciCas)
+        maCislo ? cislo(radek, sloupecCisla,
+                        sloupecCisla == PocetKusu ? nejmensiPocetKusu : nejmensiSerizovaciCas)
                 : std::nullopt;
     if (!nazev)
         return std::nullopt;
@@ -160,10 +158,8 @@ bool Cteni::jeHlavicka() const {
     if (radky_.isEmpty())
         return false;
     QStringList bunky;
-    for (const QString& b : radky_.front())
-        bunky << b.trimmed();
-    while (!bunky.isEmpty() && bunky.back().isEmpty())
-        bunky.removeLast();
+    for (const QString& b : radky_.front()) bunky << b.trimmed();
+    while (!bunky.isEmpty() && bunky.back().isEmpty()) bunky.removeLast();
     return bunky == hlavickaListu();
 }
 
@@ -176,28 +172,27 @@ void Cteni::radekListu(int radek) {
     const bool operace = !prazdna(radek, Poradi) || !prazdna(radek, Operace) || !prazdna(radek, CasNaKus);
     std::optional<int> vyrobek, stroj;
     if (operace || !prazdna(radek, Vyrobek) || !prazdna(radek, PocetKusu))
-        vyrobek = polozka(radek, Vyrobek, PocetKusu, tabulkaVyrobku(), QStringLiteral("výrobek"),
-                          vyrobky_, vyrobkyPodleJmena_);
+        vyrobek = polozka(radek, Vyrobek, PocetKusu, tabulkaVyrobku(), QStringLiteral("výrobek"), vyrobky_,
+                          vyrobkyPodleJmena_);
     if (operace || !prazdna(radek, Stroj) || !prazdna(radek, SerizovaciCas))
-        stroj = polozka(radek, Stroj, SerizovaciCas, tabulkaStroju(), QStringLiteral("stroj"),
-                        stroje_, strojePodleJmena_);
+        stroj = polozka(radek, Stroj, SerizovaciCas, tabulkaStroju(), QStringLiteral("stroj"), stroje_,
+                        strojePodleJmena_);
     if (!operace)
         return;
-    const std::optional<int> poradi =
-        prazdna(radek, Poradi) ? std::nullopt : cislo(radek, Poradi, 1);
+    const std::optional<int> poradi = prazdna(radek, Poradi) ? std::nullopt : cislo(radek, Poradi, 1);
     const std::optional<QString> nazev = jmeno(radek, Operace, tabulkaOperaci());
     const std::optional<int> cas = cislo(radek, CasNaKus, nejmensiCasNaKus);
     if (nazev && vyrobek) {
         const auto klic = std::pair(*vyrobek, *nazev);
         if (const auto jina = jmenaOperaci_.constFind(klic); jina != jmenaOperaci_.constEnd())
-            zavada(radek, Operace, QStringLiteral("výrobek má už operaci téhož jména na řádku %1")
-                                       .arg(*jina + 1));
+            zavada(radek, Operace,
+                   QStringLiteral("výrobek má už operaci téhož jména na řádku %1").arg(*jina + 1));
         else
             jmenaOperaci_.insert(klic, radek);
     }
     if (vyrobek && stroj && nazev && cas)
-        operace_.push_back({radek, *vyrobek, *stroj, *nazev, *cas,
-                            prazdna(radek, Poradi) ? std::nullopt : poradi});
+        operace_.push_back(
+            {radek, *vyrobek, *stroj, *nazev, *cas, prazdna(radek, Poradi) ? std::nullopt : poradi});
 }
 
 void Cteni::overCisla(const std::vector<Polozka>& polozky, int sloupec, const QString& chybi) {
@@ -215,9 +210,8 @@ std::vector<OperaceVstupu> Cteni::operaceVPoradi() {
         for (std::size_t i = 0; i < operace_.size(); ++i)
             if (operace_[i].vyrobek == v)
                 mista.push_back(i);
-        const auto sPoradim = std::count_if(mista.begin(), mista.end(), [&](std::size_t i) {
-            return operace_[i].poradi.has_value();
-        });
+        const auto sPoradim = std::count_if(mista.begin(), mista.end(),
+                                            [&](std::size_t i) { return operace_[i].poradi.has_value(); });
         std::vector<std::size_t> poradi = mista;
         if (sPoradim > 0) {
             QHash<int, int> radekPoradi;
@@ -226,8 +220,9 @@ std::vector<OperaceVstupu> Cteni::operaceVPoradi() {
                 if (!o.poradi)
                     zavada(o.radek, Poradi, QStringLiteral("pořadí chybí, jiné operace výrobku ho mají"));
                 else if (radekPoradi.contains(*o.poradi))
-                    zavada(o.radek, Poradi, QStringLiteral("stejné pořadí má operace výrobku na řádku %1")
-                                                .arg(radekPoradi.value(*o.poradi) + 1));
+                    zavada(o.radek, Poradi,
+                           QStringLiteral("stejné pořadí má operace výrobku na řádku %1")
+                               .arg(radekPoradi.value(*o.poradi) + 1));
                 else
                     radekPoradi.insert(*o.poradi, o.radek);
             }
@@ -268,20 +263,18 @@ VstupniData Cteni::precti() {
             text += QStringLiteral("\nA dalších chyb: %1.").arg(pocetZavad_ - zavady_.size());
         throw Chyba(text.toStdString());
     }
-    for (const Polozka& s : stroje_)
-        vstup.stroje.push_back({s.jmeno, *s.cislo});
-    for (const Polozka& v : vyrobky_)
-        vstup.vyrobky.push_back({v.jmeno, *v.cislo});
+    for (const Polozka& s : stroje_) vstup.stroje.push_back({s.jmeno, *s.cislo});
+    for (const Polozka& v : vyrobky_) vstup.vyrobky.push_back({v.jmeno, *v.cislo});
     return vstup;
 }
 
 }  // namespace
 
 const QStringList& hlavickaListu() {
-    static const QStringList hlavicka{
-        QStringLiteral("Výrobek"), QStringLiteral("Počet kusů"),     QStringLiteral("Pořadí"),
-        QStringLiteral("Operace"), QStringLiteral("Stroj"),          QStringLiteral("Seřizovací čas"),
-        QStringLiteral("Čas na kus")};
+    static const QStringList hlavicka{QStringLiteral("Výrobek"),   QStringLiteral("Počet kusů"),
+                                      QStringLiteral("Pořadí"),    QStringLiteral("Operace"),
+                                      QStringLiteral("Stroj"),     QStringLiteral("Seřizovací čas"),
+                                      QStringLiteral("Čas na kus")};
     return hlavicka;
 }
 
@@ -297,9 +290,12 @@ QList<QStringList> listZadani(const VstupniData& vstup) {
                 continue;
             const StrojVstupu& stroj = vstup.stroje[std::size_t(o.stroj)];
             strojMaOperaci[std::size_t(o.stroj)] = true;
-            radky << QStringList{vyrobek.jmeno,           pocet,
-                                 QString::number(++poradi), o.jmeno,
-                                 stroj.jmeno,             QString::number(stroj.serizovaciCas),
+            radky << QStringList{vyrobek.jmeno,
+                                 pocet,
+                                 QString::number(++poradi),
+                                 o.jmeno,
+                                 stroj.jmeno,
+                                 QString::number(stroj.serizovaciCas),
                                  QString::number(o.casNaKus)};
         }
         if (poradi == 0)
@@ -307,22 +303,16 @@ QList<QStringList> listZadani(const VstupniData& vstup) {
     }
     for (std::size_t s = 0; s < vstup.stroje.size(); ++s)
         if (!strojMaOperaci[s])
-            radky << QStringList{{}, {}, {}, {}, vstup.stroje[s].jmeno,
-                                 QString::number(vstup.stroje[s].serizovaciCas), {}};
+            radky << QStringList{
+                {}, {}, {}, {}, vstup.stroje[s].jmeno, QString::number(vstup.stroje[s].serizovaciCas), {}};
     return radky;
 }
 
-VstupniData nactiList(const QList<QStringList>& radky) {
-    return Cteni(radky).precti();
-}
+VstupniData nactiList(const QList<QStringList>& radky) { return Cteni(radky).precti(); }
 
-VstupniData nactiCsv(const QByteArray& bajty) {
-    return nactiList(prectiCsv(bajty));
-}
+VstupniData nactiCsv(const QByteArray& bajty) { return nactiList(prectiCsv(bajty)); }
 
-QByteArray csvZadani(const VstupniData& vstup) {
-    return zapisCsv(listZadani(vstup));
-}
+QByteArray csvZadani(const VstupniData& vstup) { return zapisCsv(listZadani(vstup)); }
 
 VstupniData nactiSouborCsv(const QString& cesta) { return zadaniZeSouboru(cesta, nactiCsv); }
 

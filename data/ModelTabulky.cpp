@@ -47,16 +47,14 @@ QVariant ModelTabulky::data(const QModelIndex& index, int role) const {
 }
 
 QVariant ModelTabulky::headerData(int sekce, Qt::Orientation smer, int role) const {
-    if (smer == Qt::Horizontal && role == Qt::DisplayRole && sekce >= 0 &&
-        sekce < nadpisy_.size())
+    if (smer == Qt::Horizontal && role == Qt::DisplayRole && sekce >= 0 && sekce < nadpisy_.size())
         return nadpisy_[sekce];
     return QAbstractTableModel::headerData(sekce, smer, role);
 }
 
-bool ModelTabulky::setHeaderData(int sekce, Qt::Orientation smer, const QVariant& hodnota,
-                                 int role) {
-    if (smer != Qt::Horizontal || (role != Qt::EditRole && role != Qt::DisplayRole) ||
-        sekce < 0 || sekce >= nadpisy_.size())
+bool ModelTabulky::setHeaderData(int sekce, Qt::Orientation smer, const QVariant& hodnota, int role) {
+    if (smer != Qt::Horizontal || (role != Qt::EditRole && role != Qt::DisplayRole) || sekce < 0 ||
+        sekce >= nadpisy_.size())
         return false;
     nadpisy_[sekce] = hodnota.toString();
     emit headerDataChanged(smer, sekce, sekce);
@@ -70,8 +68,7 @@ Qt::ItemFlags ModelTabulky::flags(const QModelIndex& index) const {
 void ModelTabulky::nastavZarovnani(Qt::Alignment zarovnani) {
     zarovnani_ = zarovnani;
     if (rowCount() > 0)
-        emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1),
-                         {Qt::TextAlignmentRole});
+        emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1), {Qt::TextAlignmentRole});
 }
 
 }  // namespace data

@@ -23,15 +23,13 @@ MrizkaTabulky::MrizkaTabulky(Tabulka& tabulkaMrizky, const std::vector<SloupecMr
                              QWidget* parent)
     : QTableView(parent), tabulka(tabulkaMrizky) {
     QStringList pole;
-    for (const SloupecMrizky& sloupec : sloupce)
-        pole << sloupec.pole;
+    for (const SloupecMrizky& sloupec : sloupce) pole << sloupec.pole;
     modelTabulky = new ModelTabulky(tabulka, pole, this);
     modelTabulky->nastavZarovnani(Qt::AlignCenter);
     for (int i = 0; i < static_cast<int>(sloupce.size()); ++i)
         modelTabulky->setHeaderData(i, Qt::Horizontal, sloupce[i].titulek);
     setModel(modelTabulky);
-    for (int i = 0; i < static_cast<int>(sloupce.size()); ++i)
-        setColumnWidth(i, sloupce[i].sirka);
+    for (int i = 0; i < static_cast<int>(sloupce.size()); ++i) setColumnWidth(i, sloupce[i].sirka);
 
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -42,8 +40,7 @@ MrizkaTabulky::MrizkaTabulky(Tabulka& tabulkaMrizky, const std::vector<SloupecMr
     verticalHeader()->hide();
     verticalHeader()->setDefaultSectionSize(vyskaRadku);
 
-    connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            &MrizkaTabulky::vyberRadek);
+    connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this, &MrizkaTabulky::vyberRadek);
     // The model resets on every change of the table and forgets the selection with it; the
     // table tells of its current record after every such change.
     connect(&tabulka, &Tabulka::aktualniZmenen, this, &MrizkaTabulky::ukazAktualni);
@@ -57,8 +54,8 @@ void MrizkaTabulky::ukazAktualni() {
         selectionModel()->clear();
     } else {
         const QModelIndex index = modelTabulky->index(radek, 0);
-        selectionModel()->setCurrentIndex(
-            index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        selectionModel()->setCurrentIndex(index,
+                                          QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
         scrollTo(index);
     }
     ukazuji = false;

@@ -6,8 +6,7 @@
 namespace data {
 
 // A heading at x, y in a serif of the given pixel size, as wide as its text.
-inline QLabel* pridejNadpis(const QString& text, int x, int y, int pixely, bool tucne,
-                            QWidget* okno) {
+inline QLabel* pridejNadpis(const QString& text, int x, int y, int pixely, bool tucne, QWidget* okno) {
     QFont pismo;
     pismo.setFamilies({QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif")});
     pismo.setPixelSize(pixely);

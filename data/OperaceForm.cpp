@@ -40,17 +40,19 @@ TOperaceForm::TOperaceForm(data::Uloziste& uloziste, QWidget* parent)
     DBGrid1 = new data::MrizkaTabulky(stroje, data::sloupceStroju(), this);
     DBGrid1->setGeometry(16, 32, 273, 201);
     DBGrid2 = new data::MrizkaTabulky(vyrobky,
-        {{QStringLiteral("IDV"), QStringLiteral("IDV"), 40},
-         {QStringLiteral("JMENO"), QStringLiteral("Název"), 78},
-         {QStringLiteral("POC_VYR"), QStringLiteral("Počet výrobků"), 80}}, this);
+                                      {{QStringLiteral("IDV"), QStringLiteral("IDV"), 40},
+                                       {QStringLiteral("JMENO"), QStringLiteral("Název"), 78},
+                                       {QStringLiteral("POC_VYR"), QStringLiteral("Počet výrobků"), 80}},
+                                      this);
     DBGrid2->setGeometry(312, 32, 257, 201);
     DBGrid3 = new data::MrizkaTabulky(operace,
-        {{QStringLiteral("IDO"), QStringLiteral("IDO"), 40},
-         {QStringLiteral("IDM"), QStringLiteral("IDM"), 40},
-         {QStringLiteral("IDV"), QStringLiteral("IDV"), 40},
-         {QStringLiteral("CAS"), QStringLiteral("Čas"), 50},
-         {QStringLiteral("JMENO"), QStringLiteral("Název"), 170},
-         {QStringLiteral("IDO_Z_IDV"), QStringLiteral("Pořadí"), 50}}, this);
+                                      {{QStringLiteral("IDO"), QStringLiteral("IDO"), 40},
+                                       {QStringLiteral("IDM"), QStringLiteral("IDM"), 40},
+                                       {QStringLiteral("IDV"), QStringLiteral("IDV"), 40},
+                                       {QStringLiteral("CAS"), QStringLiteral("Čas"), 50},
+                                       {QStringLiteral("JMENO"), QStringLiteral("Název"), 170},
+                                       {QStringLiteral("IDO_Z_IDV"), QStringLiteral("Pořadí"), 50}},
+                                      this);
     DBGrid3->setGeometry(16, 272, 452, 201);
     DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
     DBGrid2->setObjectName(QStringLiteral("DBGrid2"));
@@ -63,8 +65,7 @@ TOperaceForm::TOperaceForm(data::Uloziste& uloziste, QWidget* parent)
     Konec = pridejTlacitko(QStringLiteral("Konec"), QStringLiteral("&Zpět"), 400);
 
     QWidget* poradi[] = {DBGrid1, DBGrid2, DBGrid3, Novy, Zmenit_jme, Zmenit_cas, Smazat, Konec};
-    for (size_t i = 0; i + 1 < std::size(poradi); ++i)
-        setTabOrder(poradi[i], poradi[i + 1]);
+    for (size_t i = 0; i + 1 < std::size(poradi); ++i) setTabOrder(poradi[i], poradi[i + 1]);
     DBGrid1->setFocus();
 
     connect(DBGrid2, &QAbstractItemView::clicked, this, &TOperaceForm::DBGrid2CellClick);
@@ -91,9 +92,7 @@ void TOperaceForm::ukazVybranyVyrobek() {
     nastavStavy();
 }
 
-void TOperaceForm::DBGrid2CellClick() {
-    ukazVybranyVyrobek();
-}
+void TOperaceForm::DBGrid2CellClick() { ukazVybranyVyrobek(); }
 
 // The commands on the selected operation need an operation in the view.
 void TOperaceForm::nastavStavy() {
@@ -117,13 +116,11 @@ void TOperaceForm::NovyClick() {
     QString casText = QStringLiteral("1");
     if (Dialogy::Vlozit(QStringLiteral("Zadejte jméno operace : "), jmenoText) &&
         Dialogy::Vlozit(QStringLiteral("Zadejte výrobní čas operace (s): "), casText)) {
-        const data::PosudekJmena jmeno =
-            data::posudJmeno(jmenoText, operace.sirkaPole(po::JMENO));
+        const data::PosudekJmena jmeno = data::posudJmeno(jmenoText, operace.sirkaPole(po::JMENO));
         const data::PosudekCisla cas = data::posudCislo(casText, 1, data::nejvyssiCislo);
-        const QStringList zpravy = data::zpravyNovehoZaznamu(
-            zpravaJmena(jmeno, data::Pojmenovani::Novy), cas.druh, zpravyCasu);
-        for (const QString& zprava : zpravy)
-            Dialogy::Zprava(zprava, DruhZpravy::Oznameni);
+        const QStringList zpravy =
+            data::zpravyNovehoZaznamu(zpravaJmena(jmeno, data::Pojmenovani::Novy), cas.druh, zpravyCasu);
+        for (const QString& zprava : zpravy) Dialogy::Zprava(zprava, DruhZpravy::Oznameni);
         if (zpravy.isEmpty()) {
             const int idv = vyrobky.cislo(data::poleVyrobku::IDV);
             const int poradi = data::posledniPoradi(operace, idv) + 1;
@@ -145,8 +142,7 @@ void TOperaceForm::Zmenit_jmeClick() {
     QString jmenoText = operace.text(po::JMENO);
     if (!Dialogy::Vlozit(QStringLiteral("Změňte jméno operace : "), jmenoText))
         return;
-    const data::PosudekJmena jmeno =
-        data::posudJmeno(jmenoText, operace.sirkaPole(po::JMENO));
+    const data::PosudekJmena jmeno = data::posudJmeno(jmenoText, operace.sirkaPole(po::JMENO));
     if (const QString zprava = zpravaJmena(jmeno, data::Pojmenovani::Prejmenovani); !zprava.isEmpty()) {
         Dialogy::Zprava(zprava, DruhZpravy::Oznameni);
         return;

@@ -16,9 +16,8 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     try {
-        for (const data::DefiniceTabulky* definice :
-             {&data::tabulkaAdresare(), &data::tabulkaStroju(), &data::tabulkaVyrobku(),
-              &data::tabulkaOperaci()})
+        for (const data::DefiniceTabulky* definice : {&data::tabulkaAdresare(), &data::tabulkaStroju(),
+                                                      &data::tabulkaVyrobku(), &data::tabulkaOperaci()})
             data::vytvorPrazdnou(*definice, adresar.filePath(definice->soubor));
     } catch (const Chyba& chyba) {
         std::fprintf(stderr, "%s\n", chyba.what());

@@ -137,8 +137,7 @@ QString dekoduj(const char* bajty, int delka) {
 
 // The part of a field's bytes without the blanks (and NULs) that pad it on the right.
 int delkaBezVyplne(const char* bajty, int sirka) {
-    while (sirka > 0 && (bajty[sirka - 1] == ' ' || bajty[sirka - 1] == '\0'))
-        --sirka;
+    while (sirka > 0 && (bajty[sirka - 1] == ' ' || bajty[sirka - 1] == '\0')) --sirka;
     return sirka;
 }
 
@@ -150,8 +149,8 @@ void nastavDnesniDatum(DBFHandle dbf) {
 // A byte a text field of ours never holds: a control character, or one of the five byte
 // values Windows-1250 leaves undefined.
 bool jeMimoText(unsigned char bajt) {
-    return bajt < 0x20 || bajt == 0x7F || bajt == 0x81 || bajt == 0x83 || bajt == 0x88 ||
-           bajt == 0x90 || bajt == 0x98;
+    return bajt < 0x20 || bajt == 0x7F || bajt == 0x81 || bajt == 0x83 || bajt == 0x88 || bajt == 0x90 ||
+           bajt == 0x98;
 }
 
 }  // namespace
@@ -182,16 +181,13 @@ bool lzeZakodovat(const QString& text) {
     return lze;
 }
 
-QString tvarProUlozeni(const QString& text) {
-    return text.normalized(QString::NormalizationForm_C);
-}
+QString tvarProUlozeni(const QString& text) { return text.normalized(QString::NormalizationForm_C); }
 
 SouborTabulky::SouborTabulky(const DefiniceTabulky& definice, const QString& cesta, Rezim rezim)
     : definice_(definice), definiceSouboru_(definice), cesta_(cesta), rezim_(rezim) {
     const QString soubor = vUvozovkach(cesta);
     const bool jenCteni = rezim == Rezim::JenCteni;
-    zamek_ = ::open(QFile::encodeName(cesta).constData(),
-                    (jenCteni ? O_RDONLY : O_RDWR) | O_CLOEXEC);
+    zamek_ = ::open(QFile::encodeName(cesta).constData(), (jenCteni ? O_RDONLY : O_RDWR) | O_CLOEXEC);
     if (zamek_ < 0) {
         if (errno == ENOENT)
             chyba(QStringLiteral("Soubor tabulky %1 neexistuje.").arg(soubor));
@@ -233,12 +229,12 @@ void SouborTabulky::otevriKnihovnou() {
     // zaznamyZaPoctem(). Read only, the table is taken as the count says; written, the change
     // is completed first.
     std::optional<ZaPoctem> zaPoctem;
-    const Hlavicka hlavicka = zkontrolujHlavicku(
-        QByteArrayView(bajty.data(), std::max<ssize_t>(precteno, 0)), udaje.st_size, soubor,
-        [&](const Hlavicka& h, qint64 vSouboru) {
-            zaPoctem = zaznamyZaPoctem(h, vSouboru);
-            return *zaPoctem != ZaPoctem::Cizi;
-        });
+    const Hlavicka hlavicka =
+        zkontrolujHlavicku(QByteArrayView(bajty.data(), std::max<ssize_t>(precteno, 0)), udaje.st_size,
+                           soubor, [&](const Hlavicka& h, qint64 vSouboru) {
+                               zaPoctem = zaznamyZaPoctem(h, vSouboru);
+                               return *zaPoctem != ZaPoctem::Cizi;
+                           });
     hlavicka_ = bajty;
     delkaHlavicky_ = hlavicka.delkaHlavicky;
     delkaZaznamu_ = hlavicka.delkaZaznamu;
@@ -248,11 +244,9 @@ void SouborTabulky::otevriKnihovnou() {
     }
 
     const bool jenCteni = rezim_ == Rezim::JenCteni;
-    dbf_ = DBFOpenLL(QFile::encodeName(cesta_).constData(), jenCteni ? "rb" : "rb+",
-                     hlidaneHooks());
+    dbf_ = DBFOpenLL(QFile::encodeName(cesta_).constData(), jenCteni ? "rb" : "rb+", hlidaneHooks());
     QByteArray celaHlavicka(hlavicka.delkaHlavicky, '\0');
-    if (!dbf_ ||
-        ::pread(zamek_, celaHlavicka.data(), celaHlavicka.size(), 0) != celaHlavicka.size())
+    if (!dbf_ || ::pread(zamek_, celaHlavicka.data(), celaHlavicka.size(), 0) != celaHlavicka.size())
         chyba(QStringLiteral("Soubor tabulky %1 má poškozenou hlavičku.").arg(soubor));
     definiceSouboru_ = zkontrolujPole(celaHlavicka, definice_, soubor);
     if (!jenCteni)
@@ -289,9 +283,8 @@ std::vector<ZaznamSouboru> SouborTabulky::nactiZaznamy() const {
                 hodnoty.emplace_back(hodnota);
             } else {
                 const auto konec = pole + delka;
-                const auto mimo = std::find_if(pole, konec, [](char bajt) {
-                    return jeMimoText(static_cast<unsigned char>(bajt));
-                });
+                const auto mimo = std::find_if(
+                    pole, konec, [](char bajt) { return jeMimoText(static_cast<unsigned char>(bajt)); });
                 if (mimo != konec)
                     chyba(QStringLiteral("Tabulka %1: v záznamu %2 obsahuje pole %3 znak, který "
                                          "není textem ve znakové sadě Windows-1250 (bajt %4).")
@@ -325,9 +318,9 @@ bool SouborTabulky::zapisHodnoty(int index, const Hodnoty& hodnoty) {
         if (const int* cislo = std::get_if<int>(&hodnoty[k]))
             zapsano = DBFWriteIntegerAttribute(dbf_, index, k, *cislo) && zapsano;
         else
-            zapsano = DBFWriteStringAttribute(dbf_, index, k,
-                                              zakoduj(std::get<QString>(hodnoty[k])).constData()) &&
-                      zapsano;
+            zapsano =
+                DBFWriteStringAttribute(dbf_, index, k, zakoduj(std::get<QString>(hodnoty[k])).constData()) &&
+                zapsano;
     }
     return zapsano;
 }
@@ -372,8 +365,7 @@ void SouborTabulky::dokonciZmenu(ZaPoctem zmena, qint64 pocet) {
 // Writes the header's record count, four bytes in one write.
 int SouborTabulky::zapisPocet(qint64 pocet) {
     unsigned char bajty[4];
-    for (int i = 0; i < 4; ++i)
-        bajty[i] = static_cast<unsigned char>(static_cast<quint64>(pocet) >> (8 * i));
+    for (int i = 0; i < 4; ++i) bajty[i] = static_cast<unsigned char>(static_cast<quint64>(pocet) >> (8 * i));
     return ::pwrite(zamek_, bajty, 4, 4) == 4 ? 0 : errno;
 }
 
@@ -391,7 +383,9 @@ void SouborTabulky::zapis(const std::function<bool()>& zmena, int zaznam) {
         stary.resize(delkaZaznamu_);
         if (::pread(zamek_, stary.data(), stary.size(), delkaHlavicky_ + zaznam * delkaZaznamu_) !=
             stary.size())
-            chyba(QStringLiteral("Záznam %1 tabulky %2 nelze přečíst.").arg(zaznam + 1).arg(vUvozovkach(cesta_)));
+            chyba(QStringLiteral("Záznam %1 tabulky %2 nelze přečíst.")
+                      .arg(zaznam + 1)
+                      .arg(vUvozovkach(cesta_)));
     }
     selhani = {};
     const bool zmeneno = zmena();
@@ -413,8 +407,7 @@ void SouborTabulky::zapis(const std::function<bool()>& zmena, int zaznam) {
 // Whether the file is long enough for the header and `pocet` records.
 bool SouborTabulky::drziZaznamy(int pocet) const {
     struct stat udaje {};
-    return ::fstat(zamek_, &udaje) == 0 &&
-           udaje.st_size >= delkaHlavicky_ + qint64(pocet) * delkaZaznamu_;
+    return ::fstat(zamek_, &udaje) == 0 && udaje.st_size >= delkaHlavicky_ + qint64(pocet) * delkaZaznamu_;
 }
 
 // Cuts the file back to `pocet` records and writes the header as it was read, with that
@@ -455,14 +448,15 @@ void SouborTabulky::vyprazdni() {
             selhalo = errno;
     };
     krok([&] { return ::pread(zamek_, zaznamy.data(), zaznamy.size(), delkaHlavicky_) == zaznamy.size(); });
-    for (qint64 i = 0; i < pocet; ++i)
-        zaznamy[i * delkaZaznamu_] = '*';
-    krok([&] { return ::pwrite(zamek_, zaznamy.constData(), zaznamy.size(), delkaHlavicky_) == zaznamy.size(); });
+    for (qint64 i = 0; i < pocet; ++i) zaznamy[i * delkaZaznamu_] = '*';
+    krok([&] {
+        return ::pwrite(zamek_, zaznamy.constData(), zaznamy.size(), delkaHlavicky_) == zaznamy.size();
+    });
     krok([&] { return zapisPocet(0) == 0 && ::fsync(zamek_) == 0; });
     const char konec = 0x1A;
     krok([&] {
-        return ::ftruncate(zamek_, delkaHlavicky_) == 0 &&
-               ::pwrite(zamek_, &konec, 1, delkaHlavicky_) == 1 && ::fsync(zamek_) == 0;
+        return ::ftruncate(zamek_, delkaHlavicky_) == 0 && ::pwrite(zamek_, &konec, 1, delkaHlavicky_) == 1 &&
+               ::fsync(zamek_) == 0;
     });
     if (selhalo)
         chyba(QStringLiteral("Tabulku %1 se nepodařilo vyprázdnit: %2.")

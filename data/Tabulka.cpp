@@ -47,9 +47,9 @@ struct Tabulka::Stav {
     std::unique_ptr<SouborTabulky> soubor;
     QString cesta;
     Rezim rezim = Rezim::Sdilene;
-    std::vector<Zaznam> zaznamy;   // record order
-    std::vector<int> viditelne;    // indexes into zaznamy, ascending
-    int aktualni = -1;             // index into zaznamy
+    std::vector<Zaznam> zaznamy;  // record order
+    std::vector<int> viditelne;   // indexes into zaznamy, ascending
+    int aktualni = -1;            // index into zaznamy
     bool zaKoncem = false;
     QString filtr;
     std::optional<Podminka> podminka;
@@ -59,9 +59,7 @@ struct Tabulka::Stav {
     int aktualniPredPridanim = -1;
     int dalsiKlic = 1;
 
-    QString nazev() const {
-        return vUvozovkach(cesta.isEmpty() ? definice.soubor : cesta);
-    }
+    QString nazev() const { return vUvozovkach(cesta.isEmpty() ? definice.soubor : cesta); }
 
     bool vidi(int zaznam) const {
         if (uprava != Uprava::Zadna && zaznam == aktualni)
@@ -86,9 +84,8 @@ struct Tabulka::Stav {
     // The visible row of a visible record.
     int radek(int zaznam) const {
         const auto misto = std::lower_bound(viditelne.begin(), viditelne.end(), zaznam);
-        return misto != viditelne.end() && *misto == zaznam
-                   ? static_cast<int>(misto - viditelne.begin())
-                   : -1;
+        return misto != viditelne.end() && *misto == zaznam ? static_cast<int>(misto - viditelne.begin())
+                                                            : -1;
     }
 
     // Field k of the current record, as it is being edited.
@@ -146,8 +143,7 @@ struct Tabulka::Stav {
     Hodnota& upravovanePole(int k, bool cislo) {
         if (uprava == Uprava::Zadna)
             chyba(QStringLiteral("Záznam tabulky %1 se neupravuje.").arg(nazev()));
-        if (k < 1 || k > static_cast<int>(definice.pole.size()) ||
-            definice.pole[k - 1].cislo != cislo)
+        if (k < 1 || k > static_cast<int>(definice.pole.size()) || definice.pole[k - 1].cislo != cislo)
             chyba(QStringLiteral("Tabulka %1 nemá %2 pole č. %3.")
                       .arg(nazev(), cislo ? QStringLiteral("číselné") : QStringLiteral("textové"))
                       .arg(k));
@@ -197,8 +193,7 @@ void Tabulka::zmenObsah(Zmena&& zmena) {
     emit aktualniZmenen();
 }
 
-Tabulka::Tabulka(const DefiniceTabulky& definice, QObject* parent)
-    : QObject(parent), d(new Stav(definice)) {}
+Tabulka::Tabulka(const DefiniceTabulky& definice, QObject* parent) : QObject(parent), d(new Stav(definice)) {}
 
 Tabulka::~Tabulka() { delete d; }
 
@@ -412,8 +407,7 @@ void Tabulka::uloz() {
         d->uprava = Uprava::Zadna;
         d->prepocti();
         if (d->radek(d->aktualni) < 0) {  // the filter does not show the posted record
-            const auto dalsi =
-                std::upper_bound(d->viditelne.begin(), d->viditelne.end(), d->aktualni);
+            const auto dalsi = std::upper_bound(d->viditelne.begin(), d->viditelne.end(), d->aktualni);
             d->aktualni = dalsi != d->viditelne.end() ? *dalsi
                           : d->viditelne.empty()      ? -1
                                                       : d->viditelne.back();

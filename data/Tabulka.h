@@ -62,10 +62,10 @@ public:
     void prvni();
     void posledni();
     void dalsi();
-    bool jeKonec() const;       // a move with dalsi() went past the last visible record,
-                                // or no record is visible
-    bool zadnyZaznam() const;   // no record is visible
-    int pocetZaznamu() const;   // number of visible records
+    bool jeKonec() const;      // a move with dalsi() went past the last visible record,
+                               // or no record is visible
+    bool zadnyZaznam() const;  // no record is visible
+    int pocetZaznamu() const;  // number of visible records
 
     // Fields of the current record by position (1-based): 0 / "" when there is none.
     int cislo(int k) const;

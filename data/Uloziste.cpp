@@ -29,8 +29,7 @@ void doplnZeSablony(const QDir& adresar, const QString& soubor) {
     try {
         kopirujCelouTabulku(adresar.filePath(QStringLiteral("zaloha/") + soubor), cil);
         QFile::setPermissions(cil, QFile::permissions(cil) | QFile::WriteOwner);
-    } catch (const Chyba&) {
-    }
+    } catch (const Chyba&) {}
 }
 
 // Runs `otevri`, asking while another copy of the program holds what it opens.
@@ -54,7 +53,8 @@ QString souborTabulky(const QString& slozka, const QString& soubor) {
     if (QFile::exists(adresar.filePath(soubor)))
         return adresar.filePath(soubor);
     // Name filters without QDir::CaseSensitive match whatever the case.
-    const QStringList jine = adresar.entryList({soubor}, QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+    const QStringList jine =
+        adresar.entryList({soubor}, QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
     return adresar.filePath(jine.isEmpty() ? soubor : jine.front());
 }
 
@@ -72,8 +72,7 @@ Uloziste::Uloziste(QObject* parent)
     connect(&Table2, &Tabulka::aktualniZmenen, this, &Uloziste::DataSource2DataChange);
 }
 
-void Uloziste::spust(const QString& pracovniAdresar,
-                     const std::function<bool(const QString&)>& opakovat) {
+void Uloziste::spust(const QString& pracovniAdresar, const std::function<bool(const QString&)>& opakovat) {
     PracovniAdresar = QDir(pracovniAdresar).absolutePath();
     SledovatVyrobek = true;
     // The spacing differs between the three questions.
@@ -85,8 +84,8 @@ void Uloziste::spust(const QString& pracovniAdresar,
     // The folder is this program's before anything in it changes; a copy that runs there
     // already is asked about as the machines table was.
     try {
-        opakujPriZamku([&] { zamkniSlozku(PracovniAdresar, Rezim::Exkluzivni); },
-                       vstupni[0].second, opakovat);
+        opakujPriZamku([&] { zamkniSlozku(PracovniAdresar, Rezim::Exkluzivni); }, vstupni[0].second,
+                       opakovat);
     } catch (const ChybaSouboru& chyba) {
         if (chyba.cisloChyby() == EWOULDBLOCK)
             Table5.otevri(cestaSouboru(Table5), Rezim::JenCteni);
@@ -99,9 +98,8 @@ void Uloziste::spust(const QString& pracovniAdresar,
     Table5.otevri(cestaSouboru(Table5), Rezim::Sdilene);
 
     for (const auto& [tabulka, otazka] : vstupni) {
-        opakujPriZamku([&, tabulka = tabulka] {
-            tabulka->otevri(cestaSouboru(*tabulka), Rezim::Exkluzivni);
-        }, otazka, opakovat);
+        opakujPriZamku([&, tabulka = tabulka] { tabulka->otevri(cestaSouboru(*tabulka), Rezim::Exkluzivni); },
+                       otazka, opakovat);
         tabulka->vyprazdni();
     }
     Table3.zapniFiltr(true);

@@ -26,8 +26,8 @@ public:
     Tabulka Table3;  // operations
     Tabulka Table5;  // directory of saved inputs
 
-    QString PracovniAdresar;     // the working folder (absolute)
-    bool SledovatVyrobek = true; // operations view follows the current product
+    QString PracovniAdresar;      // the working folder (absolute)
+    bool SledovatVyrobek = true;  // operations view follows the current product
 
     // Start-up: takes the working folder for this program for as long as the store lives,
     // copies missing table files from "zaloha", opens the directory table shared and the

@@ -30,8 +30,7 @@ void kazdyZaznam(Tabulka& tabulka, const std::function<void(int radek)>& zaznam)
     const Tabulka::Zalozka zalozka = tabulka.zapamatuj();
     {
         BezFiltru bezFiltru(tabulka);
-        for (int radek = 0; radek < tabulka.pocetZaznamu(); ++radek)
-            zaznam(radek);
+        for (int radek = 0; radek < tabulka.pocetZaznamu(); ++radek) zaznam(radek);
     }
     tabulka.vratSe(zalozka);
 }
@@ -54,8 +53,7 @@ void zapisNovouTabulku(const DefiniceTabulky& definice, const QString& nova,
         for (const auto& zaznam : zaznamy) {
             tabulka.pridej();
             for (std::size_t k = 0; k < zaznam.size(); ++k)
-                std::visit([&](const auto& hodnota) { tabulka.nastav(int(k) + 1, hodnota); },
-                           zaznam[k]);
+                std::visit([&](const auto& hodnota) { tabulka.nastav(int(k) + 1, hodnota); }, zaznam[k]);
             tabulka.uloz();
         }
         tabulka.zavri();
@@ -67,7 +65,8 @@ void zapisNovouTabulku(const DefiniceTabulky& definice, const QString& nova,
             throw Chyba(QStringLiteral("Tabulka %1 nebyla zapsána celá.").arg(definice.soubor).toStdString());
         zapsana.zavri();
         if (const int chyba = synchronizujSoubor(nova))
-            throw ChybaSouboru(QStringLiteral("Zápis na disk se nezdařil: %1.").arg(duvodChyby(chyba)), chyba);
+            throw ChybaSouboru(QStringLiteral("Zápis na disk se nezdařil: %1.").arg(duvodChyby(chyba)),
+                               chyba);
     } catch (const Chyba&) {
         QFile::remove(nova);
         throw;
@@ -89,7 +88,8 @@ QString porusenePravidloJmena(const QString& jmeno, int sirka) {
     const Jmeno druh = posudUlozeneJmeno(jmeno);
     if (druh == Jmeno::Prazdne)
         return QStringLiteral("jméno je prázdné");
-    if (std::any_of(jmeno.begin(), jmeno.end(), [](QChar znak) { return znak.category() == QChar::Other_Control; }))
+    if (std::any_of(jmeno.begin(), jmeno.end(),
+                    [](QChar znak) { return znak.category() == QChar::Other_Control; }))
         return QStringLiteral("jméno obsahuje řídicí znak (například konec řádku)");
     if (druh == Jmeno::Nezakodovatelne)
         return QStringLiteral("jméno má znaky mimo středoevropskou znakovou sadu");
@@ -100,12 +100,9 @@ QString porusenePravidloJmena(const QString& jmeno, int sirka) {
 
 QString porusenePravidloCisla(int cislo, int nejmensi, int nejvetsi) {
     switch (posudHodnotu(cislo, nejmensi, nejvetsi)) {
-    case Cislo::Neplatne:
-        return QStringLiteral("číslo je menší než %1").arg(nejmensi);
-    case Cislo::PrilisVysoke:
-        return QStringLiteral("číslo je větší než %1").arg(nejvetsi);
-    case Cislo::Platne:
-        break;
+    case Cislo::Neplatne: return QStringLiteral("číslo je menší než %1").arg(nejmensi);
+    case Cislo::PrilisVysoke: return QStringLiteral("číslo je větší než %1").arg(nejvetsi);
+    case Cislo::Platne: break;
     }
     return {};
 }
@@ -125,8 +122,8 @@ QStringList zavadyVstupu(const VstupniData& vstup) {
 
     // Machines and products alike: the name's rule, the number's bounds, a name unique among
     // its own kind.
-    auto zkontrolujRadky = [&](const auto& radky, const QString& druh, int sirka, auto cislo,
-                               int nejmensi, const QString& jmenoObsazeno) {
+    auto zkontrolujRadky = [&](const auto& radky, const QString& druh, int sirka, auto cislo, int nejmensi,
+                               const QString& jmenoObsazeno) {
         QSet<QString> jmena;
         for (std::size_t i = 0; i < radky.size(); ++i) {
             const auto& radek = radky[i];
@@ -173,8 +170,7 @@ VstupniData zTabulek(Tabulka& stroje, Tabulka& vyrobky, Tabulka& operace) {
         const int idm = operace.cisloNaRadku(r, po::IDM);
         const int idv = operace.cisloNaRadku(r, po::IDV);
         if (stroj.contains(idm) && vyrobek.contains(idv))
-            vstup.operace.push_back({vyrobek.value(idv), stroj.value(idm),
-                                     operace.textNaRadku(r, po::JMENO),
+            vstup.operace.push_back({vyrobek.value(idv), stroj.value(idm), operace.textNaRadku(r, po::JMENO),
                                      operace.cisloNaRadku(r, po::CAS)});
     });
     return vstup;
@@ -232,15 +228,13 @@ void zapisTabulky(const VstupniData& vstup, const QString& slozka) {
         for (const auto& [definice, zaznamy] : tabulky)
             zapisNovouTabulku(*definice, nova(*definice), *zaznamy);
     } catch (const Chyba&) {
-        for (const auto& [definice, zaznamy] : tabulky)
-            QFile::remove(nova(*definice));
+        for (const auto& [definice, zaznamy] : tabulky) QFile::remove(nova(*definice));
         throw;
     }
     for (const auto& [definice, zaznamy] : tabulky) {
         const QString tabulka = cil.filePath(definice->soubor);
         if (const int chyba = prejmenuj(nova(*definice), tabulka)) {
-            for (const auto& [zbyla, _] : tabulky)
-                QFile::remove(nova(*zbyla));
+            for (const auto& [zbyla, _] : tabulky) QFile::remove(nova(*zbyla));
             throw ChybaSouboru(QStringLiteral("Tabulku „%1“ nelze uložit: %2.")
                                    .arg(QDir::toNativeSeparators(tabulka), duvodChyby(chyba)),
                                chyba);

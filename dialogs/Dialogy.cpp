@@ -63,16 +63,18 @@ std::optional<QString> souborKUlozeni(QWidget* rodic, const QString& titulek, co
         return std::nullopt;
     const QString cesta = dialog.selectedFiles().constFirst();
     if (QFileInfo::exists(cesta) &&
-        !Dialogy::Zprava(QStringLiteral("Soubor tohoto jména již existuje. Přepsat soubor ?"), DruhZpravy::Otazka))
+        !Dialogy::Zprava(QStringLiteral("Soubor tohoto jména již existuje. Přepsat soubor ?"),
+                         DruhZpravy::Otazka))
         return std::nullopt;
     return cesta;
 }
 
 std::optional<QString> pdfKUlozeni(QWidget* rodic, const QString& titulek, const QString& slozka,
                                    const QString& navrh) {
-    return souborKUlozeni(rodic, titulek, slozka,
-                          {QStringLiteral("Dokumenty PDF *.pdf (*.pdf)"), QStringLiteral("Všechny soubory *.* (*)")},
-                          navrh, PriponaFiltru::Pridat);
+    return souborKUlozeni(
+        rodic, titulek, slozka,
+        {QStringLiteral("Dokumenty PDF *.pdf (*.pdf)"), QStringLiteral("Všechny soubory *.* (*)")}, navrh,
+        PriponaFiltru::Pridat);
 }
 
 // A file name ending in .pdf turns the printer into a PDF writer: the format it had is put

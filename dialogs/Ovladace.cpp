@@ -14,8 +14,7 @@ void TlacitkoOkna::keyPressEvent(QKeyEvent* udalost) {
     QPushButton::keyPressEvent(udalost);
 }
 
-QPushButton* noveTlacitko(const QString& jmeno, const QString& popisek, const QRect& misto,
-                          QWidget* rodic) {
+QPushButton* noveTlacitko(const QString& jmeno, const QString& popisek, const QRect& misto, QWidget* rodic) {
     auto* tlacitko = new TlacitkoOkna(popisek, rodic);
     tlacitko->setObjectName(jmeno);
     tlacitko->setGeometry(misto);

@@ -20,8 +20,7 @@ protected:
 };
 
 // A button with its object name, caption and place in `rodic`.
-QPushButton* noveTlacitko(const QString& jmeno, const QString& popisek, const QRect& misto,
-                          QWidget* rodic);
+QPushButton* noveTlacitko(const QString& jmeno, const QString& popisek, const QRect& misto, QWidget* rodic);
 
 // Places a resizable window of `velikost` over the window `odkud` was opened from, centred
 // and within that window's area (the program is laid out for an 800 x 600 screen, the size

@@ -20,9 +20,12 @@ QPixmap obrazekUvodu() {
     pozadi.setColorAt(1, QColor(70, 120, 170));
     p.fillRect(obrazek.rect(), pozadi);
 
-    struct Pruh { int radek, od, delka; QColor barva; };
+    struct Pruh {
+        int radek, od, delka;
+        QColor barva;
+    };
     const Pruh pruhy[] = {
-        {0, 10, 60, QColor(240, 170, 60)}, {0, 80, 40, QColor(120, 200, 120)},
+        {0, 10, 60, QColor(240, 170, 60)},  {0, 80, 40, QColor(120, 200, 120)},
         {0, 130, 55, QColor(230, 100, 90)}, {1, 20, 50, QColor(120, 200, 120)},
         {1, 85, 70, QColor(240, 170, 60)},  {2, 40, 45, QColor(230, 100, 90)},
         {2, 95, 30, QColor(160, 140, 220)}, {2, 135, 50, QColor(120, 200, 120)},
@@ -34,8 +37,7 @@ QPixmap obrazekUvodu() {
     }
     p.setPen(QPen(QColor(230, 235, 245), 1.5));
     p.drawLine(8, 220, 192, 220);
-    for (int x = 8; x <= 192; x += 23)
-        p.drawLine(x, 216, x, 224);
+    for (int x = 8; x <= 192; x += 23) p.drawLine(x, 216, x, 224);
 
     QFont nadpis(QStringLiteral("Liberation Sans"));
     nadpis.setPixelSize(26);
@@ -68,13 +70,11 @@ TUvodForm::TUvodForm(QWidget* parent)
     Image1->setGeometry(16, 16, 201, 249);
     Image1->setPixmap(obrazekUvodu());
 
-    Label1 = zalamovanyText(
-        QStringLiteral("Koldravu napsal vývojový tým Koldrava. Program pomáhá malé dílně "
-                       "rozvrhnout výrobu pomocí heuristických algoritmů."),
-        QRect(240, 16, 137, 97), this);
-    Label2 = zalamovanyText(
-        QStringLiteral("Děkujeme všem, kdo program zkoušeli a pomohli jej vylepšit."),
-        QRect(240, 128, 137, 89), this);
+    Label1 = zalamovanyText(QStringLiteral("Koldravu napsal vývojový tým Koldrava. Program pomáhá malé dílně "
+                                           "rozvrhnout výrobu pomocí heuristických algoritmů."),
+                            QRect(240, 16, 137, 97), this);
+    Label2 = zalamovanyText(QStringLiteral("Děkujeme všem, kdo program zkoušeli a pomohli jej vylepšit."),
+                            QRect(240, 128, 137, 89), this);
 
     Konec = noveTlacitko(QStringLiteral("Konec"), QStringLiteral("O.K."), {232, 224, 145, 41}, this);
     Konec->setFocus();

@@ -9,7 +9,7 @@ namespace {
 constexpr int sirkaOkna = 292;
 constexpr int vyskaOkna = 113;
 constexpr int vyskaTextu = 41;
-}
+}  // namespace
 
 TZpravaForm::TZpravaForm(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
@@ -50,8 +50,7 @@ void TZpravaForm::prizpusobVelikost() {
     const int potreba = Label1->heightForWidth(Label1->width());
     const int navic = std::max(0, potreba - vyskaTextu);
     Label1->resize(Label1->width(), vyskaTextu + navic);
-    for (QPushButton* tlacitko : {OKButton, Zrusit, Budiz})
-        tlacitko->move(tlacitko->x(), 72 + navic);
+    for (QPushButton* tlacitko : {OKButton, Zrusit, Budiz}) tlacitko->move(tlacitko->x(), 72 + navic);
     setFixedSize(sirkaOkna, vyskaOkna + navic);
 }
 

@@ -10,14 +10,16 @@ BehVypoctu::BehVypoctu(PozorovatelBehu& pozorovatel, Hodiny& hodiny)
     : pozorovatel_(pozorovatel), hodiny_(hodiny) {}
 
 void BehVypoctu::spust() {
-    if (Zadani.empty()) throw Chyba("Zadání neobsahuje žádný stroj, výpočet nelze zahájit.");
+    if (Zadani.empty())
+        throw Chyba("Zadání neobsahuje žádný stroj, výpočet nelze zahájit.");
     Zacatek();
     if (vsechnyMetody()) {
         Vsechny_metody();
         return;
     }
     Spust_metodu();
-    if (ZapisovatPrubeh == 1) Zapis_prubehu();
+    if (ZapisovatPrubeh == 1)
+        Zapis_prubehu();
 }
 
 void BehVypoctu::Zacatek() {
@@ -69,18 +71,24 @@ void BehVypoctu::Vsechny_metody() {
     using enum FunkceHledani;
     using enum Sousedstvi;
     static constexpr std::array<Varianta, 8> varianty{{
-        {LokalniMinimum, NejstrmejsiSpad, VsechnyVetsi}, {{}, {}, Shift},
-        {LokalniMinimum, NahodnySpad, VsechnyVetsi}, {{}, {}, Shift},
-        {Zihani, {}, VsechnyVetsi}, {{}, {}, Shift},
-        {Tabu, {}, VsechnyVetsi}, {{}, {}, Shift},
+        {LokalniMinimum, NejstrmejsiSpad, VsechnyVetsi},
+        {{}, {}, Shift},
+        {LokalniMinimum, NahodnySpad, VsechnyVetsi},
+        {{}, {}, Shift},
+        {Zihani, {}, VsechnyVetsi},
+        {{}, {}, Shift},
+        {Tabu, {}, VsechnyVetsi},
+        {{}, {}, Shift},
     }};
     for (std::size_t i = 0; i < varianty.size(); ++i) {
         if (i > 0) {
             ukonceni();
             Zacatek();
         }
-        if (varianty[i].metoda) ZvolenaMetoda = *varianty[i].metoda;
-        if (varianty[i].funkce) LokalniFunkce = *varianty[i].funkce;
+        if (varianty[i].metoda)
+            ZvolenaMetoda = *varianty[i].metoda;
+        if (varianty[i].funkce)
+            LokalniFunkce = *varianty[i].funkce;
         TypSousedstvi = varianty[i].sousedstvi;
         Spust_metodu();
         Zapis_prubehu();
@@ -121,7 +129,8 @@ void BehVypoctu::prijmiNejlepsi(const Rozvrh& rozvrh, std::int32_t hodnota) {
 }
 
 void BehVypoctu::pocitejKrok() {
-    if (PocetKroku < INT_MAX) ++PocetKroku;
+    if (PocetKroku < INT_MAX)
+        ++PocetKroku;
     pozorovatel_.ukazPocetKroku(PocetKroku);
 }
 
@@ -129,7 +138,8 @@ void BehVypoctu::pocitejKrok() {
 // step is compared, and the chart gets the step's own value.
 void BehVypoctu::zaznamenejKrok(std::int32_t hodnota) {
     if (ZapisovatPrubeh == 1) {
-        if (const int slot = Slot_prubehu(PocetKroku)) HodnotyPrubehu[std::size_t(slot - 1)] = NejlepsiHodnota;
+        if (const int slot = Slot_prubehu(PocetKroku))
+            HodnotyPrubehu[std::size_t(slot - 1)] = NejlepsiHodnota;
     }
     pozorovatel_.Graf_ukaz(hodnota, PocetKroku);
 }

@@ -46,9 +46,9 @@ public:
     std::int32_t NejlepsiHodnota = 0;  // -1 while nothing feasible has been found
     SeznamTabu TabuSeznam;
     SlotyPrubehu HodnotyPrubehu{};
-    bool Zauzleni = false;             // stuck: a sweep of steepest descent brought nothing,
-                                       // or tabu search can never move
-    int PocetKroku = 0;                // stops at the largest int rather than wrapping
+    bool Zauzleni = false;  // stuck: a sweep of steepest descent brought nothing,
+                            // or tabu search can never move
+    int PocetKroku = 0;     // stops at the largest int rather than wrapping
 
     const std::string& textNejlepsi() const { return textNejlepsi_; }  // "0", decimal or " Nenalezen "
     const std::string& textTrvani() const { return textTrvani_; }      // hh:mm:ss
@@ -156,19 +156,23 @@ bool BehVypoctu::Projdi_okoli(Rozvrh& rozvrh, Zkus&& zkus) {
                     Prohod(fronta, i, j);
                     zkus(q);
                     Prohod(fronta, i, j);
-                    if (Kon_ko()) return true;
+                    if (Kon_ko())
+                        return true;
                 }
-                if (Kon_ko()) return true;
+                if (Kon_ko())
+                    return true;
             }
         } else {
             for (int j = 2; j <= n; ++j) {
                 Posun_prvni(fronta, j);
                 zkus(q);
                 Vrat_prvni(fronta, j);
-                if (Kon_ko()) return true;
+                if (Kon_ko())
+                    return true;
             }
         }
-        if (Kon_ko()) return true;
+        if (Kon_ko())
+            return true;
     }
     return false;
 }

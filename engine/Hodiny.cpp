@@ -7,7 +7,8 @@ namespace {
 
 std::string dvemiCislicemi(long long hodnota) {
     std::string text = std::to_string(hodnota);
-    if (hodnota < 10) text.insert(text.begin(), '0');
+    if (hodnota < 10)
+        text.insert(text.begin(), '0');
     return text;
 }
 
@@ -38,7 +39,8 @@ std::string textTrvani(std::chrono::seconds trvani) {
 
 std::string casHms(std::int32_t sekundy) {
     const long long s = std::llabs(static_cast<long long>(sekundy));
-    std::string cas = std::to_string(s / 3600 % 24) + ":" + dvemiCislicemi(s / 60 % 60) + ":" + dvemiCislicemi(s % 60);
+    std::string cas =
+        std::to_string(s / 3600 % 24) + ":" + dvemiCislicemi(s / 60 % 60) + ":" + dvemiCislicemi(s % 60);
     if (s >= 86400)
         cas = std::to_string(s / 86400) + " " + cas;
     return sekundy < 0 ? "-" + cas : cas;

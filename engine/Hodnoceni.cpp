@@ -17,11 +17,14 @@ std::uint64_t rozptyl(std::uint64_t k, int posun) { return (k * 0x9E3779B97F4A7C
 }  // namespace
 
 std::int32_t Hodnotitel::najdiSkupinu(std::int32_t idv, std::int32_t poradi) const {
-    if (skupinaKlice_.empty()) return -1;
+    if (skupinaKlice_.empty())
+        return -1;
     const std::uint64_t k = klic(idv, poradi);
     for (std::uint64_t i = rozptyl(k, posun_);; i = (i + 1) & maska_) {
-        if (skupinaKlice_[i] < 0) return -1;
-        if (klice_[i] == k) return skupinaKlice_[i];
+        if (skupinaKlice_[i] < 0)
+            return -1;
+        if (klice_[i] == k)
+            return skupinaKlice_[i];
     }
 }
 
@@ -49,7 +52,8 @@ void Hodnotitel::sestavSkupiny(const Rozvrh& rozvrh) {
     }
     predchudce_.assign(std::size_t(pocetSkupin_), -1);
     for (std::size_t i = 0; i < kapacita; ++i) {
-        if (skupinaKlice_[i] < 0) continue;
+        if (skupinaKlice_[i] < 0)
+            continue;
         const auto idv = static_cast<std::int32_t>(klice_[i] >> 32);
         const auto poradi = static_cast<std::int32_t>(std::uint32_t(klice_[i]));
         if (poradi != std::numeric_limits<std::int32_t>::min())
@@ -63,17 +67,24 @@ bool Hodnotitel::priradSkupiny(Rozvrh& rozvrh) {
     std::size_t index = 0;
     for (std::size_t m = 0; m < rozvrh.size(); ++m) {
         FrontaStroje& fronta = rozvrh[m];
-        stavy_[m] = {0, 0, 0, static_cast<std::int32_t>(index), static_cast<std::int32_t>(fronta.size()), 0, 0, 0};
+        stavy_[m] = {0, 0, 0, static_cast<std::int32_t>(index), static_cast<std::int32_t>(fronta.size()),
+                     0, 0, 0};
         for (TZaznamOperace& z : fronta) {
             z.CasStroje = z.ProstojStroje = 0;
             Operace& o = operace_[index++];
             o.Trvani = z.Trvani;
             const std::uint64_t k = klic(z.IDV, z.Poradi);
-            if (o.klic == k && o.skupina >= 0) continue;
+            if (o.klic == k && o.skupina >= 0)
+                continue;
             const std::int32_t g = najdiSkupinu(z.IDV, z.Poradi);
-            if (g < 0) return false;
+            if (g < 0)
+                return false;
             const std::int32_t pred = predchudce_[std::size_t(g)];
-            o = {k, g, z.Poradi == 1 ? skupinaBezPredchudce() : pred >= 0 ? pred : skupinaBezZaznamu(), z.Trvani};
+            o = {k, g,
+                 z.Poradi == 1 ? skupinaBezPredchudce()
+                 : pred >= 0   ? pred
+                               : skupinaBezZaznamu(),
+                 z.Trvani};
         }
     }
     return true;
@@ -89,7 +100,8 @@ inline void Hodnotitel::pripravDalsi(std::size_t m, std::uint64_t* pruchod) {
     s.skupinaPred = o.skupinaPred;
     s.Trvani = o.Trvani;
     const std::uint64_t bit = std::uint64_t(1) << (m % 64);
-    const std::uint64_t umistena = std::uint64_t(0) - std::uint64_t(skupiny_[std::size_t(o.skupinaPred)].stroj >= 0);
+    const std::uint64_t umistena =
+        std::uint64_t(0) - std::uint64_t(skupiny_[std::size_t(o.skupinaPred)].stroj >= 0);
     pruchod[m / 64] |= bit & umistena;
     cekajici_[std::size_t(o.skupinaPred) * slov_ + m / 64] |= bit & ~umistena;
 }
@@ -130,7 +142,8 @@ inline void Hodnotitel::umisti(Rozvrh& rozvrh, std::size_t m) {
         skupina.soucetDo = s.VolnyOd - s.Prostoj;
     }
     ++umisteno_;
-    if (++s.umisteno < s.delka) pripravDalsi(m, dalsiPruchod_.data());
+    if (++s.umisteno < s.delka)
+        pripravDalsi(m, dalsiPruchod_.data());
 }
 
 std::int32_t Hodnotitel::Cas(Rozvrh& rozvrh, KriteriumVypoctu kriterium) {
@@ -151,7 +164,8 @@ std::int32_t Hodnotitel::Cas(Rozvrh& rozvrh, KriteriumVypoctu kriterium) {
     tentoPruchod_.assign(slov_, 0);
     dalsiPruchod_.assign(slov_, 0);
     for (std::size_t m = 0; m < stroju; ++m)
-        if (!rozvrh[m].empty()) pripravDalsi(m, tentoPruchod_.data());
+        if (!rozvrh[m].empty())
+            pripravDalsi(m, tentoPruchod_.data());
     umisteno_ = 0;
     for (bool dalsi = slov_ > 0; dalsi;) {
         for (std::size_t i = 0; i < slov_; ++i) {
@@ -162,9 +176,11 @@ std::int32_t Hodnotitel::Cas(Rozvrh& rozvrh, KriteriumVypoctu kriterium) {
             }
         }
         tentoPruchod_.swap(dalsiPruchod_);
-        dalsi = std::any_of(tentoPruchod_.begin(), tentoPruchod_.end(), [](std::uint64_t w) { return w != 0; });
+        dalsi =
+            std::any_of(tentoPruchod_.begin(), tentoPruchod_.end(), [](std::uint64_t w) { return w != 0; });
     }
-    if (umisteno_ != zaznamu) return -1;
+    if (umisteno_ != zaznamu)
+        return -1;
 
     std::int32_t vysledek = 0;
     for (std::size_t m = 0; m < stroju; ++m) {

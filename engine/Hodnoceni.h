@@ -34,8 +34,8 @@ private:
     struct StavStroje {
         std::int32_t VolnyOd;
         std::int32_t Prostoj;
-        std::int32_t umisteno;   // operations placed so far, always the first ones of the queue
-        std::int32_t zacatek;    // index of the queue's first record in operace_
+        std::int32_t umisteno;  // operations placed so far, always the first ones of the queue
+        std::int32_t zacatek;   // index of the queue's first record in operace_
         std::int32_t delka;
         // The next operation to place, copied from operace_ when the previous one was placed.
         std::int32_t skupina;
@@ -44,9 +44,9 @@ private:
     };
     // What a pass needs of a record, laid out flat, queue after queue.
     struct Operace {
-        std::uint64_t klic;          // (IDV, Poradi) the groups below were found for
+        std::uint64_t klic;  // (IDV, Poradi) the groups below were found for
         std::int32_t skupina;
-        std::int32_t skupinaPred;    // the predecessor's group, or one of the two below
+        std::int32_t skupinaPred;  // the predecessor's group, or one of the two below
         std::int32_t Trvani;
     };
     // Two groups beyond the real ones: one counts as placed for good and stands for the
@@ -56,8 +56,8 @@ private:
     std::int32_t skupinaBezZaznamu() const { return pocetSkupin_ + 1; }
 
     struct StavSkupiny {
-        std::int32_t stroj;          // machine of the record successors take; -1 while none is placed
-        std::int32_t soucetDo;       // the sum of that machine's placed times up to and including it
+        std::int32_t stroj;     // machine of the record successors take; -1 while none is placed
+        std::int32_t soucetDo;  // the sum of that machine's placed times up to and including it
     };
 
     bool priradSkupiny(Rozvrh& rozvrh);

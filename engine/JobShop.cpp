@@ -20,7 +20,8 @@ std::vector<Radek> vyznamneRadky(const std::string& text) {
     int cislo = 0;
     for (std::size_t zacatek = 0; zacatek < text.size();) {
         std::size_t konec = text.find('\n', zacatek);
-        if (konec == std::string::npos) konec = text.size();
+        if (konec == std::string::npos)
+            konec = text.size();
         ++cislo;
         Radek radek{cislo, {}};
         for (std::size_t i = zacatek; i < konec;) {
@@ -28,13 +29,15 @@ std::vector<Radek> vyznamneRadky(const std::string& text) {
                 ++i;
                 continue;
             }
-            if (radek.slova.empty() && text[i] == '#') break;
+            if (radek.slova.empty() && text[i] == '#')
+                break;
             std::size_t j = i;
             while (j < konec && text[j] != ' ' && text[j] != '\t' && text[j] != '\r') ++j;
             radek.slova.push_back(text.substr(i, j - i));
             i = j;
         }
-        if (!radek.slova.empty()) radky.push_back(std::move(radek));
+        if (!radek.slova.empty())
+            radky.push_back(std::move(radek));
         zacatek = konec + 1;
     }
     return radky;
@@ -56,7 +59,8 @@ std::int32_t cislo(const Radek& radek, const std::string& slovo, std::int32_t ne
 
 VstupniTabulky nactiJobShop(const std::string& text) {
     const std::vector<Radek> radky = vyznamneRadky(text);
-    if (radky.empty()) throw Chyba("Soubor neobsahuje řádek s počtem zakázek a strojů.");
+    if (radky.empty())
+        throw Chyba("Soubor neobsahuje řádek s počtem zakázek a strojů.");
     const Radek& hlavicka = radky.front();
     if (hlavicka.slova.size() != 2)
         chyba(hlavicka.cislo, "má obsahovat dvě čísla, počet zakázek a počet strojů.");
@@ -70,7 +74,8 @@ VstupniTabulky nactiJobShop(const std::string& text) {
               "za poslední zakázkou (" + std::to_string(zakazek) + ") už nic být nemá.");
 
     VstupniTabulky tabulky;
-    for (std::int32_t s = 0; s < stroju; ++s) tabulky.stroje.push_back({s + 1, "Stroj " + std::to_string(s), 0});
+    for (std::int32_t s = 0; s < stroju; ++s)
+        tabulky.stroje.push_back({s + 1, "Stroj " + std::to_string(s), 0});
     for (std::int32_t z = 0; z < zakazek; ++z) {
         const Radek& radek = radky[std::size_t(z) + 1];
         if (radek.slova.size() % 2 != 0)
@@ -85,7 +90,8 @@ VstupniTabulky nactiJobShop(const std::string& text) {
             const std::int32_t doba = cislo(radek, radek.slova[i + 1], 1, "doba od 1");
             const auto poradi = std::int32_t(i / 2) + 1;
             tabulky.operace.push_back({std::int32_t(tabulky.operace.size()) + 1, stroj + 1, z + 1, doba,
-                                       "Operace " + std::to_string(z + 1) + "." + std::to_string(poradi), poradi});
+                                       "Operace " + std::to_string(z + 1) + "." + std::to_string(poradi),
+                                       poradi});
         }
     }
     Kontrola_Zadani(tabulky);

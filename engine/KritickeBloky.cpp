@@ -34,7 +34,8 @@ std::optional<UlohaBloku> ulohaBloku(const Rozvrh& zadani, const KontrolniSeznam
     for (auto& [idv, operace] : vyrobky) {
         std::sort(operace.begin(), operace.end());
         for (std::size_t i = 0; i < operace.size(); ++i) {
-            if (operace[i].first != std::int32_t(i) + 1) return std::nullopt;  // a gap or a repeat
+            if (operace[i].first != std::int32_t(i) + 1)
+                return std::nullopt;  // a gap or a repeat
             if (i > 0) {
                 uloha.predVyrobku[u(operace[i].second)] = operace[i - 1].second;
                 uloha.naslVyrobku[u(operace[i - 1].second)] = operace[i].second;
@@ -47,13 +48,16 @@ std::optional<UlohaBloku> ulohaBloku(const Rozvrh& zadani, const KontrolniSeznam
     for (std::size_t s = 0; s < kontrolni.size() && s < zadani.size(); ++s) {
         const auto najdi = [&](std::int32_t id) {
             for (std::int32_t k = uloha.zacatekStroje[s]; k < uloha.zacatekStroje[s + 1]; ++k)
-                if (ido[u(k)] == id) return k;
+                if (ido[u(k)] == id)
+                    return k;
             return std::int32_t(-1);
         };
         for (const TKontrolniPar& par : kontrolni[s]) {
             const std::int32_t prvni = najdi(par.Prvni), druhy = najdi(par.Druhy);
-            if (prvni < 0 || druhy < 0) continue;  // a pair of operations not met holds
-            if (poradi[u(prvni)] >= poradi[u(druhy)]) return std::nullopt;
+            if (prvni < 0 || druhy < 0)
+                continue;  // a pair of operations not met holds
+            if (poradi[u(prvni)] >= poradi[u(druhy)])
+                return std::nullopt;
         }
     }
     return uloha;
@@ -70,7 +74,8 @@ PoradiBloku poradiPravidlem(const UlohaBloku& uloha) {
     std::vector<std::int32_t> dalsi;  // per product: its next operation to place, -1 when done
     std::vector<std::int64_t> zbyva, pripravenVyrobek;
     for (std::int32_t k = 0; k < uloha.pocetOperaci(); ++k) {
-        if (uloha.predVyrobku[u(k)] != -1) continue;
+        if (uloha.predVyrobku[u(k)] != -1)
+            continue;
         std::int64_t prace = 0;
         for (std::int32_t j = k; j != -1; j = uloha.naslVyrobku[u(j)]) prace += uloha.trvani[u(j)];
         dalsi.push_back(k);
@@ -84,8 +89,10 @@ PoradiBloku poradiPravidlem(const UlohaBloku& uloha) {
         std::size_t vybrany = dalsi.size();
         std::int64_t nejdrive = Nekonecno;
         for (std::size_t v = 0; v < dalsi.size(); ++v) {
-            if (dalsi[v] == -1) continue;
-            const std::int64_t zacatek = std::max(pripravenVyrobek[v], pripravenStroj[u(uloha.stroj[u(dalsi[v])])]);
+            if (dalsi[v] == -1)
+                continue;
+            const std::int64_t zacatek =
+                std::max(pripravenVyrobek[v], pripravenStroj[u(uloha.stroj[u(dalsi[v])])]);
             if (zacatek < nejdrive || (zacatek == nejdrive && zbyva[v] > zbyva[vybrany])) {
                 nejdrive = zacatek;
                 vybrany = v;
@@ -148,8 +155,10 @@ bool ChuzeBloky::zacni(const PoradiBloku& poradi) {
     const PoradiBloku puvodni = std::exchange(poradi_, poradi);
     nastavPozice();
     if (!prepocitej()) {
-        if (!puvodni.empty()) zacni(puvodni);
-        else poradi_ = puvodni;
+        if (!puvodni.empty())
+            zacni(puvodni);
+        else
+            poradi_ = puvodni;
         return false;
     }
     std::fill(tabu_.begin(), tabu_.end(), 0);
@@ -173,7 +182,8 @@ bool ChuzeBloky::prepocitej() {
     std::int32_t konec = 0;
     for (std::int32_t k = 0; k < n; ++k) {
         vstupu_[u(k)] = (uloha_.predVyrobku[u(k)] != -1) + (pozice_[u(k)] > 0);
-        if (vstupu_[u(k)] == 0) topo_[u(konec++)] = k;
+        if (vstupu_[u(k)] == 0)
+            topo_[u(konec++)] = k;
     }
     delka_ = 0;
     for (std::int32_t i = 0; i < konec; ++i) {
@@ -181,17 +191,20 @@ bool ChuzeBloky::prepocitej() {
         const std::int32_t s = uloha_.stroj[u(k)];
         const std::int32_t misto = zacatek[s] + pozice_[u(k)];
         std::int64_t h = 0;
-        if (const std::int32_t p = uloha_.predVyrobku[u(k)]; p != -1) h = hlava_[u(p)] + uloha_.trvani[u(p)];
+        if (const std::int32_t p = uloha_.predVyrobku[u(k)]; p != -1)
+            h = hlava_[u(p)] + uloha_.trvani[u(p)];
         if (pozice_[u(k)] > 0) {
             const std::int32_t p = poradi_[u(misto - 1)];
             h = std::max(h, hlava_[u(p)] + uloha_.trvani[u(p)]);
         }
         hlava_[u(k)] = h;
         delka_ = std::max(delka_, h + uloha_.trvani[u(k)]);
-        if (const std::int32_t d = uloha_.naslVyrobku[u(k)]; d != -1 && --vstupu_[u(d)] == 0) topo_[u(konec++)] = d;
+        if (const std::int32_t d = uloha_.naslVyrobku[u(k)]; d != -1 && --vstupu_[u(d)] == 0)
+            topo_[u(konec++)] = d;
         if (misto + 1 < zacatek[s + 1]) {
             const std::int32_t d = poradi_[u(misto + 1)];
-            if (--vstupu_[u(d)] == 0) topo_[u(konec++)] = d;
+            if (--vstupu_[u(d)] == 0)
+                topo_[u(konec++)] = d;
         }
     }
     if (konec < n) {
@@ -203,7 +216,8 @@ bool ChuzeBloky::prepocitej() {
         const std::int32_t s = uloha_.stroj[u(k)];
         const std::int32_t misto = zacatek[s] + pozice_[u(k)];
         std::int64_t t = 0;
-        if (const std::int32_t d = uloha_.naslVyrobku[u(k)]; d != -1) t = ocas_[u(d)] + uloha_.trvani[u(d)];
+        if (const std::int32_t d = uloha_.naslVyrobku[u(k)]; d != -1)
+            t = ocas_[u(d)] + uloha_.trvani[u(d)];
         if (misto + 1 < zacatek[s + 1]) {
             const std::int32_t d = poradi_[u(misto + 1)];
             t = std::max(t, ocas_[u(d)] + uloha_.trvani[u(d)]);
@@ -219,18 +233,21 @@ void ChuzeBloky::kritickaCesta() {
     cesta_.clear();
     std::int32_t k = -1;
     for (std::int32_t i = 0; i < uloha_.pocetOperaci() && k == -1; ++i)
-        if (hlava_[u(i)] + uloha_.trvani[u(i)] == delka_) k = i;
+        if (hlava_[u(i)] + uloha_.trvani[u(i)] == delka_)
+            k = i;
     while (k != -1) {
         cesta_.push_back(k);
         const std::int32_t s = uloha_.stroj[u(k)];
         std::int32_t dalsi = -1;
         if (pozice_[u(k)] > 0) {
             const std::int32_t p = poradi_[u(uloha_.zacatekStroje[u(s)] + pozice_[u(k)] - 1)];
-            if (hlava_[u(p)] + uloha_.trvani[u(p)] == hlava_[u(k)]) dalsi = p;
+            if (hlava_[u(p)] + uloha_.trvani[u(p)] == hlava_[u(k)])
+                dalsi = p;
         }
         if (dalsi == -1) {
             const std::int32_t p = uloha_.predVyrobku[u(k)];
-            if (p != -1 && hlava_[u(p)] + uloha_.trvani[u(p)] == hlava_[u(k)]) dalsi = p;
+            if (p != -1 && hlava_[u(p)] + uloha_.trvani[u(p)] == hlava_[u(k)])
+                dalsi = p;
         }
         k = dalsi;
     }
@@ -243,7 +260,8 @@ std::int64_t ChuzeBloky::odhadni(std::int32_t stroj, std::int32_t odkud, std::in
     const std::int32_t od = std::min(odkud, kam), po = std::max(odkud, kam);
     // The operation at new position i of the stretch od..po.
     const auto nove = [&](std::int32_t i) {
-        if (odkud < kam) return poradi_[u(zacatek + (i == po ? odkud : i + 1))];
+        if (odkud < kam)
+            return poradi_[u(zacatek + (i == po ? odkud : i + 1))];
         return poradi_[u(zacatek + (i == od ? odkud : i - 1))];
     };
     std::int64_t konec = 0;
@@ -254,7 +272,8 @@ std::int64_t ChuzeBloky::odhadni(std::int32_t stroj, std::int32_t odkud, std::in
     for (std::int32_t i = od; i <= po; ++i) {
         const std::int32_t k = nove(i);
         std::int64_t h = konec;
-        if (const std::int32_t p = uloha_.predVyrobku[u(k)]; p != -1) h = std::max(h, hlava_[u(p)] + uloha_.trvani[u(p)]);
+        if (const std::int32_t p = uloha_.predVyrobku[u(k)]; p != -1)
+            h = std::max(h, hlava_[u(p)] + uloha_.trvani[u(p)]);
         odhadHlav_[u(i - od)] = h;
         konec = h + uloha_.trvani[u(k)];
     }
@@ -267,7 +286,8 @@ std::int64_t ChuzeBloky::odhadni(std::int32_t stroj, std::int32_t odkud, std::in
     for (std::int32_t i = po; i >= od; --i) {
         const std::int32_t k = nove(i);
         std::int64_t t = zbytek;
-        if (const std::int32_t d = uloha_.naslVyrobku[u(k)]; d != -1) t = std::max(t, ocas_[u(d)] + uloha_.trvani[u(d)]);
+        if (const std::int32_t d = uloha_.naslVyrobku[u(k)]; d != -1)
+            t = std::max(t, ocas_[u(d)] + uloha_.trvani[u(d)]);
         odhad = std::max(odhad, odhadHlav_[u(i - od)] + uloha_.trvani[u(k)] + t);
         zbytek = t + uloha_.trvani[u(k)];
     }
@@ -309,14 +329,17 @@ const std::vector<TahBloku>& ChuzeBloky::sousede() {
 
 void ChuzeBloky::posun(std::int32_t stroj, std::int32_t odkud, std::int32_t kam) {
     std::int32_t* fronta = poradi_.data() + uloha_.zacatekStroje[u(stroj)];
-    if (odkud < kam) std::rotate(fronta + odkud, fronta + odkud + 1, fronta + kam + 1);
-    else std::rotate(fronta + kam, fronta + odkud, fronta + odkud + 1);
+    if (odkud < kam)
+        std::rotate(fronta + odkud, fronta + odkud + 1, fronta + kam + 1);
+    else
+        std::rotate(fronta + kam, fronta + odkud, fronta + odkud + 1);
     for (std::int32_t i = std::min(odkud, kam); i <= std::max(odkud, kam); ++i) pozice_[u(fronta[i])] = i;
 }
 
 bool ChuzeBloky::proved(const TahBloku& tah) {
     posun(tah.stroj, tah.odkud, tah.kam);
-    if (prepocitej()) return true;
+    if (prepocitej())
+        return true;
     posun(tah.stroj, tah.kam, tah.odkud);
     prepocitej();
     return false;
@@ -340,10 +363,12 @@ bool ChuzeBloky::jeTabu(const TahBloku& tah) const {
     const auto ted = std::int64_t(pocetTahu_);
     if (tah.odkud > tah.kam) {
         for (std::int32_t i = tah.kam; i < tah.odkud; ++i)
-            if (tabuDo(k, fronta[i]) > ted) return true;
+            if (tabuDo(k, fronta[i]) > ted)
+                return true;
     } else {
         for (std::int32_t i = tah.odkud + 1; i <= tah.kam; ++i)
-            if (tabuDo(fronta[i], k) > ted) return true;
+            if (tabuDo(fronta[i], k) > ted)
+                return true;
     }
     return false;
 }
@@ -352,8 +377,8 @@ bool ChuzeBloky::jeTabu(const TahBloku& tah) const {
 void ChuzeBloky::zakaz(const TahBloku& tah) {
     const std::int32_t* fronta = poradi_.data() + uloha_.zacatekStroje[u(tah.stroj)];
     const std::int32_t k = fronta[tah.kam];
-    const std::int64_t konec =
-        std::int64_t(pocetTahu_) + zakladTabu_ + std::uniform_int_distribution<std::int32_t>(0, zakladTabu_)(nahoda_);
+    const std::int64_t konec = std::int64_t(pocetTahu_) + zakladTabu_ +
+                               std::uniform_int_distribution<std::int32_t>(0, zakladTabu_)(nahoda_);
     if (tah.odkud > tah.kam) {
         for (std::int32_t i = tah.kam + 1; i <= tah.odkud; ++i) tabuDo(fronta[i], k) = konec;
     } else {
@@ -370,10 +395,12 @@ void ChuzeBloky::porovnejSNejlepsim() {
         nejkratsi_ = delka_;
         posledniZlepseni_ = pocetTahu_;
         constexpr std::size_t VelikostElity = 8;
-        if (elita_.size() == VelikostElity) elita_.pop_back();
+        if (elita_.size() == VelikostElity)
+            elita_.pop_back();
         elita_.insert(elita_.begin(), poradi_);
     }
-    if (nejlepsiHodnota_ != -1 && delka_ >= nejlepsiHodnota_) return;
+    if (nejlepsiHodnota_ != -1 && delka_ >= nejlepsiHodnota_)
+        return;
     const std::int64_t hodnota = hodnoceni_ ? hodnoceni_(poradi_) : delka_;
     if (hodnota >= 0 && (nejlepsiHodnota_ == -1 || hodnota < nejlepsiHodnota_)) {
         nejlepsiHodnota_ = hodnota;
@@ -391,7 +418,8 @@ void ChuzeBloky::porovnejSNejlepsim() {
 // shortest ones. The tabu list is the walk's, emptied before and by the restart after.
 void ChuzeBloky::doladPodleHodnoceni(PoradiBloku poradi) {
     std::int64_t hodnota = hodnoceni_(poradi);
-    if (hodnota < 0) return;
+    if (hodnota < 0)
+        return;
     std::int64_t nejlepsi = hodnota;
     PoradiBloku nejlepsiPoradi = poradi;
     std::fill(tabu_.begin(), tabu_.end(), 0);
@@ -405,15 +433,19 @@ void ChuzeBloky::doladPodleHodnoceni(PoradiBloku poradi) {
                 std::swap(poradi[u(i)], poradi[u(i + 1)]);
                 const std::int64_t nova = hodnoceni_(poradi);
                 std::swap(poradi[u(i)], poradi[u(i + 1)]);
-                if (nova < 0 || nova > vybrana) continue;
-                if (tabuDo(poradi[u(i + 1)], poradi[u(i)]) > krok && nova >= nejlepsi) continue;
+                if (nova < 0 || nova > vybrana)
+                    continue;
+                if (tabuDo(poradi[u(i + 1)], poradi[u(i)]) > krok && nova >= nejlepsi)
+                    continue;
                 if (nova < vybrana) {
                     vybrana = nova;
                     shodnych = 0;
                 }
-                if (std::uniform_int_distribution<std::uint32_t>(0, shodnych++)(nahoda_) == 0) vybrany = i;
+                if (std::uniform_int_distribution<std::uint32_t>(0, shodnych++)(nahoda_) == 0)
+                    vybrany = i;
             }
-        if (vybrany == -1) break;
+        if (vybrany == -1)
+            break;
         tabuDo(poradi[u(vybrany)], poradi[u(vybrany + 1)]) =
             krok + zakladTabu_ + std::uniform_int_distribution<std::int32_t>(0, zakladTabu_)(nahoda_);
         std::swap(poradi[u(vybrany)], poradi[u(vybrany + 1)]);
@@ -455,10 +487,13 @@ void ChuzeBloky::restart() {
         std::int32_t vybrany = -1;
         for (std::size_t i = 0; i + 1 < cesta_.size(); ++i) {
             const std::int32_t a = cesta_[i], b = cesta_[i + 1];
-            if (uloha_.stroj[u(a)] != uloha_.stroj[u(b)] || pozice_[u(b)] != pozice_[u(a)] + 1) continue;
-            if (std::uniform_int_distribution<std::int32_t>(0, pocet++)(nahoda_) == 0) vybrany = a;
+            if (uloha_.stroj[u(a)] != uloha_.stroj[u(b)] || pozice_[u(b)] != pozice_[u(a)] + 1)
+                continue;
+            if (std::uniform_int_distribution<std::int32_t>(0, pocet++)(nahoda_) == 0)
+                vybrany = a;
         }
-        if (vybrany == -1) break;
+        if (vybrany == -1)
+            break;
         const std::int32_t p = pozice_[u(vybrany)];
         proved({uloha_.stroj[u(vybrany)], p, p + 1, 0});
     }
@@ -467,7 +502,8 @@ void ChuzeBloky::restart() {
 
 bool ChuzeBloky::krok() {
     sousede();
-    if (tahy_.empty()) return false;
+    if (tahy_.empty())
+        return false;
     for (;;) {
         // The best estimate among moves not tabu or better than the best; of equal ones a
         // random one. When every move is tabu, a random move.
@@ -477,16 +513,20 @@ bool ChuzeBloky::krok() {
         bool zbyvaTah = false;
         for (std::size_t i = 0; i < tahy_.size(); ++i) {
             const TahBloku& tah = tahy_[i];
-            if (tah.odhad == Nekonecno) continue;
+            if (tah.odhad == Nekonecno)
+                continue;
             zbyvaTah = true;
-            if (tah.odhad > nejlepsi || (tah.odhad >= nejkratsi_ && jeTabu(tah))) continue;
+            if (tah.odhad > nejlepsi || (tah.odhad >= nejkratsi_ && jeTabu(tah)))
+                continue;
             if (tah.odhad < nejlepsi) {
                 nejlepsi = tah.odhad;
                 shodnych = 0;
             }
-            if (std::uniform_int_distribution<std::uint32_t>(0, shodnych++)(nahoda_) == 0) vybrany = i;
+            if (std::uniform_int_distribution<std::uint32_t>(0, shodnych++)(nahoda_) == 0)
+                vybrany = i;
         }
-        if (!zbyvaTah) break;
+        if (!zbyvaTah)
+            break;
         if (vybrany == tahy_.size()) {
             do vybrany = std::uniform_int_distribution<std::size_t>(0, tahy_.size() - 1)(nahoda_);
             while (tahy_[vybrany].odhad == Nekonecno);
@@ -496,7 +536,8 @@ bool ChuzeBloky::krok() {
             zakaz(tah);
             ++pocetTahu_;
             porovnejSNejlepsim();
-            if (pocetTahu_ - posledniZlepseni_ > std::uint64_t(mezNecinnosti)) restart();
+            if (pocetTahu_ - posledniZlepseni_ > std::uint64_t(mezNecinnosti))
+                restart();
             return true;
         }
         // It would make a cycle: take the next one.

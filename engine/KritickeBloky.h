@@ -142,7 +142,7 @@ private:
     std::int32_t zakladTabu_ = 0;
 
     PoradiBloku poradi_;
-    std::vector<std::int32_t> pozice_;     // of each operation in its machine's order
+    std::vector<std::int32_t> pozice_;  // of each operation in its machine's order
     std::vector<std::int64_t> hlava_;
     std::vector<std::int64_t> ocas_;
     std::int64_t delka_ = -1;

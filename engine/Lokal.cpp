@@ -25,10 +25,12 @@ void BehVypoctu::Nejstrmejsi_spad() {
                 zlepseno = true;
             }
         });
-        if (zastaveno) return;
+        if (zastaveno)
+            return;
         Kopie(Kandidat, Nejlepsi);
         Zauzleni = !zlepseno;
-        if (Kon_ko()) return;
+        if (Kon_ko())
+            return;
     }
 }
 
@@ -40,6 +42,7 @@ void BehVypoctu::Nahodny_spad() {
             prijmiNejlepsi(Kandidat, hodnota);
             Kopie(Aktualni, Kandidat);
         }
-        if (Kon_ko()) return;
+        if (Kon_ko())
+            return;
     }
 }

@@ -31,7 +31,8 @@ const Radek* najdi(const std::vector<Radek>& radky, std::int32_t Radek::*pole, s
 
 template <class Radek>
 std::size_t pocet(const std::vector<Radek>& radky, std::int32_t Radek::*pole, std::int32_t id) {
-    return std::size_t(std::count_if(radky.begin(), radky.end(), [&](const Radek& r) { return r.*pole == id; }));
+    return std::size_t(
+        std::count_if(radky.begin(), radky.end(), [&](const Radek& r) { return r.*pole == id; }));
 }
 
 // Processing time of an operation on a machine row; the product exists (checked first).
@@ -47,7 +48,8 @@ void zkontrolujVazby(const VstupniTabulky& tabulky) {
     std::map<std::pair<std::int32_t, std::int32_t>, const RadekOperace*> poradi;
     for (const RadekOperace& op : tabulky.operace) {
         auto [stejna, jedina] = operace.emplace(op.IDO, &op);
-        if (!jedina) odmitni(op, "má stejné číslo jako operace " + cisloAJmeno(*stejna->second) + ".");
+        if (!jedina)
+            odmitni(op, "má stejné číslo jako operace " + cisloAJmeno(*stejna->second) + ".");
         const std::size_t stroju = pocet(tabulky.stroje, &RadekStroje::IDM, op.IDM);
         if (stroju != 1)
             odmitni(op, "patří ke stroji č. " + std::to_string(op.IDM) + ", který " +
@@ -78,11 +80,13 @@ void zkontrolujVazby(const VstupniTabulky& tabulky) {
 // count. Machines that share no product never wait for each other.
 std::map<std::int32_t, std::int64_t> cekajiciStroje(const VstupniTabulky& tabulky) {
     std::map<std::pair<std::int32_t, std::int32_t>, std::int32_t> strojOperace;  // (IDV, order) -> IDM
-    for (const RadekOperace& op : tabulky.operace) strojOperace.emplace(std::make_pair(op.IDV, op.IDO_Z_IDV), op.IDM);
+    for (const RadekOperace& op : tabulky.operace)
+        strojOperace.emplace(std::make_pair(op.IDV, op.IDO_Z_IDV), op.IDM);
     std::map<std::int32_t, std::set<std::int32_t>> cekaNa;  // IDM -> machines it waits for directly
     for (const RadekOperace& op : tabulky.operace) {
         auto pred = strojOperace.find({op.IDV, op.IDO_Z_IDV - 1});
-        if (pred != strojOperace.end() && pred->second != op.IDM) cekaNa[op.IDM].insert(pred->second);
+        if (pred != strojOperace.end() && pred->second != op.IDM)
+            cekaNa[op.IDM].insert(pred->second);
     }
     std::map<std::int32_t, std::int64_t> cekajicich;
     for (const auto& [stroj, prime] : cekaNa) {
@@ -91,9 +95,11 @@ std::map<std::int32_t, std::int64_t> cekajiciStroje(const VstupniTabulky& tabulk
         while (!dalsi.empty()) {
             const std::int32_t k = dalsi.back();
             dalsi.pop_back();
-            if (!dosazene.insert(k).second) continue;
+            if (!dosazene.insert(k).second)
+                continue;
             ++cekajicich[k];
-            if (auto it = cekaNa.find(k); it != cekaNa.end()) dalsi.insert(dalsi.end(), it->second.begin(), it->second.end());
+            if (auto it = cekaNa.find(k); it != cekaNa.end())
+                dalsi.insert(dalsi.end(), it->second.begin(), it->second.end());
         }
     }
     return cekajicich;
@@ -111,12 +117,15 @@ void zkontrolujCasy(const VstupniTabulky& tabulky, bool soucetProstoju) {
         const auto pocet = cekajicich.find(stroj.IDM);
         const std::int64_t nasobek = pocet == cekajicich.end() ? 0 : pocet->second;
         for (const RadekOperace& op : tabulky.operace) {
-            if (op.IDM != stroj.IDM) continue;
+            if (op.IDM != stroj.IDM)
+                continue;
             const std::int64_t doba = trvani(op, stroj, tabulky);
-            if (doba < 0) odmitni(op, "má zápornou dobu trvání.");
+            if (doba < 0)
+                odmitni(op, "má zápornou dobu trvání.");
             if (doba > NejvetsiCas)
-                odmitni(op, "trvá příliš dlouho: počet kusů × čas + seřizovací čas přesahuje rozsah "
-                            "32bitového čísla.");
+                odmitni(op,
+                        "trvá příliš dlouho: počet kusů × čas + seřizovací čas přesahuje rozsah "
+                        "32bitového čísla.");
             soucet += doba;
             prostoje += doba * nasobek;  // at most 2^31 x the number of machines
             if (soucet > NejvetsiCas || prostoje > NejvetsiCas)
@@ -143,7 +152,8 @@ Rozvrh Naplneni_Zaklad(const VstupniTabulky& tabulky) {
     for (const RadekStroje& stroj : tabulky.stroje) {
         FrontaStroje& fronta = zadani.emplace_back();
         for (const RadekOperace& op : tabulky.operace) {
-            if (op.IDM != stroj.IDM) continue;
+            if (op.IDM != stroj.IDM)
+                continue;
             TZaznamOperace zaznam;
             zaznam.IDO = op.IDO;
             zaznam.IDV = op.IDV;

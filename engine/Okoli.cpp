@@ -22,23 +22,27 @@ bool BehVypoctu::Najdi_Okoli_Tabu(Rozvrh& rozvrh, KriteriumVypoctu kriterium) {
         otiskyFront_[q] = Otisk_fronty(q, rozvrh[q]);
         otisk += otiskyFront_[q];
         paryFront_[q] = q >= Kontrolni.size() || Dodrzuje_pary(rozvrh[q], Kontrolni[q]);
-        if (!paryFront_[q]) ++porusenychFront;
+        if (!paryFront_[q])
+            ++porusenychFront;
     }
 
     std::int32_t nejlepsiSoused = -1;
     bool pohybMozny = false;
     const bool zastaveno = Projdi_okoli(rozvrh, [&](std::size_t q) {
         const bool jinePary = porusenychFront == (paryFront_[q] ? 0u : 1u);
-        if (!jinePary || (q < Kontrolni.size() && !Dodrzuje_pary(rozvrh[q], Kontrolni[q]))) return;
+        if (!jinePary || (q < Kontrolni.size() && !Dodrzuje_pary(rozvrh[q], Kontrolni[q])))
+            return;
         pohybMozny = true;
-        if (TabuSeznam.obsahuje(rozvrh, otisk - otiskyFront_[q] + Otisk_fronty(q, rozvrh[q]))) return;
+        if (TabuSeznam.obsahuje(rozvrh, otisk - otiskyFront_[q] + Otisk_fronty(q, rozvrh[q])))
+            return;
         const std::int32_t hodnota = vyhodnotKrok(rozvrh, kriterium);
         if (nejlepsiSoused == -1 || (hodnota != -1 && hodnota < nejlepsiSoused)) {
             Kopie(Kandidat, rozvrh);
             nejlepsiSoused = hodnota;
         }
     });
-    if (zastaveno) return false;
+    if (zastaveno)
+        return false;
     TabuSeznam.pridej(Kandidat);
     return !pohybMozny;
 }
@@ -49,14 +53,16 @@ void BehVypoctu::Najdi_Okoli_Simul(const Rozvrh& rozvrh, KriteriumVypoctu kriter
         Kopie(Kandidat, rozvrh);
         if (!Kandidat.empty()) {
             const auto posledni = static_cast<int>(Kandidat.size()) - 1;
-            FrontaStroje& fronta = Kandidat[std::size_t(std::uniform_int_distribution<int>(0, posledni)(nahoda_))];
+            FrontaStroje& fronta =
+                Kandidat[std::size_t(std::uniform_int_distribution<int>(0, posledni)(nahoda_))];
             if (fronta.size() == 2)
                 Prohod(fronta, 1, 2);
             else if (fronta.size() >= 3)
                 Prohod_Nahodne(fronta);
         }
         zaznamenejKrok(Cas(Kandidat, kriterium));
-        if (Kontrola_Simul(Kandidat)) return;
+        if (Kontrola_Simul(Kandidat))
+            return;
         if (++odmitnuto == MezOdmitnuti) {
             Kopie(Kandidat, rozvrh);
             Cas(Kandidat, kriterium);

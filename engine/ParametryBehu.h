@@ -8,15 +8,15 @@
 #include <string>
 
 enum class MetodaVypoctu : std::int32_t {
-    Vsechny = 0,         // every order of every machine
+    Vsechny = 0,  // every order of every machine
     LokalniMinimum = 1,
-    Zihani = 2,          // simulated annealing
+    Zihani = 2,  // simulated annealing
     Tabu = 3,
 };
 
 enum class KriteriumVypoctu : std::int32_t {
-    CasVyroby = 1,       // end of the machine that finishes last
-    Prostoje = 2,        // sum of the idle times of all machines
+    CasVyroby = 1,  // end of the machine that finishes last
+    Prostoje = 2,   // sum of the idle times of all machines
 };
 
 // How local search moves.
@@ -26,9 +26,9 @@ enum class FunkceHledani : std::int32_t {
 };
 
 enum class Sousedstvi : std::int32_t {
-    VsechnyVetsi = 0,    // exchange of two positions of a machine's queue
-    Shift = 1,           // the queue's first operation moved further back
-    KritickeBloky = 2,   // moves inside the critical blocks; tabu search on the production time
+    VsechnyVetsi = 0,   // exchange of two positions of a machine's queue
+    Shift = 1,          // the queue's first operation moved further back
+    KritickeBloky = 2,  // moves inside the critical blocks; tabu search on the production time
 };
 
 // Every value of each choice, in the order the dialog offers them.
@@ -49,17 +49,17 @@ constexpr bool sousedstviPlati(Sousedstvi sousedstvi, MetodaVypoctu metoda, Krit
 struct ParametryBehu {
     std::int32_t MaxKroku = 0;
     KriteriumVypoctu Kriterium = KriteriumVypoctu::CasVyroby;
-    std::int32_t PocetIteraci = 0;   // attempts of the first annealing stage; +50 per stage
-    std::int32_t Teplota = 0;        // initial annealing temperature
-    std::int32_t HledanyCas = 0;     // target value
-    std::int32_t DobaHledani = 0;    // time limit, minutes
-    std::string CasStartu;           // time of day the current method started
+    std::int32_t PocetIteraci = 0;  // attempts of the first annealing stage; +50 per stage
+    std::int32_t Teplota = 0;       // initial annealing temperature
+    std::int32_t HledanyCas = 0;    // target value
+    std::int32_t DobaHledani = 0;   // time limit, minutes
+    std::string CasStartu;          // time of day the current method started
     MetodaVypoctu ZvolenaMetoda = MetodaVypoctu::Vsechny;
     FunkceHledani LokalniFunkce = FunkceHledani::NejstrmejsiSpad;
     Sousedstvi TypSousedstvi = Sousedstvi::VsechnyVetsi;
-    std::int32_t PocetVlaken = 0;    // walks of the critical-block search; 0 = one per core
+    std::int32_t PocetVlaken = 0;  // walks of the critical-block search; 0 = one per core
     std::int32_t ZapisovatPrubeh = 0;
-    std::int32_t ZapisovatVse = 0;   // with ZapisovatPrubeh: the eight runs of all methods
+    std::int32_t ZapisovatVse = 0;  // with ZapisovatPrubeh: the eight runs of all methods
     bool PouzitHledanyCas = false;
     bool PouzitDobuHledani = false;
     bool PouzitMaxKroku = false;

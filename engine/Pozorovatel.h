@@ -8,10 +8,10 @@ class PozorovatelBehu {
 public:
     virtual ~PozorovatelBehu() = default;
 
-    virtual void ukazNejlepsi(const std::string& text) = 0;   // best value: decimal or " Nenalezen "
-    virtual void ukazPocetKroku(int pocetKroku) = 0;          // after every step, and 0 at a run's start
-    virtual void ukazTrvani(const std::string& text) = 0;     // duration hh:mm:ss, when it changes
-    virtual void ukazMetodu(const std::string& titulek) = 0;  // title of the method now running
+    virtual void ukazNejlepsi(const std::string& text) = 0;        // best value: decimal or " Nenalezen "
+    virtual void ukazPocetKroku(int pocetKroku) = 0;               // after every step, and 0 at a run's start
+    virtual void ukazTrvani(const std::string& text) = 0;          // duration hh:mm:ss, when it changes
+    virtual void ukazMetodu(const std::string& titulek) = 0;       // title of the method now running
     virtual void ukazTitulekOkna(const std::string& titulek) = 0;  // caption set by the local search
 
     // A run has been prepared: the chart starts a fresh page.

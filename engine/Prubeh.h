@@ -16,4 +16,5 @@ int Slot_prubehu(int krok);
 // One record of the log, Windows-1250 text (here plain ASCII): CR LF twice, the method tag,
 // the neighbourhood tag, then the slots from the first, each followed by one blank, up to
 // the last slot before the first later slot holding 0. No line end follows.
-std::string zaznamPrubehu(MetodaVypoctu metoda, FunkceHledani funkce, Sousedstvi sousedstvi, const SlotyPrubehu& sloty);
+std::string zaznamPrubehu(MetodaVypoctu metoda, FunkceHledani funkce, Sousedstvi sousedstvi,
+                          const SlotyPrubehu& sloty);

@@ -10,11 +10,14 @@ std::uint64_t promichej(std::uint64_t x) {
 }
 
 bool stejne(const TabuZaznam& zaznam, const Rozvrh& rozvrh) {
-    if (zaznam.size() != rozvrh.size()) return false;
+    if (zaznam.size() != rozvrh.size())
+        return false;
     for (std::size_t m = 0; m < rozvrh.size(); ++m) {
-        if (zaznam[m].size() != rozvrh[m].size()) return false;
+        if (zaznam[m].size() != rozvrh[m].size())
+            return false;
         for (std::size_t p = 0; p < rozvrh[m].size(); ++p)
-            if (zaznam[m][p] != rozvrh[m][p].IDO) return false;
+            if (zaznam[m][p] != rozvrh[m][p].IDO)
+                return false;
     }
     return true;
 }
@@ -24,7 +27,8 @@ bool stejne(const TabuZaznam& zaznam, const Rozvrh& rozvrh) {
 std::uint64_t Otisk_fronty(std::size_t stroj, const FrontaStroje& fronta) {
     std::uint64_t otisk = 0;
     for (std::size_t p = 0; p < fronta.size(); ++p)
-        otisk += promichej((std::uint64_t(stroj) << 48) ^ (std::uint64_t(p) << 32) ^ std::uint32_t(fronta[p].IDO));
+        otisk +=
+            promichej((std::uint64_t(stroj) << 48) ^ (std::uint64_t(p) << 32) ^ std::uint32_t(fronta[p].IDO));
     return otisk;
 }
 
@@ -53,7 +57,8 @@ void SeznamTabu::pridej(const Rozvrh& rozvrh) {
 bool SeznamTabu::obsahuje(const Rozvrh& rozvrh, std::uint64_t otisk) const {
     for (std::size_t i = 0; i < pocet_; ++i) {
         const std::size_t misto = (prvni_ + i) % Delka;
-        if (otisky_[misto] == otisk && stejne(zaznamy_[misto], rozvrh)) return true;
+        if (otisky_[misto] == otisk && stejne(zaznamy_[misto], rozvrh))
+            return true;
     }
     return false;
 }

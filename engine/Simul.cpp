@@ -21,17 +21,21 @@ void BehVypoctu::Simul() {
                 if (ztrata < 0) {
                     Kopie(Aktualni, Kandidat);
                     aktualniHodnota = hodnota;
-                    if (zlepsuje(hodnota)) prijmiNejlepsi(Kandidat, hodnota);
+                    if (zlepsuje(hodnota))
+                        prijmiNejlepsi(Kandidat, hodnota);
                 } else if (prijmoutHorsi(ztrata, aktualniTeplota)) {
                     aktualniHodnota = hodnota;
                     Kopie(Aktualni, Kandidat);
                 }
             }
-            if (Kon_ko()) return;
+            if (Kon_ko())
+                return;
         }
         aktualniTeplota *= 0.95;
-        if (PocetIteraci <= INT_MAX - 50) PocetIteraci += 50;
-        if (Kon_ko()) return;
+        if (PocetIteraci <= INT_MAX - 50)
+            PocetIteraci += 50;
+        if (Kon_ko())
+            return;
     }
 }
 

@@ -8,10 +8,13 @@ void BehVypoctu::Tabu() {
     for (;;) {
         const bool bezPohybu = Najdi_Okoli_Tabu(Aktualni, Kriterium);
         const std::int32_t hodnota = Cas(Kandidat, Kriterium);
-        if (zlepsuje(hodnota)) prijmiNejlepsi(Kandidat, hodnota);
+        if (zlepsuje(hodnota))
+            prijmiNejlepsi(Kandidat, hodnota);
         Kopie(Aktualni, Kandidat);
         // No neighbour keeps the control pairs, now or ever: the search is stuck for good.
-        if (bezPohybu) Zauzleni = true;
-        if (Kon_ko()) return;
+        if (bezPohybu)
+            Zauzleni = true;
+        if (Kon_ko())
+            return;
     }
 }

@@ -42,13 +42,13 @@ struct VysledekVlaken {
     void nahlasDelku(const ChuzeBloky& chuze) {
         std::int64_t dosud = nejkratsi.load(std::memory_order_relaxed);
         while ((dosud == -1 || chuze.nejkratsi() < dosud) &&
-               !nejkratsi.compare_exchange_weak(dosud, chuze.nejkratsi(), std::memory_order_relaxed)) {
-        }
+               !nejkratsi.compare_exchange_weak(dosud, chuze.nejkratsi(), std::memory_order_relaxed)) {}
     }
 
     void nabidni(const ChuzeBloky& chuze) {
         const std::lock_guard<std::mutex> z(zamek);
-        if (hodnota != -1 && chuze.nejlepsiHodnota() >= hodnota) return;
+        if (hodnota != -1 && chuze.nejlepsiHodnota() >= hodnota)
+            return;
         hodnota = chuze.nejlepsiHodnota();
         poradi = chuze.nejlepsiPoradi();
         verze.fetch_add(1, std::memory_order_release);
@@ -71,7 +71,8 @@ void pracuj(const UlohaBloku& uloha, const Rozvrh& zadani, const PoradiBloku& st
             nabidnuto = chuze.nejlepsiHodnota();
             vysledek.nabidni(chuze);
         }
-        if (!pohyb) break;
+        if (!pohyb)
+            break;
     }
     vysledek.tahu.fetch_add(tahu, std::memory_order_relaxed);
 }
@@ -84,7 +85,8 @@ int BehVypoctu::pocetVlaken() const { return PocetVlaken > 0 ? PocetVlaken : poc
 
 void BehVypoctu::Tabu_bloky() {
     zacniMetodu(MetodaVypoctu::Tabu);
-    const std::optional<UlohaBloku> uloha = Kriterium == KriteriumVypoctu::CasVyroby ? ulohaBloku(Zadani, Kontrolni) : std::nullopt;
+    const std::optional<UlohaBloku> uloha =
+        Kriterium == KriteriumVypoctu::CasVyroby ? ulohaBloku(Zadani, Kontrolni) : std::nullopt;
     if (!uloha) {
         // No schedule keeping the control pairs can be timed, or not the production time is
         // sought: the search cannot move.
@@ -96,7 +98,8 @@ void BehVypoctu::Tabu_bloky() {
     PoradiBloku start = poradiPravidlem(*uloha);
     const PoradiBloku zadani = poradiZadani(*uloha);
     const std::int64_t delkaZadani = delkaPoradi(*uloha, zadani);
-    if (delkaZadani != -1 && delkaZadani < delkaPoradi(*uloha, start)) start = zadani;
+    if (delkaZadani != -1 && delkaZadani < delkaPoradi(*uloha, start))
+        start = zadani;
 
     ChuzeBloky chuze(*uloha, std::uint32_t(nahoda_()));
     auto hodnoceni = std::make_shared<HodnoceniPoradi>(*uloha, Zadani);
@@ -105,18 +108,20 @@ void BehVypoctu::Tabu_bloky() {
     VysledekVlaken vysledek;
     std::vector<std::jthread> vlakna;
     for (int i = 1; i < pocetVlaken(); ++i)
-        vlakna.emplace_back(pracuj, std::cref(*uloha), std::cref(Zadani), std::cref(start), std::uint32_t(nahoda_()),
-                            std::ref(vysledek));
+        vlakna.emplace_back(pracuj, std::cref(*uloha), std::cref(Zadani), std::cref(start),
+                            std::uint32_t(nahoda_()), std::ref(vysledek));
     struct Konec {
         VysledekVlaken& v;
         ~Konec() { v.konec = true; }
     } konec{vysledek};
 
     const auto nabidni = [&](const PoradiBloku& poradi, std::int64_t hodnota) {
-        if (NejlepsiHodnota != -1 && hodnota >= NejlepsiHodnota) return;
+        if (NejlepsiHodnota != -1 && hodnota >= NejlepsiHodnota)
+            return;
         rozvrhZPoradi(*uloha, Zadani, poradi, Kandidat);
         const std::int32_t cas = Cas(Kandidat, Kriterium);
-        if (zlepsuje(cas)) prijmiNejlepsi(Kandidat, cas);
+        if (zlepsuje(cas))
+            prijmiNejlepsi(Kandidat, cas);
     };
     std::int64_t prevzato = -1;
     std::uint32_t verze = 0;
@@ -135,8 +140,10 @@ void BehVypoctu::Tabu_bloky() {
         zaznamenejKrok(std::int32_t(chuze.delka()));
         pozorovatel_.zpracujUdalosti();
         // No block of two operations: no move can shorten the schedule, it is optimal.
-        if (!pohyb) Zauzleni = true;
-        if (Kon_ko()) break;
+        if (!pohyb)
+            Zauzleni = true;
+        if (Kon_ko())
+            break;
     }
     vysledek.konec = true;
     vlakna.clear();

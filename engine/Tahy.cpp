@@ -17,7 +17,8 @@ void Vrat_prvni(FrontaStroje& fronta, int j) {
 
 void Prohod_Nahodne(FrontaStroje& fronta, Sousedstvi sousedstvi, std::mt19937& nahoda) {
     const auto n = static_cast<int>(fronta.size());
-    if (n < 2) return;
+    if (n < 2)
+        return;
     if (sousedstvi == Sousedstvi::VsechnyVetsi) {
         std::uniform_int_distribution<int> pozice(1, n);
         const int i = pozice(nahoda);
@@ -26,15 +27,18 @@ void Prohod_Nahodne(FrontaStroje& fronta, Sousedstvi sousedstvi, std::mt19937& n
         Prohod(fronta, i, j);
     } else {
         const int j = std::uniform_int_distribution<int>(1, n - 1)(nahoda);
-        if (j > 1) Posun_prvni(fronta, j);
+        if (j > 1)
+            Posun_prvni(fronta, j);
     }
 }
 
 bool Dodrzuje_pary(const FrontaStroje& fronta, const std::vector<TKontrolniPar>& pary) {
     for (const TKontrolniPar& par : pary) {
         for (const TZaznamOperace& z : fronta) {
-            if (z.IDO == par.Prvni) break;
-            if (z.IDO == par.Druhy) return false;
+            if (z.IDO == par.Prvni)
+                break;
+            if (z.IDO == par.Druhy)
+                return false;
         }
     }
     return true;
@@ -42,6 +46,7 @@ bool Dodrzuje_pary(const FrontaStroje& fronta, const std::vector<TKontrolniPar>&
 
 bool Dodrzuje_pary(const Rozvrh& rozvrh, const KontrolniSeznam& kontrolni) {
     for (std::size_t m = 0; m < rozvrh.size() && m < kontrolni.size(); ++m)
-        if (!Dodrzuje_pary(rozvrh[m], kontrolni[m])) return false;
+        if (!Dodrzuje_pary(rozvrh[m], kontrolni[m]))
+            return false;
     return true;
 }

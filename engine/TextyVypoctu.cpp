@@ -6,7 +6,8 @@ namespace {
 
 // Rows in the order of the enumerators' numbers, one for every value the dialog offers.
 constexpr std::array<TextyMetody, NabidkaMetod.size()> RadkyMetod{{
-    {"Zpracovat všechno", "Hledání metodou procházení všech prvků", "Řešení se procházela postupně", " VSECHNY "},
+    {"Zpracovat všechno", "Hledání metodou procházení všech prvků", "Řešení se procházela postupně",
+     " VSECHNY "},
     {"Lokální minimum", "Hledání metodou lokálního minima nejstrmějšího spádu",
      "Lokální minimum nejstrmějšího spádu", " LOK_S "},
     {"Simulované žíhání", "Hledání metodou simulovaného žíhání", " Simulované žíhání", " SIMUL "},
@@ -45,8 +46,10 @@ const Radek& radek(const std::array<Radek, N>& radky, Enum hodnota, std::int32_t
 }  // namespace
 
 const TextyMetody& textyMetody(MetodaVypoctu metoda, FunkceHledani funkce, Sousedstvi sousedstvi) {
-    if (metoda == MetodaVypoctu::LokalniMinimum && funkce == FunkceHledani::NahodnySpad) return NahodnySpad;
-    if (metoda == MetodaVypoctu::Tabu && sousedstvi == Sousedstvi::KritickeBloky) return TabuBloky;
+    if (metoda == MetodaVypoctu::LokalniMinimum && funkce == FunkceHledani::NahodnySpad)
+        return NahodnySpad;
+    if (metoda == MetodaVypoctu::Tabu && sousedstvi == Sousedstvi::KritickeBloky)
+        return TabuBloky;
     return radek(RadkyMetod, metoda);
 }
 

@@ -19,16 +19,16 @@ const TextyMetody& textyMetody(MetodaVypoctu metoda, FunkceHledani funkce = Funk
                                Sousedstvi sousedstvi = Sousedstvi::VsechnyVetsi);
 
 struct TextyKriteria {
-    std::string_view nazev;      // item of the dialog's objective group, the Gantt chart's title
-    std::string_view cil;        // end of the report's heading "Výsledek hledání ..."
-    std::string_view nalezeno;   // the dialog's result label before the value
+    std::string_view nazev;     // item of the dialog's objective group, the Gantt chart's title
+    std::string_view cil;       // end of the report's heading "Výsledek hledání ..."
+    std::string_view nalezeno;  // the dialog's result label before the value
 };
 const TextyKriteria& textyKriteria(KriteriumVypoctu kriterium);
 
 std::string_view nazevFunkce(FunkceHledani funkce);  // item of the dialog's descent group
 
 struct TextySousedstvi {
-    std::string_view nazev;    // item of the dialog's neighbourhood group
-    std::string_view znacka;   // tag of the progress log record
+    std::string_view nazev;   // item of the dialog's neighbourhood group
+    std::string_view znacka;  // tag of the progress log record
 };
 const TextySousedstvi& textySousedstvi(Sousedstvi sousedstvi);

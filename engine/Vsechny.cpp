@@ -11,7 +11,8 @@ void BehVypoctu::Vsechny() {
     hloubka_ = 0;
     pozice_.assign(Aktualni.size() + 1, 0);
     delky_.assign(Aktualni.size() + 1, 0);
-    if (!Aktualni.empty()) DalsiStroj();
+    if (!Aktualni.empty())
+        DalsiStroj();
 }
 
 // Opens the next machine. A machine without operations has one order, the empty one.
@@ -24,7 +25,8 @@ void BehVypoctu::DalsiStroj() {
         Po_fronte(d);
     else
         DalsiPozice(d);
-    if (Kon_ko()) return;
+    if (Kon_ko())
+        return;
     Kandidat.pop_back();
     --hloubka_;
 }
@@ -38,7 +40,8 @@ void BehVypoctu::DalsiPozice(std::size_t d) {
         FrontaStroje& fronta = Kandidat[d - 1];
         bool pouzita = false;
         for (std::size_t i = 0; i + 1 < p && !pouzita; ++i) pouzita = fronta[i].IDO == s.IDO;
-        if (pouzita) continue;
+        if (pouzita)
+            continue;
         TZaznamOperace& z = fronta[p - 1];
         z.IDO = s.IDO;
         z.IDV = s.IDV;
@@ -50,7 +53,8 @@ void BehVypoctu::DalsiPozice(std::size_t d) {
             DalsiPozice(d);
         else
             Po_fronte(d);
-        if (Kon_ko()) return;
+        if (Kon_ko())
+            return;
     }
     Kandidat[d - 1].pop_back();
     --pozice_[d];
@@ -66,5 +70,6 @@ void BehVypoctu::Po_fronte(std::size_t d) {
 
 void BehVypoctu::Vyhodnot_uplny() {
     const std::int32_t hodnota = vyhodnotKrok(Kandidat, Kriterium);
-    if (zlepsuje(hodnota)) prijmiNejlepsi(Kandidat, hodnota);
+    if (zlepsuje(hodnota))
+        prijmiNejlepsi(Kandidat, hodnota);
 }

@@ -6,11 +6,15 @@ const std::string TextZauzleni = "Došlo k zauzlení. Výpočet bude ukončen !!
 }
 
 bool BehVypoctu::Kon_ko() {
-    if (PouzitHledanyCas && NejlepsiHodnota != -1 && NejlepsiHodnota <= HledanyCas) return true;
-    if (PouzitMaxKroku && PocetKroku >= MaxKroku) return true;
-    if (pozorovatel_.Preruseni()) return true;
+    if (PouzitHledanyCas && NejlepsiHodnota != -1 && NejlepsiHodnota <= HledanyCas)
+        return true;
+    if (PouzitMaxKroku && PocetKroku >= MaxKroku)
+        return true;
+    if (pozorovatel_.Preruseni())
+        return true;
     if (Zauzleni) {
-        if (!vsechnyMetody()) pozorovatel_.oznamZauzleni(TextZauzleni);
+        if (!vsechnyMetody())
+            pozorovatel_.oznamZauzleni(TextZauzleni);
         return true;
     }
     return Kontrola_Casu() && PouzitDobuHledani;

@@ -37,9 +37,7 @@ void over(bool podminka, const std::string& co) {
 }
 
 // A refusal must say something.
-void overZpravu(const Chyba& chyba) {
-    over(std::strlen(chyba.what()) > 0, "a refusal without a message");
-}
+void overZpravu(const Chyba& chyba) { over(std::strlen(chyba.what()) > 0, "a refusal without a message"); }
 
 // ---- tables ----------------------------------------------------------------------------
 
@@ -68,8 +66,7 @@ Radky radky(const data::Tabulka& tabulka) {
     const int pocetPoli = static_cast<int>(tabulka.definice().pole.size());
     for (int r = 0; r < tabulka.pocetZaznamu(); ++r) {
         QStringList radek;
-        for (int k = 1; k <= pocetPoli; ++k)
-            radek << tabulka.textNaRadku(r, k);
+        for (int k = 1; k <= pocetPoli; ++k) radek << tabulka.textNaRadku(r, k);
         vysledek.push_back(radek);
     }
     return vysledek;
@@ -95,8 +92,8 @@ void overFiltr(data::Tabulka& tabulka, const Radky& vsechny) {
     const QString hodnota = vsechny.front()[k];
     tabulka.zapniFiltr(true);
     tabulka.nastavFiltr(cislo->jmeno.toLower() + QLatin1Char('=') + hodnota);
-    const auto shodnych = std::count_if(vsechny.begin(), vsechny.end(),
-                                        [&](const QStringList& r) { return r[k] == hodnota; });
+    const auto shodnych =
+        std::count_if(vsechny.begin(), vsechny.end(), [&](const QStringList& r) { return r[k] == hodnota; });
     over(tabulka.pocetZaznamu() == shodnych, "the filter shows other records than those it names");
     tabulka.zapniFiltr(false);
 }
@@ -156,8 +153,7 @@ long long cisloPodlePravidla(const QString& text, bool hexadecimalni) {
         cislo = m.captured(1) == QLatin1String("-") ? -static_cast<long long>(velikost)
                                                     : static_cast<long long>(velikost);
         vRozsahu = vRozsahu && cislo <= INT_MAX;
-    } else if (const QRegularExpressionMatch h = sestnactkove.match(text);
-               hexadecimalni && h.hasMatch()) {
+    } else if (const QRegularExpressionMatch h = sestnactkove.match(text); hexadecimalni && h.hasMatch()) {
         const unsigned long long velikost = h.captured(1).toULongLong(&vRozsahu, 16);
         vRozsahu = vRozsahu && velikost <= INT_MAX;
         cislo = static_cast<long long>(velikost);
@@ -248,8 +244,8 @@ public:
     std::uint8_t dalsi() { return pozice_ < velikost_ ? data_[pozice_++] : 0; }
     // Mostly small numbers, so that ids meet and repeat; the top bytes give the extremes.
     std::int32_t cislo() {
-        static constexpr std::array<std::int32_t, 8> krajni{
-            INT_MIN, -1, 0, 9999, 10000, 65535, INT_MAX / 2, INT_MAX};
+        static constexpr std::array<std::int32_t, 8> krajni{INT_MIN, -1,    0,           9999,
+                                                            10000,   65535, INT_MAX / 2, INT_MAX};
         const std::uint8_t b = dalsi();
         return b >= 0xF8 ? krajni[b - 0xF8] : b % 12;
     }
@@ -263,8 +259,7 @@ private:
 VstupniTabulky tabulkyZBajtu(Bajty& b) {
     VstupniTabulky t;
     const int stroju = b.dalsi() % 9, vyrobku = b.dalsi() % 9, operaci = b.dalsi() % 25;
-    for (int i = 0; i < stroju; ++i)
-        t.stroje.push_back({b.cislo(), "stroj " + std::to_string(i), b.cislo()});
+    for (int i = 0; i < stroju; ++i) t.stroje.push_back({b.cislo(), "stroj " + std::to_string(i), b.cislo()});
     for (int i = 0; i < vyrobku; ++i)
         t.vyrobky.push_back({b.cislo(), "výrobek " + std::to_string(i), b.cislo()});
     for (int i = 0; i < operaci; ++i) {
@@ -285,8 +280,7 @@ std::vector<std::vector<std::int32_t>> obsahFront(const Rozvrh& rozvrh) {
     std::vector<std::vector<std::int32_t>> obsah;
     for (const FrontaStroje& fronta : rozvrh) {
         auto& ido = obsah.emplace_back();
-        for (const TZaznamOperace& z : fronta)
-            ido.push_back(z.IDO);
+        for (const TZaznamOperace& z : fronta) ido.push_back(z.IDO);
         std::sort(ido.begin(), ido.end());
     }
     return obsah;
@@ -294,8 +288,7 @@ std::vector<std::vector<std::int32_t>> obsahFront(const Rozvrh& rozvrh) {
 
 void overModel(const VstupniTabulky& tabulky, const Rozvrh& zadani) {
     std::size_t zaznamu = 0;
-    for (const FrontaStroje& fronta : zadani)
-        zaznamu += fronta.size();
+    for (const FrontaStroje& fronta : zadani) zaznamu += fronta.size();
     over(zadani.size() == tabulky.stroje.size(), "not one queue per machine");
     over(zaznamu == tabulky.operace.size(), "an operation in no queue or in more than one");
 }
@@ -323,9 +316,8 @@ void zkusTabulku(const std::uint8_t* data, std::size_t velikost) {
     const QString cesta = slozka().filePath(QStringLiteral("vstup.dbf"));
     const QString kopie = slozka().filePath(QStringLiteral("kopie.dbf"));
     zapisSoubor(cesta, data, velikost);
-    for (const data::DefiniceTabulky* definice :
-         {&data::tabulkaStroju(), &data::tabulkaVyrobku(), &data::tabulkaOperaci(),
-          &data::tabulkaAdresare()}) {
+    for (const data::DefiniceTabulky* definice : {&data::tabulkaStroju(), &data::tabulkaVyrobku(),
+                                                  &data::tabulkaOperaci(), &data::tabulkaAdresare()}) {
         data::Tabulka tabulka(*definice);
         try {
             tabulka.otevri(cesta, data::Rezim::JenCteni);
@@ -354,8 +346,7 @@ void zkusCislo(const std::uint8_t* data, std::size_t velikost) {
     const QString text = QString::fromUtf8(reinterpret_cast<const char*>(data), qsizetype(velikost));
     overCislo(text);
     const QStringList radky = text.split(QLatin1Char('\n'));
-    for (const QString& radek : radky)
-        overCislo(radek);
+    for (const QString& radek : radky) overCislo(radek);
     overPetCisel(radky);
 }
 
@@ -379,7 +370,8 @@ void zkusZadani(const std::uint8_t* data, std::size_t velikost) {
     p.TypSousedstvi = vyber(NabidkaSousedstvi, bajty.dalsi());
     p.Kriterium = vyber(NabidkaKriterii, bajty.dalsi());
     // As the dialog does when the critical blocks do not go with the method and objective.
-    if (!sousedstviPlati(p.TypSousedstvi, p.ZvolenaMetoda, p.Kriterium)) p.TypSousedstvi = Sousedstvi::VsechnyVetsi;
+    if (!sousedstviPlati(p.TypSousedstvi, p.ZvolenaMetoda, p.Kriterium))
+        p.TypSousedstvi = Sousedstvi::VsechnyVetsi;
     p.Teplota = 100;
     p.PocetIteraci = 10;
     p.MaxKroku = 300;

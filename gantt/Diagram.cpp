@@ -15,14 +15,14 @@ namespace gantt {
 
 namespace {
 
-constexpr double okraj = 10;          // free border around the chart
+constexpr double okraj = 10;  // free border around the chart
 constexpr double mezeraPodTitulkem = 6;
-constexpr double strana = 12;          // side of a legend swatch
-constexpr double mezeraLegendy = 18;   // between two legend entries
-constexpr double delkaZnacky = 5;      // a tick's length below the axis
-constexpr double odsazeniJmena = 6;    // machine names from the row's edges
+constexpr double strana = 12;         // side of a legend swatch
+constexpr double mezeraLegendy = 18;  // between two legend entries
+constexpr double delkaZnacky = 5;     // a tick's length below the axis
+constexpr double odsazeniJmena = 6;   // machine names from the row's edges
 constexpr double nejvyssiPruh = 40;
-constexpr double podilJmen = 0.35;     // the name column takes at most this share of the width
+constexpr double podilJmen = 0.35;  // the name column takes at most this share of the width
 
 const QColor barvaKonce(0xB0, 0x00, 0x00);
 const QColor barvaMrizky(0xDD, 0xDD, 0xDD);
@@ -70,7 +70,7 @@ QString jmenoStroje(const ObsahDiagramu& obsah, std::size_t stroj) {
 QString jmenoOperace(const ObsahDiagramu& obsah, std::int32_t ido) {
     const auto nalezena = obsah.jmena.operace.find(ido);
     return nalezena != obsah.jmena.operace.end() ? nalezena->second
-                                                  : QStringLiteral("Operace č. %1").arg(ido);
+                                                 : QStringLiteral("Operace č. %1").arg(ido);
 }
 
 QString jmenoVyrobku(const ObsahDiagramu& obsah, std::int32_t idv) {
@@ -85,16 +85,13 @@ QString jmenoVyrobku(const ObsahDiagramu& obsah, std::int32_t idv) {
 std::vector<PolozkaLegendy> vyrobkyVRozvrhu(const ObsahDiagramu& obsah) {
     std::set<std::int32_t> vRozvrhu;
     for (const FrontaStroje& fronta : obsah.rozvrh)
-        for (const TZaznamOperace& z : fronta)
-            vRozvrhu.insert(z.IDV);
+        for (const TZaznamOperace& z : fronta) vRozvrhu.insert(z.IDV);
     std::vector<PolozkaLegendy> polozky;
     for (const VyrobekDiagramu& v : obsah.jmena.vyrobky)
         if (vRozvrhu.erase(v.IDV) > 0)
             polozky.push_back({v.IDV, v.jmeno, {}, {}, {}});
-    for (std::int32_t idv : vRozvrhu)
-        polozky.push_back({idv, jmenoVyrobku(obsah, idv), {}, {}, {}});
-    for (std::size_t i = 0; i < polozky.size(); ++i)
-        polozky[i].barva = barvaVyrobku(i);
+    for (std::int32_t idv : vRozvrhu) polozky.push_back({idv, jmenoVyrobku(obsah, idv), {}, {}, {}});
+    for (std::size_t i = 0; i < polozky.size(); ++i) polozky[i].barva = barvaVyrobku(i);
     return polozky;
 }
 
@@ -126,7 +123,8 @@ const QString oddelovacTitulku = QStringLiteral("   –   ");
 
 // Lays `casti` into lines no wider than `sirka`, as many to a line as fit, joined by
 // `spojka`; a part wider than a line stands alone on its line.
-QStringList doRadku(const QStringList& casti, const QString& spojka, double sirka, const QFontMetricsF& metriky) {
+QStringList doRadku(const QStringList& casti, const QString& spojka, double sirka,
+                    const QFontMetricsF& metriky) {
     QStringList radky;
     for (const QString& cast : casti) {
         if (!radky.isEmpty() && metriky.horizontalAdvance(radky.back() + spojka + cast) <= sirka)
@@ -143,19 +141,17 @@ double umistiZahlavi(const ObsahDiagramu& obsah, RozlozeniDiagramu& r) {
     r.titulek = titulekDiagramu(obsah);
     const double sirkaTitulku = r.velikost.width() - 2 * okraj;
     const auto radku = static_cast<double>(zalomenyTitulek(r.titulek, sirkaTitulku).count(QLatin1Char('\n')));
-    r.oblastTitulku = QRectF(okraj, okraj, sirkaTitulku,
-                             metrikyTitulku.height() + radku * metrikyTitulku.lineSpacing());
+    r.oblastTitulku =
+        QRectF(okraj, okraj, sirkaTitulku, metrikyTitulku.height() + radku * metrikyTitulku.lineSpacing());
     r.legenda = vyrobkyVRozvrhu(obsah);
-    const double y = umistiLegendu(r.legenda, r.velikost.width(),
-                                   r.oblastTitulku.bottom() + mezeraPodTitulkem);
+    const double y =
+        umistiLegendu(r.legenda, r.velikost.width(), r.oblastTitulku.bottom() + mezeraPodTitulkem);
     return std::ceil(y + mezeraPodTitulkem);
 }
 
 double nejmensiVyskaRadku() { return std::ceil(QFontMetricsF(pismoDiagramu()).height()) + 12; }
 
-double vyskaOsy() {
-    return delkaZnacky + 2 + std::ceil(QFontMetricsF(pismoDiagramu()).height()) + okraj;
-}
+double vyskaOsy() { return delkaZnacky + 2 + std::ceil(QFontMetricsF(pismoDiagramu()).height()) + okraj; }
 
 QString popisOsy(bool hodiny) { return hodiny ? QStringLiteral("Čas (h:mm:ss)") : QStringLiteral("Čas (s)"); }
 
@@ -174,8 +170,8 @@ std::int64_t krokVSekundach(double nejmensi) {
 // The round steps of an axis in h:mm:ss: whole seconds, minutes, hours and days as a clock
 // divides them, then 2, 5 and 10 times a power of ten days.
 std::int64_t krokVHodinach(double nejmensi) {
-    static constexpr std::int64_t kroky[] = {1,    2,    5,    10,   15,    30,    60,    120,   300,
-                                             600,  900,  1800, 3600, 7200,  10800, 21600, 43200, 86400};
+    static constexpr std::int64_t kroky[] = {1,   2,   5,    10,   15,   30,    60,    120,   300,
+                                             600, 900, 1800, 3600, 7200, 10800, 21600, 43200, 86400};
     for (std::int64_t k : kroky)
         if (static_cast<double>(k) >= nejmensi)
             return k;
@@ -209,8 +205,7 @@ QString popisekPruhu(const ObsahDiagramu& obsah, const TZaznamOperace& z, const 
 
 void umistiPruhy(const ObsahDiagramu& obsah, RozlozeniDiagramu& r) {
     std::map<std::int32_t, QColor> barvy;
-    for (const PolozkaLegendy& polozka : r.legenda)
-        barvy[polozka.IDV] = polozka.barva;
+    for (const PolozkaLegendy& polozka : r.legenda) barvy[polozka.IDV] = polozka.barva;
     for (std::size_t m = 0; m < obsah.rozvrh.size(); ++m) {
         const QRectF& radek = r.radky[m];
         const double vyska = std::clamp(radek.height() - 8, 8.0, nejvyssiPruh);
@@ -249,15 +244,16 @@ void kresliRadky(QPainter& malir, const ObsahDiagramu& obsah, const RozlozeniDia
             continue;
         if (m % 2 == 1)
             malir.fillRect(radek, barvaSudehoRadku);
-        const QRectF poleJmena(radek.left() + odsazeniJmena, radek.top(),
-                               r.sirkaJmen - 2 * odsazeniJmena, radek.height());
+        const QRectF poleJmena(radek.left() + odsazeniJmena, radek.top(), r.sirkaJmen - 2 * odsazeniJmena,
+                               radek.height());
         malir.setPen(Qt::black);
         malir.drawText(poleJmena, Qt::AlignLeft | Qt::AlignVCenter,
                        metriky.elidedText(jmenoStroje(obsah, m), Qt::ElideRight, poleJmena.width()));
     }
     malir.setPen(barvaMrizky);
     for (std::int32_t s : r.znacky)
-        malir.drawLine(QPointF(std::round(r.x(s)), r.oblastRadku.top()), QPointF(std::round(r.x(s)), r.osaY - 1));
+        malir.drawLine(QPointF(std::round(r.x(s)), r.oblastRadku.top()),
+                       QPointF(std::round(r.x(s)), r.osaY - 1));
 }
 
 void kresliPruhy(QPainter& malir, const RozlozeniDiagramu& r) {
@@ -274,7 +270,8 @@ void kresliPruhy(QPainter& malir, const RozlozeniDiagramu& r) {
     }
     // The end line stands just right of the last bar's last pixel column.
     if (!r.radky.empty() && r.usek.od <= r.konec && r.konec <= r.usek.po)
-        malir.fillRect(QRectF(std::round(r.x(r.konec)), r.oblastRadku.top(), 2, r.oblastRadku.height()), barvaKonce);
+        malir.fillRect(QRectF(std::round(r.x(r.konec)), r.oblastRadku.top(), 2, r.oblastRadku.height()),
+                       barvaKonce);
 }
 
 void kresliOsu(QPainter& malir, const RozlozeniDiagramu& r) {
@@ -313,8 +310,9 @@ const PruhDiagramu* RozlozeniDiagramu::pruhNa(QPointF bod) const {
 }
 
 QString titulekDiagramu(const ObsahDiagramu& obsah) {
-    QString titulek =
-        QStringLiteral("%1 : %2 s").arg(QString::fromUtf8(textyKriteria(obsah.kriterium).nazev)).arg(obsah.hodnota);
+    QString titulek = QStringLiteral("%1 : %2 s")
+                          .arg(QString::fromUtf8(textyKriteria(obsah.kriterium).nazev))
+                          .arg(obsah.hodnota);
     if (obsah.hodnota >= 3600)
         titulek += QStringLiteral(" (%1)").arg(QString::fromStdString(casHms(obsah.hodnota)));
     for (const QString& cast : {obsah.metoda, obsah.datum})
@@ -330,13 +328,14 @@ QString zalomenyTitulek(const QString& titulek, double sirka) {
     // First between the title's parts, then between words; a word that is wider still is
     // shortened with an ellipsis.
     QStringList radky;
-    for (const QString& radek : doRadku(titulek.split(oddelovacTitulku), QStringLiteral(" – "), sirka, metriky)) {
+    for (const QString& radek :
+         doRadku(titulek.split(oddelovacTitulku), QStringLiteral(" – "), sirka, metriky)) {
         if (metriky.horizontalAdvance(radek) <= sirka) {
             radky << radek;
             continue;
         }
-        for (const QString& slova : doRadku(radek.split(QLatin1Char(' '), Qt::SkipEmptyParts), QStringLiteral(" "),
-                                            sirka, metriky))
+        for (const QString& slova :
+             doRadku(radek.split(QLatin1Char(' '), Qt::SkipEmptyParts), QStringLiteral(" "), sirka, metriky))
             radky << metriky.elidedText(slova, Qt::ElideRight, sirka);
     }
     return radky.join(QLatin1Char('\n'));
@@ -345,8 +344,7 @@ QString zalomenyTitulek(const QString& titulek, double sirka) {
 std::int32_t konecRozvrhu(const Rozvrh& rozvrh) {
     std::int32_t konec = 0;
     for (const FrontaStroje& fronta : rozvrh)
-        for (const TZaznamOperace& z : fronta)
-            konec = std::max(konec, z.KonecOp);
+        for (const TZaznamOperace& z : fronta) konec = std::max(konec, z.KonecOp);
     return konec;
 }
 
@@ -384,8 +382,8 @@ RozlozeniDiagramu rozlozeni(const ObsahDiagramu& obsah, QSizeF velikost, double 
     r.oblastRadku = QRectF(okraj, horni, r.plocha.right() + 2 - okraj, vyskaOblasti);
     r.osaY = r.oblastRadku.bottom();
     for (std::size_t m = 0; m < pocet; ++m)
-        r.radky.emplace_back(okraj, r.plocha.top() + vyskaRadku * static_cast<double>(m), r.plocha.right() - okraj,
-                             vyskaRadku);
+        r.radky.emplace_back(okraj, r.plocha.top() + vyskaRadku * static_cast<double>(m),
+                             r.plocha.right() - okraj, vyskaRadku);
     r.znacky = znackyOsy(r.usek, sirkaPlochy, r.hodiny);
     umistiPruhy(obsah, r);
     return r;

@@ -46,12 +46,12 @@ struct JmenaDiagramu {
 };
 
 struct ObsahDiagramu {
-    Rozvrh rozvrh;             // evaluated: ZacatekOp and KonecOp of every record are set
+    Rozvrh rozvrh;  // evaluated: ZacatekOp and KonecOp of every record are set
     JmenaDiagramu jmena;
     KriteriumVypoctu kriterium = KriteriumVypoctu::CasVyroby;
-    std::int32_t hodnota = 0;    // the schedule's value of that objective
-    QString metoda;              // the method that found it, as the report names it
-    QString datum;               // the date of the computation
+    std::int32_t hodnota = 0;  // the schedule's value of that objective
+    QString metoda;            // the method that found it, as the report names it
+    QString datum;             // the date of the computation
 };
 
 // A stretch of the schedule's time, in seconds: from `od` to `po`.
@@ -65,7 +65,7 @@ struct PruhDiagramu {
     std::size_t pozice = 0;  // index of the record in its queue
     QRectF obdelnik;         // the bar, in whole pixels (the part seen in the stretch shown)
     QColor barva;
-    QString popisek;         // written inside: the product's name, its number, or nothing
+    QString popisek;  // written inside: the product's name, its number, or nothing
 };
 
 struct PolozkaLegendy {
@@ -84,16 +84,16 @@ struct RozlozeniDiagramu {
     // The rows' time area, all rows: left edge second usek.od, right edge usek.po. When the
     // rows do not fit, it reaches beyond oblastRadku and is shifted up by the scroll offset.
     QRectF plocha;
-    UsekCasu usek;                        // the stretch of time shown: all of it unless asked
-    QRectF oblastRadku;                   // where rows and the end line are seen, above the axis
-    double presah = 0;                    // how far the rows reach beyond oblastRadku
-    std::vector<QRectF> radky;            // per machine, the whole row including its name
-    double sirkaJmen = 0;                 // width of the machine name column
+    UsekCasu usek;              // the stretch of time shown: all of it unless asked
+    QRectF oblastRadku;         // where rows and the end line are seen, above the axis
+    double presah = 0;          // how far the rows reach beyond oblastRadku
+    std::vector<QRectF> radky;  // per machine, the whole row including its name
+    double sirkaJmen = 0;       // width of the machine name column
     std::vector<PruhDiagramu> pruhy;
-    std::int32_t konec = 0;               // the schedule's end: the latest end second
-    std::vector<std::int32_t> znacky;     // seconds with a tick on the axis
-    bool hodiny = false;                  // ticks as h:mm:ss: the schedule passes an hour
-    double osaY = 0;                      // the axis line
+    std::int32_t konec = 0;            // the schedule's end: the latest end second
+    std::vector<std::int32_t> znacky;  // seconds with a tick on the axis
+    bool hodiny = false;               // ticks as h:mm:ss: the schedule passes an hour
+    double osaY = 0;                   // the axis line
 
     // The x coordinate of a second on the time area.
     double x(std::int32_t sekunda) const;

@@ -28,12 +28,10 @@ JmenaDiagramu jmenaZUloziste(data::Uloziste& uloziste) {
 
 JmenaDiagramu jmenaZTabulek(const VstupniTabulky& tabulky) {
     JmenaDiagramu jmena;
-    for (const RadekStroje& s : tabulky.stroje)
-        jmena.stroje.push_back(QString::fromStdString(s.JMENO));
+    for (const RadekStroje& s : tabulky.stroje) jmena.stroje.push_back(QString::fromStdString(s.JMENO));
     for (const RadekVyrobku& v : tabulky.vyrobky)
         jmena.vyrobky.push_back({v.IDV, QString::fromStdString(v.JMENO)});
-    for (const RadekOperace& o : tabulky.operace)
-        jmena.operace[o.IDO] = QString::fromStdString(o.JMENO);
+    for (const RadekOperace& o : tabulky.operace) jmena.operace[o.IDO] = QString::fromStdString(o.JMENO);
     return jmena;
 }
 

@@ -32,7 +32,8 @@ QImage obrazekDiagramu(const ObsahDiagramu& obsah, QSize velikost, double meritk
 }
 
 void ulozPng(const ObsahDiagramu& obsah, const QString& cesta, QSize velikost, double meritko) {
-    const QImage obrazek = obrazekDiagramu(obsah, velikost.isValid() ? velikost : vychoziVelikost(obsah), meritko);
+    const QImage obrazek =
+        obrazekDiagramu(obsah, velikost.isValid() ? velikost : vychoziVelikost(obsah), meritko);
     const QString nelze = QStringLiteral("Obrázek se nepodařilo uložit do souboru „%1“").arg(cesta);
     // Encoded in memory first, so that the file on disk is replaced only by a whole picture.
     QByteArray png;
@@ -42,8 +43,7 @@ void ulozPng(const ObsahDiagramu& obsah, const QString& cesta, QSize velikost, d
     try {
         data::zapisCelySoubor(cesta, png);
     } catch (const data::ChybaSouboru& chyba) {
-        throw Chyba((nelze + QStringLiteral(": ") + data::duvodChyby(chyba.cisloChyby()) +
-                     QLatin1Char('.'))
+        throw Chyba((nelze + QStringLiteral(": ") + data::duvodChyby(chyba.cisloChyby()) + QLatin1Char('.'))
                         .toStdString());
     }
 }

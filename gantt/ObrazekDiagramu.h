@@ -27,6 +27,7 @@ constexpr double meritkoPng = 2;
 // Writes the chart as a PNG file, whatever the name's extension; an invalid size stands for
 // vychoziVelikost(). The file is replaced only by a whole picture, never through a link.
 // Throws Chyba naming the file and the reason when it cannot be written.
-void ulozPng(const ObsahDiagramu& obsah, const QString& cesta, QSize velikost = {}, double meritko = meritkoPng);
+void ulozPng(const ObsahDiagramu& obsah, const QString& cesta, QSize velikost = {},
+             double meritko = meritkoPng);
 
 }  // namespace gantt

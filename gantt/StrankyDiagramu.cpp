@@ -44,18 +44,18 @@ RozdeleniNaStranky rozdeleniNaStranky(const ObsahDiagramu& obsah, QSizeF strana)
     std::size_t napric = 1;
     if (const std::int32_t delka = obvyklaDelka(obsah.rozvrh); delka > 0) {
         std::size_t nejvicePruhu = 0;
-        for (const FrontaStroje& fronta : obsah.rozvrh)
-            nejvicePruhu = std::max(nejvicePruhu, fronta.size());
+        for (const FrontaStroje& fronta : obsah.rozvrh) nejvicePruhu = std::max(nejvicePruhu, fronta.size());
         const double potreba = citelnyPruh * std::min(static_cast<double>(cely.konec) / delka,
                                                       static_cast<double>(nejvicePruhu));
-        napric = std::clamp<std::size_t>(static_cast<std::size_t>(std::ceil(potreba / cely.plocha.width())), 1,
-                                         nejviceStranNapric);
+        napric = std::clamp<std::size_t>(static_cast<std::size_t>(std::ceil(potreba / cely.plocha.width())),
+                                         1, nejviceStranNapric);
     }
     for (std::size_t i = 0; i < napric; ++i)
-        d.useky.push_back({static_cast<std::int32_t>(std::int64_t{cely.konec} * static_cast<std::int64_t>(i) /
-                                                     static_cast<std::int64_t>(napric)),
-                           static_cast<std::int32_t>(std::int64_t{cely.konec} * static_cast<std::int64_t>(i + 1) /
-                                                     static_cast<std::int64_t>(napric))});
+        d.useky.push_back(
+            {static_cast<std::int32_t>(std::int64_t{cely.konec} * static_cast<std::int64_t>(i) /
+                                       static_cast<std::int64_t>(napric)),
+             static_cast<std::int32_t>(std::int64_t{cely.konec} * static_cast<std::int64_t>(i + 1) /
+                                       static_cast<std::int64_t>(napric))});
     d.radkuNaStranu = cely.radky.size();
     if (cely.presah > 0) {
         d.radkuNaStranu = std::max<std::size_t>(

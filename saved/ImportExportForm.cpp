@@ -17,8 +17,7 @@ const QStringList filtryCsv{QStringLiteral("Soubory CSV (*.csv)"), QStringLitera
 }  // namespace
 
 TImportExportForm::TImportExportForm(data::Uloziste& ulozisteZadani, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      uloziste(ulozisteZadani) {
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), uloziste(ulozisteZadani) {
     setWindowTitle(QStringLiteral("Import a export"));
     setFixedSize(262, 185);
 
@@ -38,30 +37,34 @@ TImportExportForm::TImportExportForm(data::Uloziste& ulozisteZadani, QWidget* pa
 
 // A sheet that breaks a rule is refused with its faults before anything is asked or changed.
 void TImportExportForm::NacistClick() {
-    const std::optional<QString> cesta = souborKNacteni(
-        this, QStringLiteral("Načíst ze souboru CSV"), uloziste.PracovniAdresar, filtryCsv);
+    const std::optional<QString> cesta =
+        souborKNacteni(this, QStringLiteral("Načíst ze souboru CSV"), uloziste.PracovniAdresar, filtryCsv);
     if (!cesta)
         return;
     data::VstupniData vstup;
     try {
         vstup = data::nactiSouborCsv(*cesta);
     } catch (const Chyba& chyba) {
-        Dialogy::Zprava(QString::fromStdString(chyba.what()) +
-                            QStringLiteral("\nSoučasné zadání zůstává beze změny."), DruhZpravy::Oznameni);
+        Dialogy::Zprava(
+            QString::fromStdString(chyba.what()) + QStringLiteral("\nSoučasné zadání zůstává beze změny."),
+            DruhZpravy::Oznameni);
         return;
     }
-    if (!Dialogy::Zprava(QStringLiteral("Načtením se nahradí současné zadání. Pokračovat ?"), DruhZpravy::Otazka))
+    if (!Dialogy::Zprava(QStringLiteral("Načtením se nahradí současné zadání. Pokračovat ?"),
+                         DruhZpravy::Otazka))
         return;
     saved::nahradZadani(uloziste, vstup);
-    Dialogy::Zprava(QStringLiteral("Zadání bylo načteno ze souboru %1.").arg(data::vUvozovkach(*cesta)), DruhZpravy::Oznameni);
+    Dialogy::Zprava(QStringLiteral("Zadání bylo načteno ze souboru %1.").arg(data::vUvozovkach(*cesta)),
+                    DruhZpravy::Oznameni);
 }
 
 void TImportExportForm::UlozitClick() {
     const std::optional<QString> cesta =
-        souborKUlozeni(this, QStringLiteral("Uložit do souboru CSV"), uloziste.PracovniAdresar,
-                       filtryCsv, QStringLiteral("zadani.csv"), PriponaFiltru::Pridat);
+        souborKUlozeni(this, QStringLiteral("Uložit do souboru CSV"), uloziste.PracovniAdresar, filtryCsv,
+                       QStringLiteral("zadani.csv"), PriponaFiltru::Pridat);
     if (!cesta)
         return;
     data::zapisSouborCsv(data::zTabulek(uloziste.Table1, uloziste.Table2, uloziste.Table3), *cesta);
-    Dialogy::Zprava(QStringLiteral("Zadání bylo uloženo do souboru %1.").arg(data::vUvozovkach(*cesta)), DruhZpravy::Oznameni);
+    Dialogy::Zprava(QStringLiteral("Zadání bylo uloženo do souboru %1.").arg(data::vUvozovkach(*cesta)),
+                    DruhZpravy::Oznameni);
 }

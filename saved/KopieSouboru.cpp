@@ -22,9 +22,7 @@ namespace {
 
 fs::path cestaFs(const QString& cesta) { return fs::path(cesta.toStdU16String()); }
 
-QString vSlozce(const QString& slozka, const QString& soubor) {
-    return QDir(slozka).filePath(soubor);
-}
+QString vSlozce(const QString& slozka, const QString& soubor) { return QDir(slozka).filePath(soubor); }
 
 // The new copy and the backup of a file wait beside it under names that keep the ".dbf"
 // ending, so that they can be opened as tables themselves.
@@ -35,7 +33,6 @@ QString novaKopie(const QString& slozka, const QString& soubor) {
 QString zaloznaKopie(const QString& slozka, const QString& soubor) {
     return vSlozce(slozka, QStringLiteral(".stary_") + soubor);
 }
-
 
 // A copy is whole when the copy reported success and it holds as many bytes as its source.
 bool kopieJeCela(const QString& zdroj, const QString& kopie, const Kopirovani& kopiruj) {
@@ -48,8 +45,7 @@ bool kopieJeCela(const QString& zdroj, const QString& kopie, const Kopirovani& k
 }
 
 void odstranNoveKopie(const QString& cil, const QStringList& soubory) {
-    for (const QString& soubor : soubory)
-        data::odstranSoubor(novaKopie(cil, soubor));
+    for (const QString& soubor : soubory) data::odstranSoubor(novaKopie(cil, soubor));
 }
 
 }  // namespace
@@ -63,10 +59,9 @@ bool existuje(const QString& cesta) {
     const fs::file_status stav = fs::status(cestaFs(cesta), chybaFs);
     if (chybaFs && chybaFs != std::errc::no_such_file_or_directory)
         chyba(QStringLiteral("Nelze zjistit, zda existuje %1: %2.")
-                  .arg(data::vUvozovkach(cesta),
-                       chybaFs == std::errc::permission_denied
-                           ? QStringLiteral("chybí oprávnění ke čtení adresáře")
-                           : QString::fromStdString(chybaFs.message())));
+                  .arg(data::vUvozovkach(cesta), chybaFs == std::errc::permission_denied
+                                                     ? QStringLiteral("chybí oprávnění ke čtení adresáře")
+                                                     : QString::fromStdString(chybaFs.message())));
     return fs::exists(stav);
 }
 
@@ -88,8 +83,7 @@ void nahradSoubory(const QString& zdroj, const QString& cil, const QStringList& 
     // Puts the old files back; when even that fails, the failure says so.
     auto vratZpet = [&](const QString& text) {
         bool vraceno = true;
-        for (const QString& soubor : nahrazene)
-            data::odstranSoubor(vSlozce(cil, soubor));
+        for (const QString& soubor : nahrazene) data::odstranSoubor(vSlozce(cil, soubor));
         for (const QString& soubor : odlozene)
             vraceno = data::prejmenuj(zaloznaKopie(cil, soubor), vSlozce(cil, soubor)) == 0 && vraceno;
         odstranNoveKopie(cil, soubory);
@@ -114,8 +108,7 @@ void nahradSoubory(const QString& zdroj, const QString& cil, const QStringList& 
                          .arg(data::vUvozovkach(vSlozce(cil, soubor))));
         nahrazene.push_back(soubor);
     }
-    for (const QString& soubor : odlozene)
-        data::odstranSoubor(zaloznaKopie(cil, soubor));
+    for (const QString& soubor : odlozene) data::odstranSoubor(zaloznaKopie(cil, soubor));
     data::synchronizujAdresar(cil);
 }
 
@@ -167,8 +160,8 @@ QString pripravKopii(const QString& zdroj, const QString& slozka, const QStringL
 }
 
 void zapisPoznamku(const QString& slozka, const PoznamkaZmeny& poznamka) {
-    const QString text = QString::fromLatin1(druhy[static_cast<int>(poznamka.druh)]) +
-                         QLatin1Char('\n') + poznamka.kopie + QLatin1Char('\n') + poznamka.jmeno;
+    const QString text = QString::fromLatin1(druhy[static_cast<int>(poznamka.druh)]) + QLatin1Char('\n') +
+                         poznamka.kopie + QLatin1Char('\n') + poznamka.jmeno;
     data::zapisCelySoubor(poznamkaZmeny(slozka), text.toUtf8());
 }
 
@@ -212,8 +205,7 @@ void odstranZbytek(const QString& cesta) {
 }
 
 void uklidZmenu(const QString& slozka) {
-    if (data::odstranStrom(novaKopieSlozky(slozka)) == 0 &&
-        data::odstranSoubor(poznamkaZmeny(slozka)) == 0)
+    if (data::odstranStrom(novaKopieSlozky(slozka)) == 0 && data::odstranSoubor(poznamkaZmeny(slozka)) == 0)
         data::synchronizujAdresar(data::slozkaSouboru(slozka));
 }
 

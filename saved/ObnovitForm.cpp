@@ -19,12 +19,11 @@ TObnovitForm::TObnovitForm(data::Uloziste& uloziste, QWidget* parent)
 
     saved::hlasVOknech(sprava);
     DBGrid1 = saved::pridejMrizkuAdresare(adresar, {25, 25, 337, 200}, this);
-    Nahrat = noveTlacitko(QStringLiteral("Nahrat"), QStringLiteral("&Nahrát zadání"),
-                                   {25, 255, 100, 40}, this);
-    smazat = noveTlacitko(QStringLiteral("smazat"), QStringLiteral("&Smazat zadání"),
-                                   {145, 255, 100, 40}, this);
-    konec = noveTlacitko(QStringLiteral("konec"), QStringLiteral("&Zpět"),
-                                  {265, 255, 100, 40}, this);
+    Nahrat =
+        noveTlacitko(QStringLiteral("Nahrat"), QStringLiteral("&Nahrát zadání"), {25, 255, 100, 40}, this);
+    smazat =
+        noveTlacitko(QStringLiteral("smazat"), QStringLiteral("&Smazat zadání"), {145, 255, 100, 40}, this);
+    konec = noveTlacitko(QStringLiteral("konec"), QStringLiteral("&Zpět"), {265, 255, 100, 40}, this);
 
     setTabOrder(DBGrid1, Nahrat);
     setTabOrder(Nahrat, smazat);
@@ -42,9 +41,9 @@ void TObnovitForm::NahratClick() {
         accept();
         return;
     }
-    if (!Dialogy::Zprava(QStringLiteral("Chcete zalohu ") + adresar.text(poleJmeno) +
-                             QStringLiteral(" opravdu obnovit ?"),
-                         DruhZpravy::Otazka))
+    if (!Dialogy::Zprava(
+            QStringLiteral("Chcete zalohu ") + adresar.text(poleJmeno) + QStringLiteral(" opravdu obnovit ?"),
+            DruhZpravy::Otazka))
         return;
     if (!sprava.obnov().zaznamOdstranen)
         accept();
@@ -53,10 +52,9 @@ void TObnovitForm::NahratClick() {
 }
 
 void TObnovitForm::smazatClick() {
-    if (!adresar.zadnyZaznam() &&
-        Dialogy::Zprava(QStringLiteral("Chcete zalohu ") + adresar.text(poleJmeno) +
-                            QStringLiteral(" opravdu smazat ?"),
-                        DruhZpravy::Otazka))
+    if (!adresar.zadnyZaznam() && Dialogy::Zprava(QStringLiteral("Chcete zalohu ") + adresar.text(poleJmeno) +
+                                                      QStringLiteral(" opravdu smazat ?"),
+                                                  DruhZpravy::Otazka))
         sprava.smaz();
     zavriBezZaznamu();
 }

@@ -6,8 +6,7 @@
 
 namespace saved {
 
-data::MrizkaTabulky* pridejMrizkuAdresare(data::Tabulka& adresar, const QRect& misto,
-                                          QWidget* okno) {
+data::MrizkaTabulky* pridejMrizkuAdresare(data::Tabulka& adresar, const QRect& misto, QWidget* okno) {
     const QString jmeno = QStringLiteral("JMENO");
     auto* mrizka = new data::MrizkaTabulky(adresar, {{jmeno, jmeno, misto.width()}}, okno);
     mrizka->setObjectName(QStringLiteral("DBGrid1"));

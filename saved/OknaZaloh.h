@@ -13,9 +13,7 @@ class QWidget;
 namespace saved {
 
 // A grid of the directory table: one column JMENO, titled with the field name.
-data::MrizkaTabulky* pridejMrizkuAdresare(data::Tabulka& adresar, const QRect& misto,
-                                          QWidget* okno);
-
+data::MrizkaTabulky* pridejMrizkuAdresare(data::Tabulka& adresar, const QRect& misto, QWidget* okno);
 
 // Makes `sprava` show each of its messages in a message window as soon as it is due.
 void hlasVOknech(SpravaZaloh& sprava);

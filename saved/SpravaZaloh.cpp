@@ -60,8 +60,8 @@ void overJmeno(const QString& jmeno, const QString& dusledek) {
 // whole leaves when the program is ended in the middle: a new copy or the old file beside a
 // table, a folder of new tables, a new file beside an output.
 bool jeZbytekZmeny(const QString& jmeno) {
-    static const QRegularExpression zbytek(QStringLiteral(
-        "^\\.(novy_|stary_)[a-z]+\\.dbf$|^\\.nove_zadani-|^\\..+\\.novy-[0-9a-z]+$"));
+    static const QRegularExpression zbytek(
+        QStringLiteral("^\\.(novy_|stary_)[a-z]+\\.dbf$|^\\.nove_zadani-|^\\..+\\.novy-[0-9a-z]+$"));
     return zbytek.match(jmeno).hasMatch();
 }
 
@@ -71,8 +71,7 @@ QString slozkaZalohy(const QString& pracovniAdresar, int cislo) {
     return QDir(pracovniAdresar).filePath(QStringLiteral("ZADANI_") + QString::number(cislo));
 }
 
-SpravaZaloh::SpravaZaloh(data::Uloziste& ulozisteZaloh, QChar oddelovacCesty,
-                         Kopirovani kopirovani)
+SpravaZaloh::SpravaZaloh(data::Uloziste& ulozisteZaloh, QChar oddelovacCesty, Kopirovani kopirovani)
     : uloziste(ulozisteZaloh),
       adresar(ulozisteZaloh.Table5),
       soubory({ulozisteZaloh.Table1.definice().soubor, ulozisteZaloh.Table2.definice().soubor,
@@ -80,9 +79,7 @@ SpravaZaloh::SpravaZaloh(data::Uloziste& ulozisteZaloh, QChar oddelovacCesty,
       oddelovac(oddelovacCesty),
       kopiruj(std::move(kopirovani)) {}
 
-void SpravaZaloh::nastavHlaseni(Hlaseni noveHlaseni) {
-    hlaseni = std::move(noveHlaseni);
-}
+void SpravaZaloh::nastavHlaseni(Hlaseni noveHlaseni) { hlaseni = std::move(noveHlaseni); }
 
 int SpravaZaloh::uloz(const QString& jmeno) {
     const QString dusledek = QStringLiteral("Zadání nebylo uloženo.");
@@ -125,8 +122,7 @@ Vysledek SpravaZaloh::prepis(const QString& noveJmeno) {
     const QString slozka = slozkaVybrane();
     sDusledkem(dusledek, [&] {
         // The old copy goes after the switch: a folder that cannot be read is refused first.
-        for (const QString& soubor : soubory)
-            existuje(data::souborTabulky(slozka, soubor));
+        for (const QString& soubor : soubory) existuje(data::souborTabulky(slozka, soubor));
         zmenSlozku(slozka, DruhZmeny::Prepsani, noveJmeno);
     });
     try {
@@ -198,9 +194,7 @@ bool SpravaZaloh::ustalVybrany() {
     return true;
 }
 
-QString SpravaZaloh::jmenoVybrane() const {
-    return adresar.text(pa::JMENO);
-}
+QString SpravaZaloh::jmenoVybrane() const { return adresar.text(pa::JMENO); }
 
 QString SpravaZaloh::slozkaVybrane() const {
     return slozkaZalohy(uloziste.PracovniAdresar, adresar.cislo(pa::CISLO));
@@ -234,8 +228,7 @@ void SpravaZaloh::odstranSlozku(Vysledek& vysledek) {
 }
 
 bool SpravaZaloh::odstranTabulkySlozky(const QString& slozka) const {
-    for (const QString& soubor : soubory)
-        data::odstranSoubor(data::souborTabulky(slozka, soubor));
+    for (const QString& soubor : soubory) data::odstranSoubor(data::souborTabulky(slozka, soubor));
     return QDir().rmdir(slozka) || !existuje(slozka);
 }
 
@@ -271,8 +264,7 @@ void SpravaZaloh::sZavrenymiTabulkami(const QString& zdroj, const std::function<
         // closed, and the commands that need them say so.
         try {
             uloziste.otevriVstupni();
-        } catch (const Chyba&) {
-        }
+        } catch (const Chyba&) {}
         throw;
     }
     uloziste.otevriVstupni();
@@ -281,9 +273,8 @@ void SpravaZaloh::sZavrenymiTabulkami(const QString& zdroj, const std::function<
 // A whole new copy of the current input for `slozka`; gives its identity.
 QString SpravaZaloh::pripravZadani(const QString& slozka) {
     QString kopie;
-    sZavrenymiTabulkami(uloziste.PracovniAdresar, [&] {
-        kopie = pripravKopii(uloziste.PracovniAdresar, slozka, soubory, kopiruj);
-    });
+    sZavrenymiTabulkami(uloziste.PracovniAdresar,
+                        [&] { kopie = pripravKopii(uloziste.PracovniAdresar, slozka, soubory, kopiruj); });
     return kopie;
 }
 
@@ -340,8 +331,8 @@ void SpravaZaloh::dokonciZmeny() {
     const QDir pracovni(uloziste.PracovniAdresar);
     static const QRegularExpression zmena(QStringLiteral("^\\.ZADANI_(\\d+)\\.(novy|zmena)$"));
     QSet<int> cisla;
-    for (const QString& jmeno : pracovni.entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
-                                                   QDir::NoDotAndDotDot)) {
+    for (const QString& jmeno :
+         pracovni.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
         if (const QRegularExpressionMatch shoda = zmena.match(jmeno); shoda.hasMatch())
             cisla.insert(shoda.captured(1).toInt());
         else if (jeZbytekZmeny(jmeno))
@@ -349,8 +340,7 @@ void SpravaZaloh::dokonciZmeny() {
     }
     QList<int> poradi = cisla.values();
     std::sort(poradi.begin(), poradi.end());
-    for (int cislo : poradi)
-        dokonciZmenu(cislo);
+    for (int cislo : poradi) dokonciZmenu(cislo);
 }
 
 // Every saved table must open as a table of its kind before any current file is replaced.

@@ -15,9 +15,7 @@ namespace {
 
 constexpr int poleJmeno = 1;
 
-bool jeEnter(int klavesa) {
-    return klavesa == Qt::Key_Return || klavesa == Qt::Key_Enter;
-}
+bool jeEnter(int klavesa) { return klavesa == Qt::Key_Return || klavesa == Qt::Key_Enter; }
 
 }  // namespace
 
@@ -41,12 +39,11 @@ TZalohaForm::TZalohaForm(data::Uloziste& uloziste, QWidget* parent)
     Edit1->setObjectName(QStringLiteral("Edit1"));
     Edit1->setGeometry(32, 233, 321, 21);
 
-    Ulozit = noveTlacitko(QStringLiteral("Ulozit"), QStringLiteral("&Uložit zadání"),
-                                   {25, 265, 100, 40}, this);
-    Smazat = noveTlacitko(QStringLiteral("Smazat"), QStringLiteral("&Smazat zadání"),
-                                   {145, 265, 100, 40}, this);
-    Konec = noveTlacitko(QStringLiteral("Konec"), QStringLiteral("&Zpět"),
-                                  {265, 265, 100, 40}, this);
+    Ulozit =
+        noveTlacitko(QStringLiteral("Ulozit"), QStringLiteral("&Uložit zadání"), {25, 265, 100, 40}, this);
+    Smazat =
+        noveTlacitko(QStringLiteral("Smazat"), QStringLiteral("&Smazat zadání"), {145, 265, 100, 40}, this);
+    Konec = noveTlacitko(QStringLiteral("Konec"), QStringLiteral("&Zpět"), {265, 265, 100, 40}, this);
 
     setTabOrder(DBGrid1, Ulozit);
     setTabOrder(Ulozit, Smazat);
@@ -71,9 +68,7 @@ void TZalohaForm::FormCreate() {
 }
 
 // A name of blanks only counts as a name.
-void TZalohaForm::Edit1Change() {
-    Ulozit->setEnabled(!Edit1->text().isEmpty());
-}
+void TZalohaForm::Edit1Change() { Ulozit->setEnabled(!Edit1->text().isEmpty()); }
 
 // Clearing the name disables "Uložit zadání" again.
 void TZalohaForm::UlozitClick() {
@@ -85,9 +80,9 @@ void TZalohaForm::UlozitClick() {
 void TZalohaForm::SmazatClick() {
     if (adresar.zadnyZaznam())
         return;
-    if (!Dialogy::Zprava(QStringLiteral("Chcete zalohu ") + adresar.text(poleJmeno) +
-                             QStringLiteral(" opravdu smazat ?"),
-                         DruhZpravy::Otazka))
+    if (!Dialogy::Zprava(
+            QStringLiteral("Chcete zalohu ") + adresar.text(poleJmeno) + QStringLiteral(" opravdu smazat ?"),
+            DruhZpravy::Otazka))
         return;
     sprava.smaz();
     nastavSmazat();
@@ -104,23 +99,20 @@ void TZalohaForm::DBGrid1KeyUp(int klavesa) {
     if (!zeptat || adresar.zadnyZaznam())
         return;
     bool potvrzeno = false;
-    const QString jmeno = QInputDialog::getText(this, QStringLiteral("Jméno zálohy, po přepsání : "),
-                                                QString(), QLineEdit::Normal,
-                                                adresar.text(poleJmeno), &potvrzeno);
+    const QString jmeno =
+        QInputDialog::getText(this, QStringLiteral("Jméno zálohy, po přepsání : "), QString(),
+                              QLineEdit::Normal, adresar.text(poleJmeno), &potvrzeno);
     if (!potvrzeno)
         return;
     sprava.prepis(jmeno);
     nastavSmazat();
 }
 
-void TZalohaForm::nastavSmazat() {
-    Smazat->setEnabled(!adresar.zadnyZaznam());
-}
+void TZalohaForm::nastavSmazat() { Smazat->setEnabled(!adresar.zadnyZaznam()); }
 
 // Enter in the grid belongs to the overwrite: its press goes no further than the grid.
 bool TZalohaForm::eventFilter(QObject* objekt, QEvent* udalost) {
-    if (objekt == DBGrid1 && (udalost->type() == QEvent::KeyPress ||
-                              udalost->type() == QEvent::KeyRelease)) {
+    if (objekt == DBGrid1 && (udalost->type() == QEvent::KeyPress || udalost->type() == QEvent::KeyRelease)) {
         const int klavesa = static_cast<QKeyEvent*>(udalost)->key();
         if (udalost->type() == QEvent::KeyPress) {
             DBGrid1KeyDown(klavesa);

@@ -23,23 +23,26 @@ TForm1::TForm1(const QString& pracovniAdresar, QWidget* parent)
     setFixedSize(800, 581);
 
     Stroje = pridejPrikaz(QStringLiteral("&Stroje"),
-        QStringLiteral("Zde můžete přidat nové stroje, změnit a smazat stávající"), 72);
+                          QStringLiteral("Zde můžete přidat nové stroje, změnit a smazat stávající"), 72);
     Vyrobky = pridejPrikaz(QStringLiteral("&Výrobky"),
-        QStringLiteral("Zde můžete přidat nové výrobky, změnit a smazat stávající"), 136);
+                           QStringLiteral("Zde můžete přidat nové výrobky, změnit a smazat stávající"), 136);
     Operace = pridejPrikaz(QStringLiteral("&Operace"),
-        QStringLiteral("Zde můžete přidat nové operace, změnit a smazat stávající"), 200);
-    vypocet = pridejPrikaz(QStringLiteral("Vý&počet"),
-        QStringLiteral("Zde se začne provádět výpočet"), 264);
+                           QStringLiteral("Zde můžete přidat nové operace, změnit a smazat stávající"), 200);
+    vypocet = pridejPrikaz(QStringLiteral("Vý&počet"), QStringLiteral("Zde se začne provádět výpočet"), 264);
     zaloha = pridejPrikaz(QStringLiteral("&Záloha zadání"),
-        QStringLiteral("Zde můžete uložit své zadání pro pozdější použití"), 328);
+                          QStringLiteral("Zde můžete uložit své zadání pro pozdější použití"), 328);
     Obnoveni = pridejPrikaz(QStringLiteral("O&bnovení zadání"),
-        QStringLiteral("Zde můžete znovu obnovit své zadání z uložených hodnot"), 392);
-    EndButton = pridejPrikaz(QStringLiteral("&Konec"),
-        QStringLiteral("Zde můžete skončit, nezapomeňte si uložit své zadání pro pozdější "
-                       "použití"), 456);
-    ImportExport = pridejPrikaz(QStringLiteral("&Import a export"),
-        QStringLiteral("Zde můžete načíst zadání z tabulkového kalkulátoru (CSV) nebo ho do něj "
-                       "uložit"), 520);
+                            QStringLiteral("Zde můžete znovu obnovit své zadání z uložených hodnot"), 392);
+    EndButton =
+        pridejPrikaz(QStringLiteral("&Konec"),
+                     QStringLiteral("Zde můžete skončit, nezapomeňte si uložit své zadání pro pozdější "
+                                    "použití"),
+                     456);
+    ImportExport =
+        pridejPrikaz(QStringLiteral("&Import a export"),
+                     QStringLiteral("Zde můžete načíst zadání z tabulkového kalkulátoru (CSV) nebo ho do něj "
+                                    "uložit"),
+                     520);
 
     setTabOrder(EndButton, Stroje);
     setTabOrder(Stroje, Vyrobky);
@@ -113,14 +116,15 @@ void TForm1::FormActivate() {
 // could not open them again; the commands that need them say so, with the reason the
 // start-up gave (another running copy, or a damaged table), instead of working on nothing.
 bool TForm1::vstupniTabulkyOtevreny() {
-    if (Uloziste.Table1.jeOtevrena() && Uloziste.Table2.jeOtevrena() &&
-        Uloziste.Table3.jeOtevrena())
+    if (Uloziste.Table1.jeOtevrena() && Uloziste.Table2.jeOtevrena() && Uloziste.Table3.jeOtevrena())
         return true;
-    const QString proc = chybaStartu.isEmpty()
-                             ? QStringLiteral("Se zadáním nelze pracovat, tabulky zadání nejsou "
-                                              "otevřené.")
-                             : QStringLiteral("Se zadáním nelze pracovat, tabulky zadání se při "
-                                              "spuštění nepodařilo otevřít: ") + chybaStartu;
+    const QString proc = chybaStartu.isEmpty() ? QStringLiteral(
+                                                     "Se zadáním nelze pracovat, tabulky zadání nejsou "
+                                                     "otevřené.")
+                                               : QStringLiteral(
+                                                     "Se zadáním nelze pracovat, tabulky zadání se při "
+                                                     "spuštění nepodařilo otevřít: ") +
+                                                     chybaStartu;
     Zprava(proc + QStringLiteral(" Odstraňte příčinu a spusťte program znovu."), DruhZpravy::Oznameni);
     return false;
 }

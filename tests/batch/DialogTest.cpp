@@ -37,13 +37,17 @@ struct Volba {
 
 QStringList argumenty(const Volba& v) {
     static const char* metody[] = {"vsechno", "lokalni", "zihani", "tabu"};
-    QStringList a{"--metoda", v.vse ? "vse" : metody[v.metoda],
-                  "--spad", v.funkce ? "nahodny" : "nejstrmejsi",
+    QStringList a{"--metoda",     v.vse ? "vse" : metody[v.metoda],
+                  "--spad",       v.funkce ? "nahodny" : "nejstrmejsi",
                   "--sousedstvi", v.sousedstvi ? "shift" : "vymena",
-                  "--kriterium", v.zpusob ? "prostoje" : "cas",
-                  "--teplota", v.teplota, "--iterace", v.iterace, "--kroky", v.kroky, "--seed", "11",
-                  "--vystup", "davka"};
-    if (v.zapisovat) a << "--zapisovat";
+                  "--kriterium",  v.zpusob ? "prostoje" : "cas",
+                  "--teplota",    v.teplota,
+                  "--iterace",    v.iterace,
+                  "--kroky",      v.kroky,
+                  "--seed",       "11",
+                  "--vystup",     "davka"};
+    if (v.zapisovat)
+        a << "--zapisovat";
     return a;
 }
 
@@ -64,8 +68,10 @@ void spustVDialogu(const QString& slozka, const Volba& v) {
     TVypocetForm dialog(store.uloziste);
     dialog.show();
     Scenar s(20000);
-    if (v.zapisovat) s.zprava(zapisovatZprava);
-    if (v.vse) s.zprava(vseOtazka, QStringLiteral("Budiž"));
+    if (v.zapisovat)
+        s.zprava(zapisovatZprava);
+    if (v.vse)
+        s.zprava(vseOtazka, QStringLiteral("Budiž"));
     dialog.Metoda->setItemIndex(v.metoda);
     dialog.Met_lok->setItemIndex(v.funkce);
     dialog.Soused->setItemIndex(v.sousedstvi);
@@ -82,9 +88,11 @@ void spustVDialogu(const QString& slozka, const Volba& v) {
         ASSERT_TRUE(prubeh);
         prubeh->Beh.nastavSemeno(11);
         // Pressed once the scenario has let go, so that it can answer what the run shows.
-        QTimer::singleShot(0, prubeh, [prubeh] { EXPECT_TRUE(klikni(prubeh, QStringLiteral("Spusť výpočet"))); });
+        QTimer::singleShot(0, prubeh,
+                           [prubeh] { EXPECT_TRUE(klikni(prubeh, QStringLiteral("Spusť výpočet"))); });
     });
-    if (v.zauzleni) s.zprava(zauzleni);
+    if (v.zauzleni)
+        s.zprava(zauzleni);
     QTimer::singleShot(0, &dialog, [&dialog] { klikni(&dialog, QStringLiteral("Zahájit výpočet")); });
     EXPECT_TRUE(s.pockej());
     OVER_SCENAR(s);
@@ -128,7 +136,11 @@ TEST(Dialog, StejnaVolbaDaStejneSoubory) {
             spustVDialogu(s.cesta(), v);
 
             const QByteArray sestava = obsah(s.soubor("vysledek.txt"));
-            EXPECT_TRUE(sestava.contains("Dosa\x9E" "en\xFD \xE8" "as : ")) << "the dialog's report has its results";
+            EXPECT_TRUE(
+                sestava.contains("Dosa\x9E"
+                                 "en\xFD \xE8"
+                                 "as : "))
+                << "the dialog's report has its results";
             EXPECT_EQ(obsah(s.soubor("davka/vysledek.txt")), sestava);
             const QByteArray prubeh = obsah(s.soubor("Prubeh.txt"));
             EXPECT_EQ(prubeh.isEmpty(), !v.zapisovat);

@@ -10,7 +10,8 @@ RadekVysledku prectiRadekVysledku(const QString& vystup) {
     static const QRegularExpression tvar(
         QStringLiteral("^nejlepsi=(-?\\d+) kroky=(\\d+) trvani=(\\d\\d:\\d\\d:\\d\\d)\\n$"));
     const QRegularExpressionMatch shoda = tvar.match(vystup);
-    if (!shoda.hasMatch()) return {};
+    if (!shoda.hasMatch())
+        return {};
     return {shoda.captured(1).toInt(), shoda.captured(2).toInt(), shoda.captured(3)};
 }
 
@@ -29,7 +30,8 @@ KonecProgramu SlozkaVypoctu::spust(const QStringList& argumenty) const {
 KonecProgramu konec(QProcess& proces) {
     const bool skoncil = proces.waitForFinished(60000);
     EXPECT_TRUE(skoncil) << "koldrava-vypocet did not end";
-    if (!skoncil) proces.kill();
+    if (!skoncil)
+        proces.kill();
     KonecProgramu k;
     k.kod = proces.exitStatus() == QProcess::NormalExit ? proces.exitCode() : -1;
     k.vystup = QString::fromUtf8(proces.readAllStandardOutput());
@@ -59,6 +61,7 @@ void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdSt
 void PrintTo(const QByteArray& bajty, std::ostream* os) {
     QStringDecoder kodovani("windows-1250");
     QString text = kodovani.decode(bajty);
-    text.replace(QStringLiteral("\r"), QStringLiteral("\\r")).replace(QStringLiteral("\n"), QStringLiteral("\\n\n"));
+    text.replace(QStringLiteral("\r"), QStringLiteral("\\r"))
+        .replace(QStringLiteral("\n"), QStringLiteral("\\n\n"));
     *os << "\n" << text.toStdString();
 }

@@ -96,10 +96,14 @@ TEST(Program, SestavaVysledkuPoKazdeMetode) {
         {{"--metoda", "vsechno"}, {sedm + "Použitá metoda : Řešení se procházela postupně"}, false, 13},
         {{"--metoda", "lokalni"}, {sedm + "Použitá metoda : Lokální minimum nejstrmějšího spádu"}, false, 13},
         {{"--metoda", "lokalni", "--spad", "nahodny", "--seed", "4", "--kroky", "300"},
-         {sedm + "Použitá metoda : Lokální minimum náhodného spádu"}, false, 13},
+         {sedm + "Použitá metoda : Lokální minimum náhodného spádu"},
+         false,
+         13},
         {{"--metoda", "zihani", "--teplota", "0100", "--iterace", " 5", "--seed", "7", "--kroky", "300"},
-         {sedm + "Použitá metoda :  Simulované žíhání", "         Teplota : 0100", "         Počet interací :  5"},
-         false, 13},
+         {sedm + "Použitá metoda :  Simulované žíhání", "         Teplota : 0100",
+          "         Počet interací :  5"},
+         false,
+         13},
         {{"--metoda", "tabu", "--kroky", "40", "--sousedstvi", "shift"}, {metodaTabu}, false, 13},
         {{"--metoda", "tabu", "--kroky", "40", "--kriterium", "prostoje"}, {metodaTabu}, true, 0},
     };
@@ -114,7 +118,8 @@ TEST(Program, SestavaVysledkuPoKazdeMetode) {
         EXPECT_EQ(r.nejlepsi, p.nejlepsi) << k.vystup.toStdString();
         EXPECT_GT(r.kroky, 0);
 
-        EXPECT_EQ(obsah(s.soubor("vysledek.txt")), sestavaNejlepsiho(p.metoda, p.prostoje, p.nejlepsi, r, datum));
+        EXPECT_EQ(obsah(s.soubor("vysledek.txt")),
+                  sestavaNejlepsiho(p.metoda, p.prostoje, p.nejlepsi, r, datum));
         EXPECT_EQ(obsah(s.soubor("Prubeh.txt")), QByteArray()) << "the log is emptied, not written";
     }
 }
@@ -139,7 +144,8 @@ TEST(Program, DatumVypoctuPodleMistnihoNastaveni) {
         s.zapis(dvaStroje());
         ASSERT_EQ(s.spust({}).kod, 0);
         const QByteArray radek = radkyWindows1250({sedm + "Datum výpočtu : " + datum});
-        EXPECT_TRUE(obsah(s.soubor("vysledek.txt")).contains(radek)) << obsah(s.soubor("vysledek.txt")).toStdString();
+        EXPECT_TRUE(obsah(s.soubor("vysledek.txt")).contains(radek))
+            << obsah(s.soubor("vysledek.txt")).toStdString();
     }
 }
 
@@ -180,9 +186,11 @@ TEST(Program, SestavaJeVeWindows1250) {
     s.zapis(dvaStroje());
     ASSERT_EQ(s.spust({}).kod, 0);
     const QByteArray bajty = obsah(s.soubor("vysledek.txt"));
-    EXPECT_TRUE(bajty.contains("V\xFDsledek hled\xE1n\xED "));      // "Výsledek hledání "
-    EXPECT_TRUE(bajty.contains("Fr\xE9za\r\n"));                    // "Fréza"
-    EXPECT_TRUE(bajty.contains("H\xF8\xED" "del   -   Operace"));      // "Hřídel"
+    EXPECT_TRUE(bajty.contains("V\xFDsledek hled\xE1n\xED "));  // "Výsledek hledání "
+    EXPECT_TRUE(bajty.contains("Fr\xE9za\r\n"));                // "Fréza"
+    EXPECT_TRUE(
+        bajty.contains("H\xF8\xED"
+                       "del   -   Operace"));  // "Hřídel"
     EXPECT_FALSE(bajty.contains('\xC3')) << "no UTF-8 in the report";
 }
 
@@ -220,10 +228,11 @@ TEST(Program, BezReseniZustaneSestavaZadani) {
     EXPECT_EQ(k.kod, 1);
     EXPECT_EQ(prectiRadekVysledku(k.vystup).nejlepsi, -1) << k.vystup.toStdString();
     EXPECT_TRUE(k.chyby.endsWith("Nepodařilo se najit žádné řešení !!!\n")) << k.chyby.toStdString();
-    EXPECT_EQ(obsah(s.soubor("vysledek.txt")),
-              radkyWindows1250({"", sedm + "Jméno stroje : Lis", sedm + "Seřizovací čas stroje : 5",
-                                dvanact + "Výrobek č.1 : Víko   -   Operace č.1 : Lisování   -   čas : 11",
-                                dvanact + "Výrobek č.1 : Víko   -   Operace č.2 : Stříhání   -   čas : 17", ""}));
+    EXPECT_EQ(
+        obsah(s.soubor("vysledek.txt")),
+        radkyWindows1250({"", sedm + "Jméno stroje : Lis", sedm + "Seřizovací čas stroje : 5",
+                          dvanact + "Výrobek č.1 : Víko   -   Operace č.1 : Lisování   -   čas : 11",
+                          dvanact + "Výrobek č.1 : Víko   -   Operace č.2 : Stříhání   -   čas : 17", ""}));
 }
 
 TEST(Program, NadZadanymCasemUpozorni) {
@@ -264,11 +273,17 @@ TEST(Program, ChybnyVstupNeboVolby) {
     };
 
     const Pripad pripady[] = {
-        {"number", zadani(dvaStroje()), {"--kroky", "0"},
+        {"number",
+         zadani(dvaStroje()),
+         {"--kroky", "0"},
          "Volba --kroky: \"0\" není celé číslo od 1 do 2147483647."},
-        {"too large", zadani(dvaStroje()), {"--doba", "2147483648"},
+        {"too large",
+         zadani(dvaStroje()),
+         {"--doba", "2147483648"},
          "Volba --doba: \"2147483648\" není celé číslo od 1 do 2147483647."},
-        {"option", zadani(dvaStroje()), {"--metoda", "genetika"},
+        {"option",
+         zadani(dvaStroje()),
+         {"--metoda", "genetika"},
          "Volba --metoda: neznámá hodnota \"genetika\" (možné: vsechno, lokalni, zihani, tabu, vse)."},
         {"folder", zadani(dvaStroje()), {"neni"}, "Složka se zadáním „neni“ neexistuje."},
         {"output folder", zadani(dvaStroje()), {"--vystup", "neni"}, "Výstupní složka „neni“ neexistuje."},
@@ -281,9 +296,13 @@ TEST(Program, ChybnyVstupNeboVolby) {
          "operace.dbf“ neexistuje."},
         {"damaged table", poskod("vyrobky.dbf", "toto není tabulka"), {}, "vyrobky.dbf"},
         {"short table", poskod("mashiny.dbf", QByteArray("\x03\x7c\x01\x01", 4)), {}, "mashiny.dbf"},
-        {"missing product", zadani(ciziVyrobek), {},
+        {"missing product",
+         zadani(ciziVyrobek),
+         {},
          "Operace č. 3 „Vrtání“ patří k výrobku č. 9, který v tabulce výrobků není. Výpočet nelze provést."},
-        {"order gap", zadani(mezera), {},
+        {"order gap",
+         zadani(mezera),
+         {},
          "Operace č. 4 „Frézování“ má pořadí 3, ale výrobek č. 2 nemá operaci s pořadím 2. Výpočet nelze "
          "provést."},
         {"no operations", zadani(bezOperaci), {}, "Neexistují žádné operace, není co počítat !!"},
@@ -305,18 +324,20 @@ TEST(Program, ChybnyVstupNeboVolby) {
 
 // The input of dvaStroje as a sheet: machines by name, products in order.
 QByteArray listDvouStroju() {
-    return QStringLiteral("\uFEFFVýrobek;Počet kusů;Pořadí;Operace;Stroj;Seřizovací čas;Čas na kus\r\n"
-                          "Hřídel;1;1;Řezání;Soustruh;1;3\r\n"
-                          "Hřídel;1;2;Broušení;Fréza;2;2\r\n"
-                          "Kolo;2;1;Vrtání;Fréza;2;1\r\n"
-                          "Kolo;2;2;Frézování;Soustruh;1;4\r\n")
+    return QStringLiteral(
+               "\uFEFFVýrobek;Počet kusů;Pořadí;Operace;Stroj;Seřizovací čas;Čas na kus\r\n"
+               "Hřídel;1;1;Řezání;Soustruh;1;3\r\n"
+               "Hřídel;1;2;Broušení;Fréza;2;2\r\n"
+               "Kolo;2;1;Vrtání;Fréza;2;1\r\n"
+               "Kolo;2;2;Frézování;Soustruh;1;4\r\n")
         .toUtf8();
 }
 
 std::map<QString, QByteArray> souborySlozky(const QString& cesta) {
     std::map<QString, QByteArray> soubory;
     const QDir slozka(cesta);
-    for (const QString& soubor : slozka.entryList(QDir::Files)) soubory[soubor] = obsah(slozka.filePath(soubor));
+    for (const QString& soubor : slozka.entryList(QDir::Files))
+        soubory[soubor] = obsah(slozka.filePath(soubor));
     return soubory;
 }
 
@@ -358,10 +379,12 @@ TEST(Program, ZadaniJobShop) {
     SlozkaVypoctu s;
     QFile f(s.soubor("ft06.txt"));
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("# ft06\n6 6\n2 1 0 3 1 6 3 7 5 3 4 6\n1 8 2 5 4 10 5 10 0 10 3 4\n2 5 3 4 5 8 0 9 1 1 4 7\n"
-            "1 5 0 5 2 5 3 3 4 8 5 9\n2 9 1 3 4 5 5 4 0 3 3 1\n1 3 3 3 5 9 0 10 4 4 2 1\n");
+    f.write(
+        "# ft06\n6 6\n2 1 0 3 1 6 3 7 5 3 4 6\n1 8 2 5 4 10 5 10 0 10 3 4\n2 5 3 4 5 8 0 9 1 1 4 7\n"
+        "1 5 0 5 2 5 3 3 4 8 5 9\n2 9 1 3 4 5 5 4 0 3 3 1\n1 3 3 3 5 9 0 10 4 4 2 1\n");
     f.close();
-    const QStringList volby{"--metoda", "tabu", "--sousedstvi", "kriticke", "--hledany-cas", "55", "--seed", "5"};
+    const QStringList volby{"--metoda",      "tabu", "--sousedstvi", "kriticke",
+                            "--hledany-cas", "55",   "--seed",       "5"};
     KonecProgramu k = s.spust(QStringList{"--jssp", "ft06.txt"} + volby);
     ASSERT_EQ(k.kod, 0) << k.chyby.toStdString();
     const RadekVysledku r = prectiRadekVysledku(k.vystup);
@@ -398,8 +421,12 @@ TEST(Program, ChybnyListNeboZadaniKZapsani) {
         return [radky](const SlozkaVypoctu& s) {
             QFile f(s.soubor("list.csv"));
             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-            f.write(QByteArray("V\xC3\xBDrobek;Po\xC4\x8D" "et kus\xC5\xAF;Po\xC5\x99" "ad\xC3\xAD;Operace;"
-                               "Stroj;Se\xC5\x99izovac\xC3\xAD \xC4\x8D" "as;\xC4\x8C" "as na kus\n") +
+            f.write(QByteArray("V\xC3\xBDrobek;Po\xC4\x8D"
+                               "et kus\xC5\xAF;Po\xC5\x99"
+                               "ad\xC3\xAD;Operace;"
+                               "Stroj;Se\xC5\x99izovac\xC3\xAD \xC4\x8D"
+                               "as;\xC4\x8C"
+                               "as na kus\n") +
                     radky);
         };
     };
@@ -411,25 +438,41 @@ TEST(Program, ChybnyListNeboZadaniKZapsani) {
         QStringList argumenty;
         QString zprava;
     } pripady[] = {
-        {"fault in the sheet", list("Kolo;2;1;Vrtání;Fréza;2;1 s\n"), {"--csv", "list.csv"},
+        {"fault in the sheet",
+         list("Kolo;2;1;Vrtání;Fréza;2;1 s\n"),
+         {"--csv", "list.csv"},
          "Soubor „list.csv“ nelze načíst:\nŘádek 2, sloupec G (Čas na kus): není celé číslo\n"},
-        {"fault in the sheet, writing", list("Kolo;0;;;;;\n"), {"--csv", "list.csv", "--zapsat-csv", "z.csv"},
+        {"fault in the sheet, writing",
+         list("Kolo;0;;;;;\n"),
+         {"--csv", "list.csv", "--zapsat-csv", "z.csv"},
          "Soubor „list.csv“ nelze načíst:\nŘádek 2, sloupec B (Počet kusů): číslo je menší než 1\n"},
-        {"missing sheet", [](const SlozkaVypoctu&) {}, {"--csv", "neni.csv"},
+        {"missing sheet",
+         [](const SlozkaVypoctu&) {},
+         {"--csv", "neni.csv"},
          "Soubor „neni.csv“ nelze přečíst: soubor nebo adresář neexistuje.\n"},
-        {"fault in a job-shop file", jobShop("2 2\n0 1 1 2\n# two\n0 3 1\n"), {"--jssp", "uloha.txt"},
-         "Soubor „uloha.txt“ nelze načíst:\nŘádek 4: má obsahovat dvojice stroj a doba, počet čísel je lichý.\n"},
-        {"fault in a job-shop file, writing", jobShop("1 2\n0 1 2 5\n"),
+        {"fault in a job-shop file",
+         jobShop("2 2\n0 1 1 2\n# two\n0 3 1\n"),
+         {"--jssp", "uloha.txt"},
+         "Soubor „uloha.txt“ nelze načíst:\nŘádek 4: má obsahovat dvojice stroj a doba, počet čísel je "
+         "lichý.\n"},
+        {"fault in a job-shop file, writing",
+         jobShop("1 2\n0 1 2 5\n"),
          {"--jssp", "uloha.txt", "--zapsat-tabulky", "t"},
          "Soubor „uloha.txt“ nelze načíst:\nŘádek 2: stroj 2 neexistuje, stroje jsou 0 až 1.\n"},
-        {"tables against the editors' rules", [&](const SlozkaVypoctu& s) { s.zapis(dvaLisy); },
+        {"tables against the editors' rules",
+         [&](const SlozkaVypoctu& s) { s.zapis(dvaLisy); },
          {"--zapsat-csv", "z.csv", "--zapsat-tabulky", "t"},
          "Zadání nelze zapsat, porušuje pravidla editorů:\n"},
-        {"job-shop file against the editors' rules, writing", jobShop("1 1\n0 10000\n"),
+        {"job-shop file against the editors' rules, writing",
+         jobShop("1 1\n0 10000\n"),
          {"--jssp", "uloha.txt", "--zapsat-tabulky", "t"},
-         "Zadání nelze zapsat, porušuje pravidla editorů:\nOperace 1 „Operace 1.1“: číslo je větší než 9999\n"},
-        {"job-shop file against the editors' rules, computing", jobShop("1 1\n0 10000\n"), {"--jssp", "uloha.txt"},
-         "Zadání nelze použít, porušuje pravidla editorů:\nOperace 1 „Operace 1.1“: číslo je větší než 9999\n"},
+         "Zadání nelze zapsat, porušuje pravidla editorů:\nOperace 1 „Operace 1.1“: číslo je větší než "
+         "9999\n"},
+        {"job-shop file against the editors' rules, computing",
+         jobShop("1 1\n0 10000\n"),
+         {"--jssp", "uloha.txt"},
+         "Zadání nelze použít, porušuje pravidla editorů:\nOperace 1 „Operace 1.1“: číslo je větší než "
+         "9999\n"},
     };
     for (const auto& p : pripady) {
         SCOPED_TRACE(p.nazev);
@@ -474,7 +517,8 @@ TEST(Program, NapovedaNaStandardniVystup) {
     SlozkaVypoctu s;
     const KonecProgramu k = s.spust({"--help"});
     EXPECT_EQ(k.kod, 0);
-    EXPECT_TRUE(k.vystup.startsWith("Použití: koldrava-vypocet [volby] [SLOŽKA | --csv SOUBOR | --jssp SOUBOR]\n"));
+    EXPECT_TRUE(
+        k.vystup.startsWith("Použití: koldrava-vypocet [volby] [SLOŽKA | --csv SOUBOR | --jssp SOUBOR]\n"));
     EXPECT_TRUE(k.vystup.contains("--metoda M"));
     EXPECT_EQ(k.chyby, "");
 }
@@ -499,9 +543,10 @@ TEST(Program, VsechnyMetodyZapisouOsmZaznamu) {
     const QByteArray pet = "13 13 13 13 13 13 13 13 13 13 ";  // steps 500 to 5000
     EXPECT_EQ(obsah(s.soubor("Prubeh.txt")),
               "\r\n\r\n LOK_S  V 21 \r\n\r\n LOK_S  S 21 "
-              "\r\n\r\n LOK_N  V 21 " + pet + "\r\n\r\n LOK_N  S 21 " + pet +
-              "\r\n\r\n SIMUL  V 21 " + pet + "\r\n\r\n SIMUL  S 21 " + pet +
-              "\r\n\r\n TABU  V 21 " + pet + "\r\n\r\n TABU  S 21 " + pet);
+              "\r\n\r\n LOK_N  V 21 " +
+                  pet + "\r\n\r\n LOK_N  S 21 " + pet + "\r\n\r\n SIMUL  V 21 " + pet +
+                  "\r\n\r\n SIMUL  S 21 " + pet + "\r\n\r\n TABU  V 21 " + pet + "\r\n\r\n TABU  S 21 " +
+                  pet);
     const RadekVysledku r = prectiRadekVysledku(k.vystup);
     EXPECT_EQ(r.kroky, 5000);
     EXPECT_EQ(obsah(s.soubor("vysledek.txt")), sestavaNejlepsiho({metodaTabu}, false, 13, r, datum));
@@ -537,8 +582,8 @@ TEST(Program, CtvercoveZadaniJeUlohaBenchmarku) {
 TEST(Program, PracovniListyARozvrhCsv) {
     SlozkaVypoctu s;
     s.zapis(dvaStroje());
-    const KonecProgramu k =
-        s.spust({"--metoda", "tabu", "--kroky", "40", "--pracovni-listy", "listy.pdf", "--rozvrh-csv", "rozvrh.csv"});
+    const KonecProgramu k = s.spust(
+        {"--metoda", "tabu", "--kroky", "40", "--pracovni-listy", "listy.pdf", "--rozvrh-csv", "rozvrh.csv"});
     ASSERT_EQ(k.kod, 0) << k.chyby.toStdString();
     const QStringList stranky = strankyPdf(s.soubor("listy.pdf"));
     ASSERT_EQ(stranky.size(), 2);
@@ -552,8 +597,9 @@ TEST(Program, PracovniListyARozvrhCsv) {
     EXPECT_EQ(radky[0].value(0), "Stroj");
     for (qsizetype r = 1; r < radky.size(); ++r) {
         // Product, operation, start and end seconds as the report's operation line has them.
-        const QString radek = radky[r][3] + "   -   Operace č." + radky[r][4] + " : " + radky[r][5] + "   -   čas : " +
-                              radky[r][11] + "  -  začne " + radky[r][7] + "s a skončí " + radky[r][8] + "s\r\n";
+        const QString radek = radky[r][3] + "   -   Operace č." + radky[r][4] + " : " + radky[r][5] +
+                              "   -   čas : " + radky[r][11] + "  -  začne " + radky[r][7] + "s a skončí " +
+                              radky[r][8] + "s\r\n";
         EXPECT_TRUE(sestava.contains(radek)) << radek.toStdString();
     }
 
@@ -597,8 +643,9 @@ TEST(Program, GanttovDiagramDoPngNeboPdf) {
     uvazne.operace = {{1, 1, 1, 2, "Lisování", 2}, {2, 1, 1, 4, "Stříhání", 1}};
     SlozkaVypoctu bezReseni;
     bezReseni.zapis(uvazne);
-    EXPECT_EQ(bezReseni.spust({"--metoda", "tabu", "--kroky", "10", "--gantt", "rozvrh.png", "--pracovni-listy",
-                               "listy.pdf", "--rozvrh-csv", "rozvrh.csv"})
+    EXPECT_EQ(bezReseni
+                  .spust({"--metoda", "tabu", "--kroky", "10", "--gantt", "rozvrh.png", "--pracovni-listy",
+                          "listy.pdf", "--rozvrh-csv", "rozvrh.csv"})
                   .kod,
               1);
     for (const char* soubor : {"rozvrh.png", "listy.pdf", "rozvrh.csv"})
@@ -616,15 +663,15 @@ TEST(Program, VystupyNepisiPresOdkaz) {
     ASSERT_TRUE(jiny.open(QIODevice::WriteOnly));
     jiny.write("důležitý");
     jiny.close();
-    for (const auto& [odkaz, cil] : {std::pair{"Prubeh.txt", "mashiny.dbf"},
-                                     std::pair{"vysledek.txt", "jinde/dulezity.txt"}}) {
+    for (const auto& [odkaz, cil] :
+         {std::pair{"Prubeh.txt", "mashiny.dbf"}, std::pair{"vysledek.txt", "jinde/dulezity.txt"}}) {
         SCOPED_TRACE(odkaz);
         QFile::remove(s.soubor(odkaz));  // the report of the run before
         ASSERT_TRUE(QFile::link(s.soubor(cil), s.soubor(odkaz)));
         const KonecProgramu k = s.spust({"--metoda", "tabu", "--kroky", "40", "--zapisovat"});
         EXPECT_EQ(k.kod, 2);
-        EXPECT_TRUE(k.chyby.contains(QStringLiteral("Soubor „%1“ nelze vytvořit: je to symbolický odkaz.")
-                                         .arg(odkaz)))
+        EXPECT_TRUE(k.chyby.contains(
+            QStringLiteral("Soubor „%1“ nelze vytvořit: je to symbolický odkaz.").arg(odkaz)))
             << k.chyby.toStdString();
         EXPECT_EQ(obsah(s.soubor("mashiny.dbf")), stroje);
         EXPECT_EQ(obsah(s.soubor("jinde/dulezity.txt")), QByteArray("důležitý"));

@@ -31,7 +31,8 @@ TEST(Signal, UkonciBehASouborySeZapisi) {
         const char* metoda;
         int zaznamu;  // log records expected
     };
-    for (const Pripad& p : {Pripad{SIGINT, "tabu", 1}, Pripad{SIGTERM, "zihani", 1}, Pripad{SIGINT, "vse", 8}}) {
+    for (const Pripad& p :
+         {Pripad{SIGINT, "tabu", 1}, Pripad{SIGTERM, "zihani", 1}, Pripad{SIGINT, "vse", 8}}) {
         SCOPED_TRACE(p.metoda);
         SlozkaVypoctu s;
         s.zapis(ctvercoveZadani(20, 20, 42));
@@ -46,8 +47,15 @@ TEST(Signal, UkonciBehASouborySeZapisi) {
         EXPECT_GT(r.kroky, 0) << k.vystup.toStdString();
         EXPECT_LT(r.kroky, 2000000000);
         const QByteArray sestava = obsah(s.soubor("vysledek.txt"));
-        EXPECT_TRUE(sestava.contains("       Po\xE8" "et krok\xF9 : " + QByteArray::number(r.kroky) + "\r\n"));
-        EXPECT_TRUE(sestava.contains("       Dosa\x9E" "en\xFD \xE8" "as : " + QByteArray::number(r.nejlepsi) + "\r\n"));
+        EXPECT_TRUE(
+            sestava.contains("       Po\xE8"
+                             "et krok\xF9 : " +
+                             QByteArray::number(r.kroky) + "\r\n"));
+        EXPECT_TRUE(
+            sestava.contains("       Dosa\x9E"
+                             "en\xFD \xE8"
+                             "as : " +
+                             QByteArray::number(r.nejlepsi) + "\r\n"));
         EXPECT_EQ(obsah(s.soubor("Prubeh.txt")).count("\r\n\r\n"), p.zaznamu);
     }
 }
@@ -106,7 +114,9 @@ TEST(Signal, ZaznamPrubehuNelzeZapsat) {
     ::kill(pid_t(proces.processId()), SIGINT);
     const KonecProgramu k = konec(proces);
     EXPECT_EQ(k.kod, 2);
-    EXPECT_EQ(k.chyby, "koldrava-vypocet: Soubor „Prubeh.txt“ nelze otevřít pro připsání: soubor nebo adresář neexistuje.\n");
+    EXPECT_EQ(k.chyby,
+              "koldrava-vypocet: Soubor „Prubeh.txt“ nelze otevřít pro připsání: soubor nebo adresář "
+              "neexistuje.\n");
     EXPECT_GT(prectiRadekVysledku(k.vystup).kroky, 0) << k.vystup.toStdString();
     EXPECT_TRUE(obsah(s.soubor("vysledek.txt")).contains("Tabu Search"));
 }

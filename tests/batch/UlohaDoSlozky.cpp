@@ -13,8 +13,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     try {
-        zapisZadani(QString::fromLocal8Bit(argv[1]),
-                    ctvercoveZadani(std::stoi(argv[2]), std::stoi(argv[3]), std::uint32_t(std::stoul(argv[4]))));
+        zapisZadani(QString::fromLocal8Bit(argv[1]), ctvercoveZadani(std::stoi(argv[2]), std::stoi(argv[3]),
+                                                                     std::uint32_t(std::stoul(argv[4]))));
     } catch (const std::exception& e) {
         std::fprintf(stderr, "%s\n", e.what());
         return 2;

@@ -114,8 +114,9 @@ TEST(Volby, MetodyASekvenceVsechMetod) {
         bool vse;
     };
     using enum MetodaVypoctu;
-    for (const Pripad& p : {Pripad{"vsechno", Vsechny, false}, Pripad{"lokalni", LokalniMinimum, false},
-                            Pripad{"zihani", Zihani, false}, Pripad{"tabu", Tabu, false}, Pripad{"vse", Tabu, true}}) {
+    for (const Pripad& p :
+         {Pripad{"vsechno", Vsechny, false}, Pripad{"lokalni", LokalniMinimum, false},
+          Pripad{"zihani", Zihani, false}, Pripad{"tabu", Tabu, false}, Pripad{"vse", Tabu, true}}) {
         SCOPED_TRACE(p.slovo);
         const ParametryBehu beh = parametry({"--metoda", p.slovo});
         EXPECT_EQ(beh.ZvolenaMetoda, p.metoda);
@@ -150,8 +151,8 @@ TEST(Volby, CislaPodlePravidlaDialogu) {
         SCOPED_TRACE(text);
         EXPECT_EQ(parametry({"--kroky", text}).MaxKroku, hodnota);
     }
-    for (const std::string text : {"0", "-5", "-0", "", " ", "+", "abc", "12a", "1 ", "1.5", "$10", "2147483648",
-                                   "99999999999999999999999"}) {
+    for (const std::string text : {"0", "-5", "-0", "", " ", "+", "abc", "12a", "1 ", "1.5", "$10",
+                                   "2147483648", "99999999999999999999999"}) {
         SCOPED_TRACE("\"" + text + "\"");
         EXPECT_EQ(chybaVoleb({"--teplota", text}),
                   "Volba --teplota: \"" + text + "\" není celé číslo od 1 do 2147483647.");
@@ -168,12 +169,15 @@ TEST(Volby, ChybaJmenujeVolbuNeboHodnotu) {
              Pripad{{"-k", "5"}, "Neznámá volba -k (viz --help)."},
              Pripad{{"--kroky"}, "Volba --kroky potřebuje hodnotu."},
              Pripad{{"--metoda", "genetika"},
-                    "Volba --metoda: neznámá hodnota \"genetika\" (možné: vsechno, lokalni, zihani, tabu, vse)."},
-             Pripad{{"--sousedstvi=vse"}, "Volba --sousedstvi: neznámá hodnota \"vse\" (možné: vymena, shift, kriticke)."},
+                    "Volba --metoda: neznámá hodnota \"genetika\" (možné: vsechno, lokalni, zihani, tabu, "
+                    "vse)."},
+             Pripad{{"--sousedstvi=vse"},
+                    "Volba --sousedstvi: neznámá hodnota \"vse\" (možné: vymena, shift, kriticke)."},
              Pripad{{"--zapisovat=ano"}, "Volba --zapisovat nemá hodnotu."},
              Pripad{{"--vystup="}, "Volba --vystup: prázdný název složky."},
              Pripad{{"--gantt="}, "Volba --gantt: prázdný název souboru."},
-             Pripad{{"--gantt", "rozvrh.jpg"}, "Volba --gantt: název souboru \"rozvrh.jpg\" musí končit na .png nebo .pdf."},
+             Pripad{{"--gantt", "rozvrh.jpg"},
+                    "Volba --gantt: název souboru \"rozvrh.jpg\" musí končit na .png nebo .pdf."},
              Pripad{{"--gantt=png"}, "Volba --gantt: název souboru \"png\" musí končit na .png nebo .pdf."},
              Pripad{{"--gantt", "rozvrh.png.txt"},
                     "Volba --gantt: název souboru \"rozvrh.png.txt\" musí končit na .png nebo .pdf."},
@@ -212,20 +216,24 @@ TEST(Volby, ZadaniZListuAJenZapis) {
 
 TEST(Volby, KritickeBlokyAVlakna) {
     EXPECT_EQ(parametry({"--metoda", "tabu"}).PocetVlaken, 1) << "one walk unless asked";
-    const ParametryBehu beh = parametry({"--metoda", "tabu", "--sousedstvi", "kriticke", "--vlakna", "6", "--jssp", "ft06"});
+    const ParametryBehu beh =
+        parametry({"--metoda", "tabu", "--sousedstvi", "kriticke", "--vlakna", "6", "--jssp", "ft06"});
     EXPECT_EQ(beh.TypSousedstvi, Sousedstvi::KritickeBloky);
     const int jader = BehVypoctu::pocetJader();
     EXPECT_EQ(beh.PocetVlaken, std::min(6, jader));
     // More walks than cores are cut down to the cores.
-    for (const std::string& vlakna : {std::to_string(jader), std::to_string(jader + 1), std::string("2147483647")})
+    for (const std::string& vlakna :
+         {std::to_string(jader), std::to_string(jader + 1), std::string("2147483647")})
         EXPECT_EQ(parametry({"--vlakna", vlakna}).PocetVlaken, jader) << vlakna;
     EXPECT_EQ(prectiVolby({"--jssp", "ft06"}).jssp, "ft06");
 }
 
 TEST(Volby, NapovedaPopisujeKazdouVolbu) {
     EXPECT_TRUE(prectiVolby({"--help"}).napoveda);
-    for (const char* volba : {"--metoda", "--spad", "--sousedstvi", "--kriterium", "--teplota", "--iterace",
-                              "--hledany-cas", "--doba", "--kroky", "--zapisovat", "--seed", "--vystup", "--gantt", "--pracovni-listy", "--rozvrh-csv", "--help",
-                              "--csv", "--jssp", "--vlakna", "--zapsat-tabulky", "--zapsat-csv"})
+    for (const char* volba :
+         {"--metoda",      "--spad",           "--sousedstvi", "--kriterium", "--teplota", "--iterace",
+          "--hledany-cas", "--doba",           "--kroky",      "--zapisovat", "--seed",    "--vystup",
+          "--gantt",       "--pracovni-listy", "--rozvrh-csv", "--help",      "--csv",     "--jssp",
+          "--vlakna",      "--zapsat-tabulky", "--zapsat-csv"})
         EXPECT_NE(davka::textNapovedy().find(std::string("  ") + volba + " "), std::string::npos) << volba;
 }

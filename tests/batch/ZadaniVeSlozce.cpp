@@ -54,6 +54,7 @@ VstupniTabulky ctvercoveZadani(int stroju, int vyrobku, std::uint32_t semeno) {
     for (std::int32_t v = 1; v <= vyrobku; ++v) zadani.vyrobky.push_back({v, "V" + std::to_string(v), 1});
     for (std::size_t q = 0; q < uloha.size(); ++q)
         for (const TZaznamOperace& z : uloha[q])
-            zadani.operace.push_back({z.IDO, std::int32_t(q + 1), z.IDV, z.Trvani, "O" + std::to_string(z.IDO), z.Poradi});
+            zadani.operace.push_back(
+                {z.IDO, std::int32_t(q + 1), z.IDV, z.Trvani, "O" + std::to_string(z.IDO), z.Poradi});
     return zadani;
 }

@@ -15,16 +15,17 @@ const QColor olivova(128, 128, 0);
 
 class GrafOkna : public testing::Test {
 protected:
-    GrafOkna() : pismo(QApplication::font()), pozadi(QApplication::palette().color(QPalette::Button)),
-             graf(QSize(589, 290), pismo, pozadi) {
+    GrafOkna()
+        : pismo(QApplication::font()),
+          pozadi(QApplication::palette().color(QPalette::Button)),
+          graf(QSize(589, 290), pismo, pozadi) {
         graf.HledanyCas = 1000;
         graf.novyBeh();
     }
 
     // Feeds the steps od..do (both included) with the value v.
     void kroky(int od, int po, std::int32_t v) {
-        for (int k = od; k <= po; ++k)
-            graf.Graf_ukaz(v, k);
+        for (int k = od; k <= po; ++k) graf.Graf_ukaz(v, k);
     }
 
     // Whether `text` stands with its top-left corner at (x, y): the pixels its glyphs cover
@@ -38,13 +39,14 @@ protected:
             p.setPen(Qt::black);
             p.drawText(QRect(x, y, vzor.width(), vzor.height()), Qt::AlignLeft | Qt::AlignTop, text);
         }
-        const QRect oblast = QFontMetrics(pismo).boundingRect(text).translated(x, y + QFontMetrics(pismo).ascent());
+        const QRect oblast =
+            QFontMetrics(pismo).boundingRect(text).translated(x, y + QFontMetrics(pismo).ascent());
         int inkoust = 0;
         for (int py = oblast.top(); py <= oblast.bottom(); ++py)
             for (int px = oblast.left(); px <= oblast.right(); ++px) {
                 if (vzor.pixel(px, py) != graf.obraz().pixel(px, py))
-                    return ::testing::AssertionFailure() << "\"" << text.toStdString() << "\" differs at " << px
-                                                         << "," << py;
+                    return ::testing::AssertionFailure()
+                           << "\"" << text.toStdString() << "\" differs at " << px << "," << py;
                 inkoust += vzor.pixelColor(px, py) != pozadi;
             }
         if (inkoust == 0)
@@ -66,8 +68,7 @@ TEST_F(GrafOkna, PrvniSnimekBehu) {
     for (int k = 0; k < 6; ++k)
         EXPECT_TRUE(textNa(20 + 100 * k, k == 0 ? 230 : 233, QLatin1String(kroku[k])));
     const char* hodnot[] = {"1250", "2500", "3750", "5000"};
-    for (int k = 1; k <= 4; ++k)
-        EXPECT_TRUE(textNa(530, 230 - 50 * k - 5, QLatin1String(hodnot[k - 1])));
+    for (int k = 1; k <= 4; ++k) EXPECT_TRUE(textNa(530, 230 - 50 * k - 5, QLatin1String(hodnot[k - 1])));
     EXPECT_FALSE(textNa(530, 175, QStringLiteral("1500")));
     EXPECT_TRUE(textNa(530, 5, QStringLiteral("Nenalezeno")));
     EXPECT_TRUE(textNa(220, 250, QStringLiteral("Počet kroků --->")));
@@ -97,7 +98,7 @@ TEST_F(GrafOkna, UseckyPoStoKrocich) {
     kroky(151, 199, -1);
     EXPECT_EQ(barva(60, 90), pozadi);
     kroky(200, 200, 4000);
-    EXPECT_EQ(barva(50, 110), cervena);   // the best stays at 3000
+    EXPECT_EQ(barva(50, 110), cervena);    // the best stays at 3000
     EXPECT_EQ(barva(60, 90), namornicka);  // the lowest of steps 101 to 200 is 3500
 }
 

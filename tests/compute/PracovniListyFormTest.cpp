@@ -22,8 +22,7 @@ namespace {
 
 QWidget* dalsiTabulatorem(QWidget* odkud) {
     QWidget* dalsi = odkud->nextInFocusChain();
-    while (dalsi != odkud && !(dalsi->focusPolicy() & Qt::TabFocus))
-        dalsi = dalsi->nextInFocusChain();
+    while (dalsi != odkud && !(dalsi->focusPolicy() & Qt::TabFocus)) dalsi = dalsi->nextInFocusChain();
     return dalsi;
 }
 
@@ -48,9 +47,10 @@ protected:
         Hodnotitel hodnotitel;
         const std::int32_t hodnota = hodnotitel.Cas(rozvrh, KriteriumVypoctu::CasVyroby);
         okno = std::make_unique<TPracovniListyForm>(
-            compute::pracovniListy(rozvrh, vstup,
-                                   {QStringLiteral("22.12.2026"), QStringLiteral("Řešení se procházela postupně"),
-                                    QStringLiteral("Celkový čas výroby"), hodnota}),
+            compute::pracovniListy(
+                rozvrh, vstup,
+                {QStringLiteral("22.12.2026"), QStringLiteral("Řešení se procházela postupně"),
+                 QStringLiteral("Celkový čas výroby"), hodnota}),
             zadani.slozka.cesta());
         okno->show();
     }
@@ -73,8 +73,10 @@ TEST_F(PracovniListyOkno, NahledMaStranuNaStrojATlacitkaVPoradi) {
     EXPECT_EQ(okno->windowTitle(), QStringLiteral("Pracovní listy"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return okno->Nahled->pageCount() > 0; }, 2000));
     EXPECT_EQ(okno->Nahled->pageCount(), 2);
-    const std::pair<QPushButton*, const char*> tlacitka[] = {
-        {okno->Tisk, "&Tisk"}, {okno->UlozitPdf, "Uložit &PDF"}, {okno->UlozitCsv, "Uložit &CSV"}, {okno->Zpet, "&Zpět"}};
+    const std::pair<QPushButton*, const char*> tlacitka[] = {{okno->Tisk, "&Tisk"},
+                                                             {okno->UlozitPdf, "Uložit &PDF"},
+                                                             {okno->UlozitCsv, "Uložit &CSV"},
+                                                             {okno->Zpet, "&Zpět"}};
     for (const auto& [tlacitko, popisek] : tlacitka) {
         EXPECT_EQ(tlacitko->text(), QString::fromUtf8(popisek));
         EXPECT_GE(tlacitko->geometry().top(), okno->Nahled->geometry().bottom()) << "buttons below the pages";
@@ -101,7 +103,8 @@ TEST_F(PracovniListyOkno, OtevreSeVOblastiOkna) {
 // Printing to a file offers a file in the working folder, and the printer stays as chosen.
 TEST_F(PracovniListyOkno, TiskDoSouboruNabidneSouborVPracovniSlozce) {
     EXPECT_EQ(okno->tiskarna().outputFormat(), QPrinter().outputFormat());
-    EXPECT_EQ(souborTiskovehoDialogu(okno->Tisk), QDir(zadani.slozka.cesta()).filePath(QStringLiteral("pracovni_listy.pdf")));
+    EXPECT_EQ(souborTiskovehoDialogu(okno->Tisk),
+              QDir(zadani.slozka.cesta()).filePath(QStringLiteral("pracovni_listy.pdf")));
 }
 
 TEST_F(PracovniListyOkno, TiskPresDialogNaPdfTiskarnu) {
@@ -130,7 +133,8 @@ TEST_F(PracovniListyOkno, UlozeniPdfACsvSNavrzenymiJmeny) {
     overStranky(zadani.soubor(QStringLiteral("pracovni_listy.pdf")));
 
     Scenar csv;
-    csv.okno(QStringLiteral("Uložit rozvrh"), prijmiNavrh(zadani.slozka.cesta(), QStringLiteral("rozvrh.csv")));
+    csv.okno(QStringLiteral("Uložit rozvrh"),
+             prijmiNavrh(zadani.slozka.cesta(), QStringLiteral("rozvrh.csv")));
     QTest::mouseClick(okno->UlozitCsv, Qt::LeftButton);
     OVER_SCENAR(csv);
     EXPECT_EQ(obsahSouboru(zadani.soubor(QStringLiteral("rozvrh.csv"))),

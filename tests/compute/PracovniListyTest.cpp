@@ -13,7 +13,6 @@
 #include "engine/Hodnoceni.h"
 #include "engine/Naplneni.h"
 
-
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QProcess>
@@ -35,8 +34,9 @@ struct CasyZeSestavy {
 
 std::vector<CasyZeSestavy> casyZeSestavy(const QStringList& sestava) {
     static const QRegularExpression stroj(QStringLiteral("^       Jméno stroje : (.*)$"));
-    static const QRegularExpression operace(QStringLiteral(
-        "^            Výrobek č\\.\\d+ : (.*)   -   Operace č\\.\\d+ : (.*)   -   čas : \\d+  -  začne (\\d+)s a skončí (\\d+)s$"));
+    static const QRegularExpression operace(
+        QStringLiteral("^            Výrobek č\\.\\d+ : (.*)   -   Operace č\\.\\d+ : (.*)   -   čas : \\d+  "
+                       "-  začne (\\d+)s a skončí (\\d+)s$"));
     std::vector<CasyZeSestavy> casy;
     for (const QString& radek : sestava) {
         if (const auto m = stroj.match(radek); m.hasMatch())
@@ -126,8 +126,7 @@ TEST_F(PracovniListy, RadkyRozvrhuMajiZahlaviAJednuOperaciNaRadek) {
               QStringLiteral("Žíhací pec|2|2|Hřídel|3|Kalení|1000|240|90240|0:04:00|1 1:04:00|90000"));
     EXPECT_EQ(radky[1].join(QLatin1Char('|')),
               QStringLiteral("Soustruh|1|1|Víko \"A\"; velké|1|Soustružení|2|0|40|0:00:00|0:00:40|40"));
-    for (const QStringList& radek : radky)
-        EXPECT_EQ(radek.size(), radky[0].size());
+    for (const QStringList& radek : radky) EXPECT_EQ(radek.size(), radky[0].size());
 }
 
 // Python's csv module reads the file as a spreadsheet program would, each row back as JSON.
@@ -152,8 +151,7 @@ TEST_F(PracovniListy, CsvPrectenyNezavislouCteckouDaStejneBunky) {
     ASSERT_EQ(precteno.size(), radky.size());
     for (qsizetype r = 0; r < radky.size(); ++r) {
         QStringList bunky;
-        for (const QJsonValue& bunka : precteno[r].toArray())
-            bunky << bunka.toString();
+        for (const QJsonValue& bunka : precteno[r].toArray()) bunky << bunka.toString();
         EXPECT_EQ(bunky.join(QLatin1Char('|')), radky[r].join(QLatin1Char('|'))) << "row " << r;
     }
 }
@@ -194,23 +192,24 @@ TEST_F(PracovniListy, PdfMaStranuNaStrojSHlavickouACasy) {
         const QString& strana = stranky[i];
         const compute::ListStroje& list = listy.listy[std::size_t(i)];
         EXPECT_TRUE(strana.contains(QStringLiteral("Pracovní list : ") + list.stroj)) << strana.toStdString();
-        for (const QString& hlavicka : {QStringLiteral("22.12.2026"), QStringLiteral("Standartní Tabu Search metoda"),
-                                        QStringLiteral("Celkový čas výroby : ") + hms(hodnota)})
+        for (const QString& hlavicka :
+             {QStringLiteral("22.12.2026"), QStringLiteral("Standartní Tabu Search metoda"),
+              QStringLiteral("Celkový čas výroby : ") + hms(hodnota)})
             EXPECT_TRUE(strana.contains(hlavicka)) << hlavicka.toStdString();
         EXPECT_TRUE(strana.contains(QStringLiteral("Strana %1 z 2").arg(i + 1)));
         EXPECT_FALSE(strana.contains(QStringLiteral("Lis bez práce")));
         // The operations in their order, each with its product and its times.
         qsizetype odkud = 0;
         for (const compute::PolozkaListu& p : list.polozky) {
-            const QRegularExpression radek(QStringLiteral("%1\\s+%2\\s+%3\\s+%4\\s+%5\\s+\\(%6 s\\)\\s+%7\\s+\\(%8 s\\)")
-                                               .arg(p.pozice)
-                                               .arg(QRegularExpression::escape(p.vyrobek),
-                                                    QRegularExpression::escape(p.operace))
-                                               .arg(p.kusy)
-                                               .arg(hms(p.zacatek))
-                                               .arg(p.zacatek)
-                                               .arg(hms(p.konec))
-                                               .arg(p.konec));
+            const QRegularExpression radek(
+                QStringLiteral("%1\\s+%2\\s+%3\\s+%4\\s+%5\\s+\\(%6 s\\)\\s+%7\\s+\\(%8 s\\)")
+                    .arg(p.pozice)
+                    .arg(QRegularExpression::escape(p.vyrobek), QRegularExpression::escape(p.operace))
+                    .arg(p.kusy)
+                    .arg(hms(p.zacatek))
+                    .arg(p.zacatek)
+                    .arg(hms(p.konec))
+                    .arg(p.konec));
             const auto m = radek.match(strana, odkud);
             ASSERT_TRUE(m.hasMatch()) << radek.pattern().toStdString() << "\n" << strana.toStdString();
             odkud = m.capturedEnd();
@@ -224,8 +223,8 @@ TEST_F(PracovniListy, StrojSMnohaOperacemiPokracujeNaDalsichStrankach) {
     dlouhy.stroj = QStringLiteral("Dlouhý stroj");
     dlouhy.polozky.clear();
     for (int i = 1; i <= 90; ++i)
-        dlouhy.polozky.push_back({i, 1, QStringLiteral("Výrobek %1").arg(i), i, QStringLiteral("Op"), 1, i * 10,
-                                  i * 10 + 10, 10});
+        dlouhy.polozky.push_back(
+            {i, 1, QStringLiteral("Výrobek %1").arg(i), i, QStringLiteral("Op"), 1, i * 10, i * 10 + 10, 10});
     listy.listy.push_back(dlouhy);
     const QString pdf = zadani.soubor(QStringLiteral("dlouhe.pdf"));
     compute::ulozListyPdf(listy, pdf);

@@ -11,10 +11,21 @@ TEST(Pravidla, KladneCislo) {
         std::optional<std::int32_t> hodnota;
     };
     const Pripad pripady[] = {
-        {"1", 1},          {"  42", 42},        {"+7", 7},          {"2147483647", 2147483647},
-        {"0010", 10},      {"0", std::nullopt}, {"-5", std::nullopt}, {"", std::nullopt},
-        {"   ", std::nullopt}, {"+", std::nullopt}, {"12 ", std::nullopt}, {"1a", std::nullopt},
-        {"2147483648", std::nullopt}, {"99999999999999999999", std::nullopt}, {"1.5", std::nullopt},
+        {"1", 1},
+        {"  42", 42},
+        {"+7", 7},
+        {"2147483647", 2147483647},
+        {"0010", 10},
+        {"0", std::nullopt},
+        {"-5", std::nullopt},
+        {"", std::nullopt},
+        {"   ", std::nullopt},
+        {"+", std::nullopt},
+        {"12 ", std::nullopt},
+        {"1a", std::nullopt},
+        {"2147483648", std::nullopt},
+        {"99999999999999999999", std::nullopt},
+        {"1.5", std::nullopt},
     };
     for (const Pripad& p : pripady)
         EXPECT_EQ(compute::kladneCislo(QString::fromLatin1(p.text)), p.hodnota) << p.text;

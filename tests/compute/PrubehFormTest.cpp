@@ -52,12 +52,16 @@ TEST_F(OknoPrubehu, RozvrzeniPoVytvoreni) {
     EXPECT_TRUE(okno.Stavove_tlacitko->isEnabled());
     EXPECT_TRUE(okno.Stav_graf->isChecked());
     EXPECT_EQ(okno.Stav_graf->geometry(), QRect(112, 304, 289, 17));
-    const std::pair<QLabel*, const char*> popisky[] = {
-        {okno.Label1, "Dosažený čas :"},   {okno.Label2, "Počet kroků :"}, {okno.Label3, "Trvání výpočtu :"},
-        {okno.Label4, "Začátek výpočtu : "}, {okno.Label5, "0"},           {okno.Label6, "0"},
-        {okno.Label7, "00:00:00"},          {okno.Label8, ""},              {okno.Label9, ""}};
-    for (const auto& [label, text] : popisky)
-        EXPECT_EQ(label->text(), QString::fromUtf8(text));
+    const std::pair<QLabel*, const char*> popisky[] = {{okno.Label1, "Dosažený čas :"},
+                                                       {okno.Label2, "Počet kroků :"},
+                                                       {okno.Label3, "Trvání výpočtu :"},
+                                                       {okno.Label4, "Začátek výpočtu : "},
+                                                       {okno.Label5, "0"},
+                                                       {okno.Label6, "0"},
+                                                       {okno.Label7, "00:00:00"},
+                                                       {okno.Label8, ""},
+                                                       {okno.Label9, ""}};
+    for (const auto& [label, text] : popisky) EXPECT_EQ(label->text(), QString::fromUtf8(text));
     EXPECT_EQ(okno.Label5->geometry().topLeft(), QPoint(230, 336));
     EXPECT_EQ(okno.Label6->geometry().topLeft(), QPoint(230, 360));
     EXPECT_FALSE(okno.VypocetBezi());

@@ -34,8 +34,15 @@ protected:
     }
 
     static compute::VysledekSestavy vysledekTabu() {
-        return {KriteriumVypoctu::CasVyroby, MetodaVypoctu::Tabu, FunkceHledani::NejstrmejsiSpad, QStringLiteral("100"), QStringLiteral("10"), QStringLiteral("21.12.2026"),
-                QStringLiteral("00:00:03"), 1234, 162};
+        return {KriteriumVypoctu::CasVyroby,
+                MetodaVypoctu::Tabu,
+                FunkceHledani::NejstrmejsiSpad,
+                QStringLiteral("100"),
+                QStringLiteral("10"),
+                QStringLiteral("21.12.2026"),
+                QStringLiteral("00:00:03"),
+                1234,
+                162};
     }
 
     TestoveZadani zadani;
@@ -55,9 +62,14 @@ TEST_F(Sestava, VysledekSCasyASoucty) {
 TEST_F(Sestava, ZihaniSParametryJakJsouNapsanyAProstoje) {
     Hodnotitel hodnotitel;
     ASSERT_EQ(hodnotitel.Cas(rozvrh, KriteriumVypoctu::Prostoje), 124);
-    compute::VysledekSestavy vysledek{KriteriumVypoctu::Prostoje, MetodaVypoctu::Zihani, FunkceHledani::NahodnySpad,
-                                      QStringLiteral(" 0100"), QStringLiteral("10 "),
-                                      QStringLiteral("21.12.2026"), QStringLiteral("00:01:15"), 5000,
+    compute::VysledekSestavy vysledek{KriteriumVypoctu::Prostoje,
+                                      MetodaVypoctu::Zihani,
+                                      FunkceHledani::NahodnySpad,
+                                      QStringLiteral(" 0100"),
+                                      QStringLiteral("10 "),
+                                      QStringLiteral("21.12.2026"),
+                                      QStringLiteral("00:01:15"),
+                                      5000,
                                       124};
     EXPECT_EQ(zapis(vysledek), ocekavane("vysledek_zihani.txt"));
 }
@@ -72,8 +84,10 @@ TEST_F(Sestava, TextMetodyPodleVolby) {
     using enum FunkceHledani;
     const Pripad pripady[] = {
         {Vsechny, NahodnySpad, QStringLiteral("       Použitá metoda : Řešení se procházela postupně")},
-        {LokalniMinimum, NejstrmejsiSpad, QStringLiteral("       Použitá metoda : Lokální minimum nejstrmějšího spádu")},
-        {LokalniMinimum, NahodnySpad, QStringLiteral("       Použitá metoda : Lokální minimum náhodného spádu")},
+        {LokalniMinimum, NejstrmejsiSpad,
+         QStringLiteral("       Použitá metoda : Lokální minimum nejstrmějšího spádu")},
+        {LokalniMinimum, NahodnySpad,
+         QStringLiteral("       Použitá metoda : Lokální minimum náhodného spádu")},
         {Tabu, NahodnySpad, QStringLiteral("       Použitá metoda : Standartní Tabu Search metoda")},
     };
     for (const Pripad& p : pripady) {
@@ -109,7 +123,8 @@ TEST(TextovySoubor, RadkyTamAZpetVeWindows1250) {
     const QString cesta = slozka.soubor(QStringLiteral("a.txt"));
     const QStringList radky{QStringLiteral("Příliš žluťoučký kůň"), QString(), QStringLiteral("úpěl")};
     compute::zapisRadky(cesta, radky);
-    EXPECT_EQ(obsahSouboru(cesta), QByteArray("P\xf8\xedli\x9a \x9elu\x9dou\xe8k\xfd k\xf9\xf2\r\n\r\n\xfap\xecl\r\n"));
+    EXPECT_EQ(obsahSouboru(cesta),
+              QByteArray("P\xf8\xedli\x9a \x9elu\x9dou\xe8k\xfd k\xf9\xf2\r\n\r\n\xfap\xecl\r\n"));
     EXPECT_EQ(compute::nactiRadky(cesta), radky);
     compute::zapisRadky(cesta, {});
     EXPECT_TRUE(compute::nactiRadky(cesta).isEmpty());

@@ -59,7 +59,8 @@ int main(int argc, char** argv) {
         auto* prubeh = qobject_cast<TPrubehForm*>(QApplication::activeModalWidget());
         if (!prubeh)
             return;
-        QObject::connect(prubeh, &QDialog::finished, [&, prubeh] { uloz(*prubeh, cil.filePath(QStringLiteral("prubeh.png"))); });
+        QObject::connect(prubeh, &QDialog::finished,
+                         [&, prubeh] { uloz(*prubeh, cil.filePath(QStringLiteral("prubeh.png"))); });
         prubeh->Stavove_tlacitko->click();
     });
     dialog.vypocet->click();

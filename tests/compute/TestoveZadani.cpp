@@ -55,8 +55,7 @@ void TestoveZadani::dilna() {
 void TestoveZadani::ctverec(int n, std::uint32_t semeno) {
     std::mt19937 nahoda(semeno);
     std::uniform_int_distribution<int> cas(1, 9);
-    for (int m = 1; m <= n; ++m)
-        stroj(m, QStringLiteral("Stroj %1").arg(m), 0);
+    for (int m = 1; m <= n; ++m) stroj(m, QStringLiteral("Stroj %1").arg(m), 0);
     std::vector<int> poradiStroju(static_cast<std::size_t>(n));
     int ido = 0;
     for (int v = 1; v <= n; ++v) {
@@ -65,7 +64,8 @@ void TestoveZadani::ctverec(int n, std::uint32_t semeno) {
         std::shuffle(poradiStroju.begin(), poradiStroju.end(), nahoda);
         for (int k = 0; k < n; ++k) {
             ++ido;
-            operace(ido, poradiStroju[std::size_t(k)], v, cas(nahoda), QStringLiteral("Operace %1").arg(ido), k + 1);
+            operace(ido, poradiStroju[std::size_t(k)], v, cas(nahoda), QStringLiteral("Operace %1").arg(ido),
+                    k + 1);
         }
     }
 }

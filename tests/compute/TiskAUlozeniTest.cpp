@@ -92,7 +92,8 @@ QStringList slova(const QString& text) {
 // Printing to a file offers a file in the working folder, and the printer stays as chosen.
 TEST_F(TiskAUlozeni, TiskDoSouboruNabidneSouborVPracovniSlozce) {
     EXPECT_EQ(dialog->tiskarna().outputFormat(), QPrinter().outputFormat());
-    EXPECT_EQ(souborTiskovehoDialogu(dialog->tisk), QDir(zadani.slozka.cesta()).filePath(QStringLiteral("vysledek.pdf")));
+    EXPECT_EQ(souborTiskovehoDialogu(dialog->tisk),
+              QDir(zadani.slozka.cesta()).filePath(QStringLiteral("vysledek.pdf")));
 }
 
 TEST_F(TiskAUlozeni, TiskDelsiNezStrankaDrziKazdyRadekVPoradi) {
@@ -136,7 +137,8 @@ TEST_F(TiskAUlozeni, TiskovyASouborovyDialogJsouCeske) {
         EXPECT_TRUE(tisk.contains(text)) << text.toStdString() << " in " << tisk.join(" | ").toStdString();
     for (const QString& text : {QStringLiteral("&Uložit"), QStringLiteral("Zrušit"),
                                 QStringLiteral("Hledat v:"), QStringLiteral("Název &souboru:")})
-        EXPECT_TRUE(ulozeni.contains(text)) << text.toStdString() << " in " << ulozeni.join(" | ").toStdString();
+        EXPECT_TRUE(ulozeni.contains(text))
+            << text.toStdString() << " in " << ulozeni.join(" | ").toStdString();
 }
 
 TEST_F(TiskAUlozeni, ZrusenyTiskNetiskne) {
@@ -188,7 +190,8 @@ TEST_F(TiskAUlozeni, ChybaZapisuSeHlasi) {
     const QString pred = dialog->Memo1->toPlainText();
     Scenar s;
     s.okno(ulozitJako, [](QWidget* okno) { static_cast<QDialog*>(okno)->accept(); });
-    s.zprava(QStringLiteral("Soubor „vys_1.txt“ nelze zapsat: soubor by překročil největší povolenou velikost."));
+    s.zprava(
+        QStringLiteral("Soubor „vys_1.txt“ nelze zapsat: soubor by překročil největší povolenou velikost."));
     rlimit puvodni{};
     ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &puvodni), 0);
     rlimit male = puvodni;

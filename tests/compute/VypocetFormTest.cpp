@@ -58,14 +58,14 @@ QString popisOvladacu(QWidget& okno) {
             text = edit->text();
         const QRect g = w->geometry();
         popis += QStringLiteral("%1%2 %3 (%4,%5 %6x%7) \"%8\"%9 font=%10 barva=%11\n")
-                     .arg(QString(hloubka * 2, QLatin1Char(' ')), QString::fromLatin1(w->metaObject()->className()),
-                          w->objectName())
+                     .arg(QString(hloubka * 2, QLatin1Char(' ')),
+                          QString::fromLatin1(w->metaObject()->className()), w->objectName())
                      .arg(g.x())
                      .arg(g.y())
                      .arg(g.width())
                      .arg(g.height())
-                     .arg(text, w->isEnabled() ? QString() : QStringLiteral(" disabled"), w->font().toString(),
-                          w->palette().color(QPalette::WindowText).name());
+                     .arg(text, w->isEnabled() ? QString() : QStringLiteral(" disabled"),
+                          w->font().toString(), w->palette().color(QPalette::WindowText).name());
         for (QObject* dite : w->children())
             if (auto* v = qobject_cast<QWidget*>(dite); v && !v->isWindow())
                 projdi(v, hloubka + 1);
@@ -73,8 +73,9 @@ QString popisOvladacu(QWidget& okno) {
     projdi(&okno, 0);
     popis += QStringLiteral("tab:");
     for (QWidget* w = okno.nextInFocusChain(); w && w != &okno; w = w->nextInFocusChain())
-        popis += QLatin1Char(' ') + (w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className())
-                                                               : w->objectName());
+        popis +=
+            QLatin1Char(' ') +
+            (w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName());
     return popis + QLatin1Char('\n');
 }
 
@@ -114,8 +115,8 @@ TEST_F(VypocetniDialog, PoOtevreniUkazujeZadaniAVychoziVolby) {
     for (QPushButton* tlacitko : d.findChildren<QPushButton*>(Qt::FindDirectChildrenOnly))
         for (QWidget* jiny : d.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
             EXPECT_TRUE(jiny == tlacitko || !tlacitko->geometry().intersects(jiny->geometry()))
-                << tlacitko->objectName().toStdString() << " overlaps " << jiny->metaObject()->className() << " "
-                << jiny->objectName().toStdString();
+                << tlacitko->objectName().toStdString() << " overlaps " << jiny->metaObject()->className()
+                << " " << jiny->objectName().toStdString();
     EXPECT_EQ(d.Label1->text(), QStringLiteral("Zadání :"));
     EXPECT_EQ(d.Label8->text(), QStringLiteral("0"));
     EXPECT_EQ(d.Label10->text(), QStringLiteral("Čas výpočtu : 00:00:00"));
@@ -127,9 +128,9 @@ TEST_F(VypocetniDialog, PoOtevreniUkazujeZadaniAVychoziVolby) {
         EXPECT_EQ(skupina->ItemIndex(), 0) << skupina->objectName().toStdString();
     for (QCheckBox* zaskrtnuti : {d.CheckBox1, d.CheckBox2, d.CheckBox3})
         EXPECT_TRUE(zaskrtnuti->isChecked());
-    for (QWidget* w : std::initializer_list<QWidget*>{d.Edit1, d.Edit2, d.Label2, d.Label3, d.GroupBox2,
-                                                      d.Met_lok, d.Soused, d.Co_zapisovat, d.tisk, d.Ulozit,
-                                                      d.Gantt, d.Listy})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{d.Edit1, d.Edit2, d.Label2, d.Label3, d.GroupBox2, d.Met_lok,
+                                         d.Soused, d.Co_zapisovat, d.tisk, d.Ulozit, d.Gantt, d.Listy})
         EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
     for (QWidget* w : std::initializer_list<QWidget*>{d.Metoda, d.Zapis_prubehu, d.Zpusob, d.Edit3, d.Edit4,
                                                       d.Edit5, d.Label4, d.vypocet, d.Zpet})
@@ -138,10 +139,10 @@ TEST_F(VypocetniDialog, PoOtevreniUkazujeZadaniAVychoziVolby) {
               obsahSouboru(QStringLiteral(KOLDRAVA_OCEKAVANE "/vstup.txt")));
     EXPECT_EQ(memo(), vysledekTxt());
     const std::pair<QPushButton*, const char*> tlacitka[] = {
-        {d.vypocet, "Zahájit &výpočet"}, {d.tisk, "Vy&tištění výsledků"}, {d.Ulozit, "&Uložit"}, {d.Zpet, "&Zpět"},
-        {d.Gantt, "&Ganttův diagram"}, {d.Listy, "&Pracovní listy"}};
-    for (const auto& [tlacitko, popisek] : tlacitka)
-        EXPECT_EQ(tlacitko->text(), QString::fromUtf8(popisek));
+        {d.vypocet, "Zahájit &výpočet"}, {d.tisk, "Vy&tištění výsledků"},
+        {d.Ulozit, "&Uložit"},           {d.Zpet, "&Zpět"},
+        {d.Gantt, "&Ganttův diagram"},   {d.Listy, "&Pracovní listy"}};
+    for (const auto& [tlacitko, popisek] : tlacitka) EXPECT_EQ(tlacitko->text(), QString::fromUtf8(popisek));
 }
 
 // The controls with their places, captions, items, fonts and focus order, as the window has
@@ -161,9 +162,18 @@ TEST_F(VypocetniDialog, TabulatorProchaziOvladaceVPoradi) {
     TVypocetForm& d = *dialog;
     QApplication::setActiveWindow(&d);
     d.Memo1->setFocus();
-    const std::vector<QWidget*> poradi = {
-        d.Metoda->polozka(0), d.Zapis_prubehu->polozka(0), d.CheckBox1, d.Edit3, d.CheckBox2, d.Edit4,
-        d.CheckBox3,          d.Edit5,                     d.Zpusob->polozka(0), d.vypocet, d.Zpet, d.Memo1};
+    const std::vector<QWidget*> poradi = {d.Metoda->polozka(0),
+                                          d.Zapis_prubehu->polozka(0),
+                                          d.CheckBox1,
+                                          d.Edit3,
+                                          d.CheckBox2,
+                                          d.Edit4,
+                                          d.CheckBox3,
+                                          d.Edit5,
+                                          d.Zpusob->polozka(0),
+                                          d.vypocet,
+                                          d.Zpet,
+                                          d.Memo1};
     for (QWidget* dalsi : poradi) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         EXPECT_EQ(QApplication::focusWidget(), dalsi) << dalsi->objectName().toStdString();
@@ -179,8 +189,8 @@ TEST_F(VypocetniDialog, MetodaPovolujeSvaOvladani) {
         bool zihani, funkce, sousedstvi;
     };
     const Pripad pripady[] = {
-        {2, true, false, true}, {0, false, false, false}, {1, false, true, true},
-        {3, false, false, true}, {2, true, false, true}, {0, false, false, false},
+        {2, true, false, true},  {0, false, false, false}, {1, false, true, true},
+        {3, false, false, true}, {2, true, false, true},   {0, false, false, false},
     };
     for (const Pripad& p : pripady) {
         vyber(d.Metoda, p.metoda);
@@ -226,8 +236,9 @@ TEST_F(VypocetniDialog, KritickeBlokyPocitajiASvouZnackouZapisuji) {
     otevri();
     TVypocetForm& d = *dialog;
     Scenar zapis;
-    zapis.zprava(QStringLiteral(" Pruběh vypočtu se uloží po 500 krocích do souboru prubeh.txt. Při příštím "
-                                "výpočtu se smaže !!!"));
+    zapis.zprava(
+        QStringLiteral(" Pruběh vypočtu se uloží po 500 krocích do souboru prubeh.txt. Při příštím "
+                       "výpočtu se smaže !!!"));
     vyber(d.Zapis_prubehu, 1);
     OVER_SCENAR(zapis);
     vyber(d.Metoda, 3);
@@ -290,8 +301,7 @@ TEST_F(VypocetniDialog, HlasiJenPrvniSpatneCisloAVypocetNezacne) {
     for (const Pripad& p : pripady) {
         vyber(d.Metoda, p.metoda);
         QLineEdit* edity[] = {d.Edit1, d.Edit2, d.Edit3, d.Edit4, d.Edit5};
-        for (std::size_t i = 0; i < 5; ++i)
-            edity[i]->setText(QLatin1String(p.texty[i]));
+        for (std::size_t i = 0; i < 5; ++i) edity[i]->setText(QLatin1String(p.texty[i]));
         d.Label8->setText(QStringLiteral("7"));
         Scenar s;
         s.zprava(p.zprava);
@@ -366,8 +376,9 @@ TEST_F(VypocetniDialog, VypocetSpustenyAUkoncenyTlacitkem) {
     EXPECT_EQ(radky.value(5), QStringLiteral("       ") + d.Label10->text());
     EXPECT_EQ(radky.value(6), QStringLiteral("       Počet kroků : 50"));
     EXPECT_EQ(radky.value(7), QStringLiteral("       Dosažený čas : 118"));
-    EXPECT_TRUE(radky.contains(QStringLiteral("            Výrobek č.2 : Příruba   -   Operace č.3 : Čelní "
-                                              "frézování   -   čas : 19  -  začne 0s a skončí 19s")));
+    EXPECT_TRUE(
+        radky.contains(QStringLiteral("            Výrobek č.2 : Příruba   -   Operace č.3 : Čelní "
+                                      "frézování   -   čas : 19  -  začne 0s a skončí 19s")));
     EXPECT_EQ(memo(), radky.join(QLatin1Char('\n')));
 }
 
@@ -435,13 +446,13 @@ protected:
     void zastav(const QString& tlacitko) {
         Scenar s(20000);
         s.okno(prubehOkno, spustVypocet([this](TPrubehForm& prubeh) {
-            prubehOkna = &prubeh;
-            QObject::connect(&prubeh, &QDialog::finished, [this] {
-                tlacitkoPovoleno = prubehOkna->Stavove_tlacitko->isEnabled();
-                kroky = prubehOkna->Label6->text();
-            });
-            EXPECT_TRUE(klikni(&prubeh, QStringLiteral("Zastavit výpočet")));
-        }));
+                   prubehOkna = &prubeh;
+                   QObject::connect(&prubeh, &QDialog::finished, [this] {
+                       tlacitkoPovoleno = prubehOkna->Stavove_tlacitko->isEnabled();
+                       kroky = prubehOkna->Label6->text();
+                   });
+                   EXPECT_TRUE(klikni(&prubeh, QStringLiteral("Zastavit výpočet")));
+               }));
         s.okno(QStringLiteral("Informace"), [this, tlacitko](QWidget* otazka) {
             EXPECT_EQ(otazka->findChild<QLabel*>(QStringLiteral("Label1"))->text(), otazkaStop);
             krokyPriOtazce = prubehOkna->Beh.PocetKroku;
@@ -514,8 +525,9 @@ TEST_F(VypocetniDialog, SoucetCasuSeKontrolujeProZvoleneKriterium) {
     vyber(dialog->Zpusob, 1);
     ZadnyVypocet zadnyVypocet;
     Scenar prostoje;
-    prostoje.zprava(QStringLiteral("Operace č. 3 „o3“ už se do výpočtu nevejde: součty časů by přesáhly "
-                                   "rozsah 32bitového čísla. Výpočet nelze provést."));
+    prostoje.zprava(
+        QStringLiteral("Operace č. 3 „o3“ už se do výpočtu nevejde: součty časů by přesáhly "
+                       "rozsah 32bitového čísla. Výpočet nelze provést."));
     zahaj(prostoje);
 }
 
@@ -568,8 +580,9 @@ TEST_F(VypocetniDialog, GanttovDiagramAPracovniListyUkazujiPosledniVysledek) {
     });
     QTest::mouseClick(d.Gantt, Qt::LeftButton);
     OVER_SCENAR(gantt);
-    EXPECT_EQ(titulek, QStringLiteral("Celkový čas výroby : 118 s   –   Standartní Tabu Search metoda   –   ") +
-                           compute::kratkeDatum(QDate::currentDate(), QLocale::system()));
+    EXPECT_EQ(titulek,
+              QStringLiteral("Celkový čas výroby : 118 s   –   Standartní Tabu Search metoda   –   ") +
+                  compute::kratkeDatum(QDate::currentDate(), QLocale::system()));
     EXPECT_EQ(radku, d.vysledek().size());
 
     compute::PracovniListy listy;

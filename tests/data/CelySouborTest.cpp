@@ -20,8 +20,8 @@ protected:
 
     QString soubor(const char* jmeno) const { return slozka_.filePath(QString::fromUtf8(jmeno)); }
     QStringList obsahSlozky() const {
-        return QDir(slozka_.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
-                                              QDir::NoDotAndDotDot);
+        return QDir(slozka_.path())
+            .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     }
     static QString textChyby(const std::function<void()>& prikaz) {
         try {
@@ -41,8 +41,8 @@ TEST_F(ZapisCelehoSouboru, NahradiObsahZachovaOpravneniANicVedleNenecha) {
     ASSERT_TRUE(QFile::setPermissions(cil, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
     data::zapisCelySoubor(cil, "novy");
     EXPECT_EQ(obsahSouboru(cil), QByteArray("novy"));
-    EXPECT_EQ(QFile::permissions(cil), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser |
-                                           QFile::WriteUser | QFile::ReadGroup);
+    EXPECT_EQ(QFile::permissions(cil),
+              QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser | QFile::ReadGroup);
     EXPECT_EQ(obsahSlozky(), QStringList{QStringLiteral("vysledek.txt")});
 
     {
@@ -64,11 +64,8 @@ TEST_F(ZapisCelehoSouboru, NovySouborSeRidiUmaskouExistujiciZachovaSvaOpravneni)
         mode_t ocekavana;
     };
     const Pripad pripady[] = {
-        {022, "novy-022.txt", -1, 0644},
-        {077, "novy-077.txt", -1, 0600},
-        {0, "novy-000.txt", -1, 0666},
-        {022, "stary-666.txt", 0666, 0666},
-        {077, "stary-640.txt", 0640, 0640},
+        {022, "novy-022.txt", -1, 0644},    {077, "novy-077.txt", -1, 0600},    {0, "novy-000.txt", -1, 0666},
+        {022, "stary-666.txt", 0666, 0666}, {077, "stary-640.txt", 0640, 0640},
     };
     for (const Pripad& pripad : pripady) {
         SCOPED_TRACE(pripad.jmeno);
@@ -100,8 +97,7 @@ TEST_F(ZapisCelehoSouboru, OdmitneOdkazySlozkyATabulkySDuvodem) {
         {"vys_1.txt", QStringLiteral("Soubor „vys_1.txt“ nelze vytvořit: je to adresář.")},
         {"mashiny.dbf", QStringLiteral("Soubor „mashiny.dbf“ nelze přepsat: je to tabulka programu.")},
         {"ADRESAR.DBF", QStringLiteral("Soubor „ADRESAR.DBF“ nelze přepsat: je to tabulka programu.")},
-        {"neni/x.txt",
-         QStringLiteral("Soubor „x.txt“ nelze vytvořit: soubor nebo adresář neexistuje.")},
+        {"neni/x.txt", QStringLiteral("Soubor „x.txt“ nelze vytvořit: soubor nebo adresář neexistuje.")},
     };
     for (const auto& pripad : pripady) {
         SCOPED_TRACE(pripad.cil);
@@ -135,9 +131,8 @@ TEST_F(ZapisCelehoSouboru, SelhaniVKteremkoliKrokuNechaStarySoubor) {
     for (const auto& pripad : pripady) {
         SCOPED_TRACE(pripad.bod);
         zapisSoubor(cil, "stary");
-        data::nastavHlidaceZapisu([&](const char* bod) {
-            return std::string(bod) == pripad.bod ? pripad.chyba : 0;
-        });
+        data::nastavHlidaceZapisu(
+            [&](const char* bod) { return std::string(bod) == pripad.bod ? pripad.chyba : 0; });
         EXPECT_EQ(textChyby([&] { data::zapisCelySoubor(cil, "novy"); }), pripad.zprava);
         data::nastavHlidaceZapisu({});
         EXPECT_EQ(obsahSouboru(cil), pripad.zustane);

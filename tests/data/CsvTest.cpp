@@ -28,9 +28,12 @@ TEST(ZapisCsv, Utf8SeZnackouStrednikyACrLfAUvozovkyJenKdeJsouTreba) {
                       {QStringLiteral(" mezery "), QStringLiteral("1,5"), QStringLiteral("a\tb")}};
     const QByteArray ocekavane =
         "\xEF\xBB\xBF"
-        "V\xC3\xBDrobek;Po\xC4\x8D" "et kus\xC5\xAF\r\n"
-        "\"a;b\";\"\xC5\x99" "ekl \"\"ne\"\"\"\r\n"
-        "\"dva\r\n\xC5\x99\xC3\xA1" "dky\";\r\n"
+        "V\xC3\xBDrobek;Po\xC4\x8D"
+        "et kus\xC5\xAF\r\n"
+        "\"a;b\";\"\xC5\x99"
+        "ekl \"\"ne\"\"\"\r\n"
+        "\"dva\r\n\xC5\x99\xC3\xA1"
+        "dky\";\r\n"
         " mezery ;\"1,5\";\"a\tb\"\r\n";
     EXPECT_EQ(data::zapisCsv(radky), ocekavane);
     EXPECT_EQ(data::zapisCsv({}), QByteArray("\xEF\xBB\xBF"));
@@ -53,26 +56,38 @@ TEST(PrectiCsv, OddelovaceKodovaniUvozovkyAKonceRadku) {
     };
     const Pripad pripady[] = {
         {"utf-8 se znackou a strednikem",
-         "\xEF\xBB\xBFStroj;\xC4\x8C" "as\r\nFr\xC3\xA9za, velk\xC3\xA1;1 200\r\n", {hlava, radek}},
-        {"utf-8 bez znacky", "Stroj;\xC4\x8C" "as\nFr\xC3\xA9za, velk\xC3\xA1;1 200\n", {hlava, radek}},
+         "\xEF\xBB\xBFStroj;\xC4\x8C"
+         "as\r\nFr\xC3\xA9za, velk\xC3\xA1;1 200\r\n",
+         {hlava, radek}},
+        {"utf-8 bez znacky",
+         "Stroj;\xC4\x8C"
+         "as\nFr\xC3\xA9za, velk\xC3\xA1;1 200\n",
+         {hlava, radek}},
         {"windows-1250 a strednik", windows1250("Stroj;Čas\r\nFréza, velká;1 200\r\n"), {hlava, radek}},
         {"carka a uvozovky", windows1250("Stroj,Čas\r\n\"Fréza, velká\",1 200"), {hlava, radek}},
         {"tabulator a samotne CR", windows1250("Stroj\tČas\rFréza, velká\t1 200\r"), {hlava, radek}},
         {"utf-16 little endian se znackou a tabulatorem (unicode text tabulkoveho kalkulatoru)",
-         utf16(QStringLiteral("\uFEFFStroj\tČas\r\nFréza, velká\t1 200\r\n"), false), {hlava, radek}},
-        {"utf-16 big endian se znackou", utf16(QStringLiteral("\uFEFFStroj;Čas\nFréza, velká;1 200\n"), true),
+         utf16(QStringLiteral("\uFEFFStroj\tČas\r\nFréza, velká\t1 200\r\n"), false),
+         {hlava, radek}},
+        {"utf-16 big endian se znackou",
+         utf16(QStringLiteral("\uFEFFStroj;Čas\nFréza, velká;1 200\n"), true),
          {hlava, radek}},
         {"prazdne radky zustavaji na svem miste",
          "a;b\r\n\r\n;\r\nc;d\r\n",
          {{"a", "b"}, {}, {"", ""}, {"c", "d"}}},
         {"uvozovky se zdvojenou uvozovkou, oddelovacem a koncem radku",
-         "a;b\r\n\"x\"\"y\";\"1;\r\n2\"\r\n", {{"a", "b"}, {"x\"y", "1;\r\n2"}}},
+         "a;b\r\n\"x\"\"y\";\"1;\r\n2\"\r\n",
+         {{"a", "b"}, {"x\"y", "1;\r\n2"}}},
         {"uvozovka uprostred pole a text za uzavrenou uvozovkou zustanou",
-         "a;b\nx\"y;\"z\"w\n", {{"a", "b"}, {"x\"y", "zw"}}},
+         "a;b\nx\"y;\"z\"w\n",
+         {{"a", "b"}, {"x\"y", "zw"}}},
         {"oddelovac v uvozovkach hlavicky se nepocita", "\"a,b,c\";d\n", {{"a,b,c", "d"}}},
         {"prazdny soubor", "", {}},
         {"jen znacka", "\xEF\xBB\xBF", {}},
-        {"druha znacka patri prvnimu poli", "\xEF\xBB\xBF\xEF\xBB\xBF" "a;b\n", {{QStringLiteral("\uFEFFa"), "b"}}},
+        {"druha znacka patri prvnimu poli",
+         "\xEF\xBB\xBF\xEF\xBB\xBF"
+         "a;b\n",
+         {{QStringLiteral("\uFEFFa"), "b"}}},
     };
     for (const Pripad& pripad : pripady)
         EXPECT_EQ(data::prectiCsv(pripad.bajty), pripad.radky) << pripad.nazev;

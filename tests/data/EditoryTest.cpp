@@ -40,24 +40,21 @@ protected:
     void novyStroj(const QString& jmeno, const QString& cas, const QStringList& zpravy = {}) {
         Scenar s;
         s.vstup(jmenoStroje, jmeno).vstup(casStroje, cas);
-        for (const QString& zprava : zpravy)
-            s.zprava(zprava);
+        for (const QString& zprava : zpravy) s.zprava(zprava);
         stiskni(stroje().Novy);
         OVER_SCENAR(s) << "stroj " << jmeno.toStdString() << ", čas " << cas.toStdString();
     }
     void novyVyrobek(const QString& jmeno, const QString& kusy, const QStringList& zpravy = {}) {
         Scenar s;
         s.vstup(jmenoVyrobku, jmeno).vstup(kusyVyrobku, kusy);
-        for (const QString& zprava : zpravy)
-            s.zprava(zprava);
+        for (const QString& zprava : zpravy) s.zprava(zprava);
         stiskni(vyrobky().Novy);
         OVER_SCENAR(s) << "výrobek " << jmeno.toStdString() << ", kusů " << kusy.toStdString();
     }
     // Deletes the selected machine, answering the question with `odpoved`.
     void smazStroj(const QString& jmeno, const QString& odpoved = QStringLiteral("Budiž")) {
         Scenar s;
-        s.zprava(QStringLiteral("Chcete stroj ") + jmeno + QStringLiteral(" opravdu smazat ?"),
-                 odpoved);
+        s.zprava(QStringLiteral("Chcete stroj ") + jmeno + QStringLiteral(" opravdu smazat ?"), odpoved);
         stiskni(stroje().Smazat);
         OVER_SCENAR(s);
     }
@@ -79,14 +76,24 @@ TEST_F(EditorStrojuAVyrobku, OknaMajiSvaPopisyAMista) {
         int sirkaTlacitek;
     };
     const Ocekavane okna[] = {
-        {&stroje(), stroje().Zmenit_ser, "Stroje", "Seznam strojů : ", "Zmenit_ser",
-         {"&Nový stroj", "Změnit j&méno stroje", "Změnit s&eřizovací čas stroje", "&Smazat stroj",
-          "&Zpět"},
-         {"IDM", "Název", "Seřizovací čas"}, 268, 153},
-        {&vyrobky(), vyrobky().Zmenit_kus, "Výrobky", "Seznam výrobků :", "Zmenit_kus",
-         {"&Nový výrobek", "Změnit j&méno výrobku", "Změnit &počet kusů", "&Smazat výrobek",
-          "&Zpět"},
-         {"IDV", "Název", "Počet výrobků"}, 273, 145},
+        {&stroje(),
+         stroje().Zmenit_ser,
+         "Stroje",
+         "Seznam strojů : ",
+         "Zmenit_ser",
+         {"&Nový stroj", "Změnit j&méno stroje", "Změnit s&eřizovací čas stroje", "&Smazat stroj", "&Zpět"},
+         {"IDM", "Název", "Seřizovací čas"},
+         268,
+         153},
+        {&vyrobky(),
+         vyrobky().Zmenit_kus,
+         "Výrobky",
+         "Seznam výrobků :",
+         "Zmenit_kus",
+         {"&Nový výrobek", "Změnit j&méno výrobku", "Změnit &počet kusů", "&Smazat výrobek", "&Zpět"},
+         {"IDV", "Název", "Počet výrobků"},
+         273,
+         145},
     };
     for (const Ocekavane& o : okna) {
         SCOPED_TRACE(o.titulek);
@@ -105,12 +112,10 @@ TEST_F(EditorStrojuAVyrobku, OknaMajiSvaPopisyAMista) {
             EXPECT_EQ(tlacitka[i]->geometry(), QRect(320, y[i], o.sirkaTlacitek, 33));
         }
         for (int i = 0; i < 3; ++i)
-            EXPECT_EQ(okno.DBGrid1->model()->headerData(i, Qt::Horizontal).toString(),
-                      o.sloupce[i]);
-        QWidget* poradi[] = {okno.DBGrid1, okno.Novy, okno.Zmenit_jme, okno.Zmenit_cislo,
-                                   okno.Smazat, okno.Konec};
-        for (int i = 0; i + 1 < 6; ++i)
-            EXPECT_EQ(dalsiTabulatorem(poradi[i]), poradi[i + 1]) << i;
+            EXPECT_EQ(okno.DBGrid1->model()->headerData(i, Qt::Horizontal).toString(), o.sloupce[i]);
+        QWidget* poradi[] = {okno.DBGrid1,      okno.Novy,   okno.Zmenit_jme,
+                             okno.Zmenit_cislo, okno.Smazat, okno.Konec};
+        for (int i = 0; i + 1 < 6; ++i) EXPECT_EQ(dalsiTabulatorem(poradi[i]), poradi[i + 1]) << i;
         // Nothing to rename, change or delete in an empty table.
         EXPECT_TRUE(okno.Novy->isEnabled());
         EXPECT_FALSE(okno.Zmenit_jme->isEnabled());
@@ -121,8 +126,7 @@ TEST_F(EditorStrojuAVyrobku, OknaMajiSvaPopisyAMista) {
 }
 
 TEST_F(EditorStrojuAVyrobku, PrazdneJmenoASpatnyCasDajiObeZpravy) {
-    novyStroj(QString(), QStringLiteral("abc"),
-              {QStringLiteral("Zadal jste prázdné jméno"), neplatnyCas});
+    novyStroj(QString(), QStringLiteral("abc"), {QStringLiteral("Zadal jste prázdné jméno"), neplatnyCas});
     // A too-high time is reported only when the name passed.
     novyStroj(QString(), QStringLiteral("10000"), {QStringLiteral("Zadal jste prázdné jméno")});
     novyStroj(QStringLiteral("Fréza"), QStringLiteral("-1"), {neplatnyCas});
@@ -136,8 +140,7 @@ TEST_F(EditorStrojuAVyrobku, ZruseniVstupuNicNepridaANicNehlasi) {
         if (zruseny == 0) {
             s.vstup(jmenoStroje, QStringLiteral("Fréza"), QStringLiteral("Zrušit"));
         } else {
-            s.vstup(jmenoStroje, QString())
-                .vstup(casStroje, QStringLiteral("abc"), QStringLiteral("Zrušit"));
+            s.vstup(jmenoStroje, QString()).vstup(casStroje, QStringLiteral("abc"), QStringLiteral("Zrušit"));
         }
         stiskni(stroje().Novy);
         OVER_SCENAR(s) << zruseny;
@@ -153,9 +156,12 @@ TEST_F(EditorStrojuAVyrobku, CisloPodlePravidlaAMezi) {
         int ulozeno;
     };
     const Pripad casy[] = {
-        {"0", nullptr, 0},          {"9999", nullptr, 9999},
-        {" 12", nullptr, 12},       {"$1F", nullptr, 31},
-        {"+7", nullptr, 7},         {"10000", "Zadal jste příliž vysoký seřizovací čas. Maximální hodnota je 9999 s. ", 0},
+        {"0", nullptr, 0},
+        {"9999", nullptr, 9999},
+        {" 12", nullptr, 12},
+        {"$1F", nullptr, 31},
+        {"+7", nullptr, 7},
+        {"10000", "Zadal jste příliž vysoký seřizovací čas. Maximální hodnota je 9999 s. ", 0},
         {"12 ", "Zadal jste neplatný čas", 0},
         {"12345678901", "Zadal jste neplatný čas", 0},
         {"", "Zadal jste neplatný čas", 0},
@@ -212,10 +218,10 @@ TEST_F(EditorStrojuAVyrobku, JmenaJsouJedinecnaSRozlisenimVelikostiPismen) {
     novyStroj(QStringLiteral("Fréza ✓"), QStringLiteral("5"),
               {QStringLiteral("Zadal jste jméno se znaky, které nelze uložit (mimo "
                               "středoevropskou znakovou sadu)")});
-    EXPECT_EQ(zaznamy(uloziste.Table1),
-              (QStringList{QStringLiteral("1|Fréza 2|5"), QStringLiteral("2|Fréza|5"),
-                           QStringLiteral("3|fréza 2|5"), QStringLiteral("4|") + dlouhe +
-                           QStringLiteral("|5")}));
+    EXPECT_EQ(
+        zaznamy(uloziste.Table1),
+        (QStringList{QStringLiteral("1|Fréza 2|5"), QStringLiteral("2|Fréza|5"),
+                     QStringLiteral("3|fréza 2|5"), QStringLiteral("4|") + dlouhe + QStringLiteral("|5")}));
 }
 
 // In tables whose name field is 10 characters wide, a name is unique by what such a field
@@ -263,8 +269,9 @@ TEST_F(EditorStrojuAVyrobku, PrejmenovaniOdmitneVlastniIJineExistujiciJmeno) {
         {"Soustruh", "Budiž", "Zadal jste již existující jméno, bude ponechán původní"},
         {"Fréza", "Budiž", "Zadal jste již existující jméno, bude ponechán původní"},
         {"", "Budiž", "Zadal jste prázdné jméno, bude ponecháno původní"},
-        {"Ω", "Budiž", "Zadal jste jméno se znaky, které nelze uložit (mimo středoevropskou "
-                        "znakovou sadu), bude ponecháno původní"},
+        {"Ω", "Budiž",
+         "Zadal jste jméno se znaky, které nelze uložit (mimo středoevropskou "
+         "znakovou sadu), bude ponecháno původní"},
         {"Bruska", "Zrušit", nullptr},
     };
     for (const Pripad& p : pripady) {
@@ -321,8 +328,7 @@ TEST_F(EditorStrojuAVyrobku, ZmenaCislaVybranehoZaznamu) {
 }
 
 TEST_F(EditorStrojuAVyrobku, IdSmazanehoPoslednihoSeDaZnovu) {
-    for (const char* jmeno : {"A", "B", "C"})
-        novyStroj(QString::fromUtf8(jmeno), QStringLiteral("1"));
+    for (const char* jmeno : {"A", "B", "C"}) novyStroj(QString::fromUtf8(jmeno), QStringLiteral("1"));
     klikniRadek(stroje().DBGrid1, 1);
     smazStroj(QStringLiteral("B"));
     // The next machine after the deleted one is selected.
@@ -332,8 +338,7 @@ TEST_F(EditorStrojuAVyrobku, IdSmazanehoPoslednihoSeDaZnovu) {
     smazStroj(QStringLiteral("D"));
     novyStroj(QStringLiteral("E"), QStringLiteral("1"));
     EXPECT_EQ(zaznamy(uloziste.Table1),
-              (QStringList{QStringLiteral("1|A|1"), QStringLiteral("3|C|1"),
-                           QStringLiteral("4|E|1")}));
+              (QStringList{QStringLiteral("1|A|1"), QStringLiteral("3|C|1"), QStringLiteral("4|E|1")}));
 }
 
 TEST_F(EditorStrojuAVyrobku, SmazaniJedinehoZaznamuVypneTlacitka) {
@@ -359,8 +364,7 @@ TEST_F(EditorStrojuAVyrobku, ZaznamSOperaciNelzeSmazatAtUkazujePohledCokoli) {
     data::Tabulka& operace = uloziste.Table3;
     for (int ido : {1, 2}) {
         operace.pridej();
-        for (int k : {2, 3, 4})
-            operace.nastav(k, 1);
+        for (int k : {2, 3, 4}) operace.nastav(k, 1);
         operace.nastav(1, ido);
         operace.nastav(5, QStringLiteral("Operace ") + QString::number(ido));
         operace.nastav(6, ido);

@@ -111,13 +111,17 @@ TEST(HlavickaTabulky, ZacatekSeKontrolujeProtiDelceSouboru) {
         {"31 bytes read", dobra.first(31), delka, neniDbase},
         {"file of 31 bytes", dobra.first(31), 31, neniDbase},
         {"another level", zmenena([](QByteArray& b) { b[0] = 0x30; }), delka, neniDbase},
-        {"header without room for a field", zmenena([](QByteArray& b) { nastavSlovo(b, 8, 64); }),
-         delka, poskozena},
-        {"smallest header, no records",
-         zmenena([](QByteArray& b) { nastavSlovo(b, 8, 65); nastavSlovo(b, 4, 0); }), 66, {}},
-        {"header past the file", dobra, delkaHlavicky(dobra) - 1, poskozena},
-        {"record of one byte", zmenena([](QByteArray& b) { nastavSlovo(b, 10, 1); }), delka,
+        {"header without room for a field", zmenena([](QByteArray& b) { nastavSlovo(b, 8, 64); }), delka,
          poskozena},
+        {"smallest header, no records",
+         zmenena([](QByteArray& b) {
+             nastavSlovo(b, 8, 65);
+             nastavSlovo(b, 4, 0);
+         }),
+         66,
+         {}},
+        {"header past the file", dobra, delkaHlavicky(dobra) - 1, poskozena},
+        {"record of one byte", zmenena([](QByteArray& b) { nastavSlovo(b, 10, 1); }), delka, poskozena},
         {"last record cut", dobra, delka - 2, kratsi},
         {"count in the high bytes", zmenena([](QByteArray& b) { b[7] = 1; }), delka, kratsi},
         {"a whole record past the count", dobra, delka + 63,
@@ -127,7 +131,11 @@ TEST(HlavickaTabulky, ZacatekSeKontrolujeProtiDelceSouboru) {
          QStringLiteral("Tabulka „t.dbf“ je zapsána v jiné znakové sadě než ve středoevropské "
                         "Windows-1250 (značka znakové sady v hlavičce: 0x64).")},
         // The record count speaks before the code page.
-        {"both", zmenena([](QByteArray& b) { b[29] = 0x64; b[4] = 2; }), delka,
+        {"both", zmenena([](QByteArray& b) {
+             b[29] = 0x64;
+             b[4] = 2;
+         }),
+         delka,
          QStringLiteral("Soubor tabulky „t.dbf“ je poškozený: počet záznamů v hlavičce je 2, v "
                         "souboru jich je však 3.")},
     };
@@ -177,11 +185,10 @@ TEST(HlavickaTabulky, PopisyPoliSeKontrolujiProtiTabulce) {
          }),
          {}},
         {"a field missing", hlavicka({polaStroju[0], polaStroju[1]}), tri.arg(2)},
-        {"a field more", hlavicka({polaStroju[0], polaStroju[1], polaStroju[2], {"X", 'N', 3}}),
-         tri.arg(4)},
+        {"a field more", hlavicka({polaStroju[0], polaStroju[1], polaStroju[2], {"X", 'N', 3}}), tri.arg(4)},
         // shapelib stops at a terminator even where the header length leaves more room.
-        {"terminator in place of the third descriptor",
-         zmenena([](QByteArray& b) { b[32 + 2 * 32] = '\r'; }), tri.arg(2)},
+        {"terminator in place of the third descriptor", zmenena([](QByteArray& b) { b[32 + 2 * 32] = '\r'; }),
+         tri.arg(2)},
         {"misnamed", jinak(1, {"NAZEV", 'C', 40}),
          QStringLiteral("Tabulka „t.dbf“: 2. pole se má jmenovat JMENO, jmenuje se však NAZEV.")},
         {"text for a number", jinak(2, {"SER_CAS", 'C', 11}),
@@ -196,10 +203,8 @@ TEST(HlavickaTabulky, PopisyPoliSeKontrolujiProtiTabulce) {
         {"text with a high width byte", jinak(1, {"JMENO", 'C', 40, 1}), {}},
         {"number for text", jinak(1, {"JMENO", 'N', 40}),
          QStringLiteral("Tabulka „t.dbf“: pole JMENO má být text (typ C).")},
-        {"record length short of the fields", zmenena([](QByteArray& b) { b[10] = char(62); }),
-         poskozena},
-        {"record length past the fields", zmenena([](QByteArray& b) { b[10] = char(64); }),
-         poskozena},
+        {"record length short of the fields", zmenena([](QByteArray& b) { b[10] = char(62); }), poskozena},
+        {"record length past the fields", zmenena([](QByteArray& b) { b[10] = char(64); }), poskozena},
         {"no terminator", zmenena([](QByteArray& b) { b[32 + 3 * 32] = 'X'; }), poskozena},
         {"header length short of the terminator",
          zmenena([](QByteArray& b) { nastavSlovo(b, 8, 32 + 3 * 32); }), poskozena},

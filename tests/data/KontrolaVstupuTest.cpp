@@ -13,7 +13,7 @@ TEST(PravidloCisla, CteCelyTextJako32BitoveCislo) {
     };
     const Pripad pripady[] = {
         {"12", 12},
-        {"   12", 12},             // leading blanks
+        {"   12", 12},  // leading blanks
         {"+12", 12},
         {"-12", -12},
         {"0012", 12},
@@ -22,28 +22,28 @@ TEST(PravidloCisla, CteCelyTextJako32BitoveCislo) {
         {"  $7FFFFFFF", 2147483647},
         {"2147483647", 2147483647},
         {"-2147483648", -2147483647 - 1},
-        {"2147483648", std::nullopt},   // one beyond 32 bits
+        {"2147483648", std::nullopt},  // one beyond 32 bits
         {"-2147483649", std::nullopt},
         {"12345678901", std::nullopt},
         {"99999999999999999999999", std::nullopt},
         {"$80000000", std::nullopt},
         {"$FFFFFFFF", std::nullopt},
-        {"12 ", std::nullopt},          // trailing blank
+        {"12 ", std::nullopt},  // trailing blank
         {"", std::nullopt},
         {"   ", std::nullopt},
         {"+", std::nullopt},
         {"-", std::nullopt},
         {"$", std::nullopt},
         {"- 5", std::nullopt},
-        {"-$1F", std::nullopt},         // '$' stands in place of the sign, not after it
+        {"-$1F", std::nullopt},  // '$' stands in place of the sign, not after it
         {"$-1", std::nullopt},
         {"$G", std::nullopt},
         {"1F", std::nullopt},
         {"0x1F", std::nullopt},
         {"1.5", std::nullopt},
         {"1e3", std::nullopt},
-        {"\t12", std::nullopt},         // only blanks may lead
-        {"１２", std::nullopt},          // full-width digits are not decimal digits here
+        {"\t12", std::nullopt},  // only blanks may lead
+        {"１２", std::nullopt},  // full-width digits are not decimal digits here
         {"1 2", std::nullopt},
     };
     for (const Pripad& p : pripady)
@@ -57,11 +57,15 @@ TEST(PravidloCisla, MezeRozlisujiNeplatneAVysoke) {
         data::Cislo druh;
     };
     const Pripad pripady[] = {
-        {"0", 0, data::Cislo::Platne},      {"0", 1, data::Cislo::Neplatne},
-        {"1", 1, data::Cislo::Platne},      {"-1", 0, data::Cislo::Neplatne},
-        {"9999", 1, data::Cislo::Platne},   {"10000", 1, data::Cislo::PrilisVysoke},
+        {"0", 0, data::Cislo::Platne},
+        {"0", 1, data::Cislo::Neplatne},
+        {"1", 1, data::Cislo::Platne},
+        {"-1", 0, data::Cislo::Neplatne},
+        {"9999", 1, data::Cislo::Platne},
+        {"10000", 1, data::Cislo::PrilisVysoke},
         {"$2710", 0, data::Cislo::PrilisVysoke},
-        {"abc", 0, data::Cislo::Neplatne},  {"12345678901", 0, data::Cislo::Neplatne},
+        {"abc", 0, data::Cislo::Neplatne},
+        {"12345678901", 0, data::Cislo::Neplatne},
     };
     for (const Pripad& p : pripady) {
         const data::PosudekCisla posudek =
@@ -151,7 +155,12 @@ TEST(ZpravyEditoru, JmenoSeHledaJenKdyzProslo) {
     for (const Pripad& p : pripady) {
         int hledano = 0;
         const QString zprava = data::zpravaJedinecnehoJmena(
-            p.druh, p.pojmenovani, [&] { ++hledano; return p.jeObsazene; }, obsazene);
+            p.druh, p.pojmenovani,
+            [&] {
+                ++hledano;
+                return p.jeObsazene;
+            },
+            obsazene);
         EXPECT_EQ(zprava, p.zprava) << int(p.druh) << ' ' << int(p.pojmenovani);
         EXPECT_EQ(hledano, p.druh == Jmeno::Platne ? 1 : 0) << int(p.druh);
         if (p.druh != Jmeno::Platne) {

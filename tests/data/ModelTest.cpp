@@ -73,9 +73,11 @@ TEST_F(ModelOperaci, KazdaMrizkaUkazeKazdouZmenuHned) {
         std::function<void()> proved;
         QStringList radky;
     } kroky[] = {
-        {"filter", [&] { tabulka.nastavFiltr(QStringLiteral("idv=1")); },
-         {"1 Řezání", "3 Frézování"}},
-        {"append", [&] { pridejZaznam(tabulka, {4, 2, 1, 5, QStringLiteral("Leštění"), 3}); },
+        {"filter", [&] { tabulka.nastavFiltr(QStringLiteral("idv=1")); }, {"1 Řezání", "3 Frézování"}},
+        {"append",
+         [&] {
+             pridejZaznam(tabulka, {4, 2, 1, 5, QStringLiteral("Leštění"), 3});
+         },
          {"1 Řezání", "3 Frézování", "4 Leštění"}},
         {"edit",
          [&] {

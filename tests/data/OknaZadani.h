@@ -43,8 +43,7 @@ inline QStringList zaznamy(data::Tabulka& tabulka) {
     const int poli = static_cast<int>(tabulka.definice().pole.size());
     for (int radek = 0; radek < tabulka.pocetZaznamu(); ++radek) {
         QStringList hodnoty;
-        for (int k = 1; k <= poli; ++k)
-            hodnoty << tabulka.textNaRadku(radek, k);
+        for (int k = 1; k <= poli; ++k) hodnoty << tabulka.textNaRadku(radek, k);
         radky << hodnoty.join(QLatin1Char('|'));
     }
     return radky;
@@ -59,9 +58,7 @@ inline QStringList vsechnyOperace(data::Tabulka& operace) {
     return vse;
 }
 
-inline void stiskni(QAbstractButton* tlacitko) {
-    QTest::mouseClick(tlacitko, Qt::LeftButton);
-}
+inline void stiskni(QAbstractButton* tlacitko) { QTest::mouseClick(tlacitko, Qt::LeftButton); }
 
 // Clicks the name cell of a grid's row.
 inline void klikniRadek(data::MrizkaTabulky* mrizka, int radek) {
@@ -91,7 +88,6 @@ inline Scenar& vstupSNabidkou(Scenar& s, const QString& vyzva, const QString& na
 // chain that takes focus by Tab (a grid's own scroll bars and headers do not).
 inline QWidget* dalsiTabulatorem(QWidget* ovladac) {
     QWidget* dalsi = ovladac->nextInFocusChain();
-    while (dalsi != ovladac && !(dalsi->focusPolicy() & Qt::TabFocus))
-        dalsi = dalsi->nextInFocusChain();
+    while (dalsi != ovladac && !(dalsi->focusPolicy() & Qt::TabFocus)) dalsi = dalsi->nextInFocusChain();
     return dalsi;
 }

@@ -15,8 +15,7 @@ const QString jmenoOperace = QStringLiteral("Zadejte jméno operace : ");
 const QString casOperace = QStringLiteral("Zadejte výrobní čas operace (s): ");
 const QString existujici = QStringLiteral("Zadal jste již existující jméno");
 const QString neplatnyCas = QStringLiteral("Zadal jste neplatný čas");
-const QString vysokyCas =
-    QStringLiteral("Zadal jste příliž vysoký čas. Maximální hodnota je 9999 s. ");
+const QString vysokyCas = QStringLiteral("Zadal jste příliž vysoký čas. Maximální hodnota je 9999 s. ");
 
 void pridej(data::Tabulka& tabulka, int id, const QString& jmeno, int cislo) {
     tabulka.pridej();
@@ -52,8 +51,7 @@ protected:
     void novaOperace(const QString& jmeno, const QString& cas, const QStringList& zpravy = {}) {
         Scenar s;
         s.vstup(jmenoOperace, jmeno).vstup(casOperace, cas);
-        for (const QString& zprava : zpravy)
-            s.zprava(zprava);
+        for (const QString& zprava : zpravy) s.zprava(zprava);
         stiskni(okno().Novy);
         OVER_SCENAR(s) << "operace " << jmeno.toStdString() << ", čas " << cas.toStdString();
     }
@@ -87,16 +85,15 @@ TEST_F(EditorOperaci, OknoSeOtviraNaVybranemVyrobkuAZpetZavre) {
     const QStringList tituly = {"IDO", "IDM", "IDV", "Čas", "Název", "Pořadí"};
     for (int i = 0; i < tituly.size(); ++i)
         EXPECT_EQ(modalni.DBGrid3->model()->headerData(i, Qt::Horizontal).toString(), tituly[i]);
-    const QPushButton* tlacitka[] = {modalni.Novy, modalni.Zmenit_jme, modalni.Zmenit_cas,
-                                     modalni.Smazat, modalni.Konec};
+    const QPushButton* tlacitka[] = {modalni.Novy, modalni.Zmenit_jme, modalni.Zmenit_cas, modalni.Smazat,
+                                     modalni.Konec};
     const QStringList popisky = {"&Nový", "Z&měnit jméno", "Změnit č&as", "&Smaž", "&Zpět"};
     for (int i = 0; i < 5; ++i) {
         EXPECT_EQ(tlacitka[i]->text(), popisky[i]);
         EXPECT_EQ(tlacitka[i]->geometry(), QRect(488, 272 + 32 * i, 81, 25));
     }
-    QWidget* poradi[] = {modalni.DBGrid1, modalni.DBGrid2, modalni.DBGrid3, modalni.Novy,
-                               modalni.Zmenit_jme, modalni.Zmenit_cas, modalni.Smazat,
-                               modalni.Konec};
+    QWidget* poradi[] = {modalni.DBGrid1,    modalni.DBGrid2,    modalni.DBGrid3, modalni.Novy,
+                         modalni.Zmenit_jme, modalni.Zmenit_cas, modalni.Smazat,  modalni.Konec};
     for (size_t i = 0; i + 1 < std::size(poradi); ++i)
         EXPECT_EQ(dalsiTabulatorem(poradi[i]), poradi[i + 1]) << i;
     EXPECT_FALSE(modalni.Smazat->isEnabled());
@@ -109,8 +106,7 @@ TEST_F(EditorOperaci, OknoSeOtviraNaVybranemVyrobkuAZpetZavre) {
 
 TEST_F(EditorOperaci, PoradiVeVyrobkuAIdPresCelouTabulku) {
     vyberVyrobek(0);
-    for (const char* jmeno : {"A1", "A2", "A3"})
-        novaOperace(QString::fromUtf8(jmeno), QStringLiteral("1"));
+    for (const char* jmeno : {"A1", "A2", "A3"}) novaOperace(QString::fromUtf8(jmeno), QStringLiteral("1"));
     vyberVyrobek(1);
     novaOperace(QStringLiteral("B1"), QStringLiteral("2"));
     EXPECT_EQ(uloziste.Table3.text(5), QStringLiteral("B1"));  // the new one is selected
@@ -122,9 +118,8 @@ TEST_F(EditorOperaci, PoradiVeVyrobkuAIdPresCelouTabulku) {
     smazVybranou(QStringLiteral("B2"));
     vyberVyrobek(0);
     novaOperace(QStringLiteral("A5"), QStringLiteral("1"));
-    EXPECT_EQ(vsechnyOperace(uloziste.Table3),
-              (QStringList{"1|1|1|1|A1|1", "2|1|1|1|A2|2", "3|1|1|1|A3|3", "4|1|2|2|B1|1",
-                           "5|1|1|1|A4|4", "6|1|1|1|A5|5"}));
+    EXPECT_EQ(vsechnyOperace(uloziste.Table3), (QStringList{"1|1|1|1|A1|1", "2|1|1|1|A2|2", "3|1|1|1|A3|3",
+                                                            "4|1|2|2|B1|1", "5|1|1|1|A4|4", "6|1|1|1|A5|5"}));
 }
 
 TEST_F(EditorOperaci, SmazaniDruheZeCtyrPrecislujeZbyle) {
@@ -140,8 +135,7 @@ TEST_F(EditorOperaci, SmazaniDruheZeCtyrPrecislujeZbyle) {
     ASSERT_EQ(uloziste.Table3.text(5), QStringLiteral("A2"));
     smazVybranou(QStringLiteral("A2"));
     EXPECT_EQ(uloziste.Table3.filtr(), QStringLiteral("idv=1"));
-    EXPECT_EQ(zaznamy(uloziste.Table3),
-              (QStringList{"1|1|1|1|A1|1", "4|1|1|1|A3|2", "5|1|1|1|A4|3"}));
+    EXPECT_EQ(zaznamy(uloziste.Table3), (QStringList{"1|1|1|1|A1|1", "4|1|1|1|A3|2", "5|1|1|1|A4|3"}));
     EXPECT_EQ(vsechnyOperace(uloziste.Table3).at(1), QStringLiteral("3|1|2|1|B1|1"));
 }
 
@@ -174,8 +168,7 @@ TEST_F(EditorOperaci, JedinecnostPodleSirkyPoleVSouboru) {
     s.zprava(existujici);
     stiskni(okno().Zmenit_jme);
     OVER_SCENAR(s);
-    EXPECT_EQ(vsechnyOperace(uloziste.Table3),
-              (QStringList{"1|1|1|1|Frézování|1", "2|1|1|1|Vrtání|2"}));
+    EXPECT_EQ(vsechnyOperace(uloziste.Table3), (QStringList{"1|1|1|1|Frézování|1", "2|1|1|1|Vrtání|2"}));
 }
 
 TEST_F(EditorOperaci, PrejmenovaniOdmitneExistujiciJmenoVyrobku) {
@@ -211,8 +204,7 @@ TEST_F(EditorOperaci, CasOdJednohoDo9999) {
     vyberVyrobek(0);
     novaOperace(QStringLiteral("A"), QStringLiteral("0"), {neplatnyCas});
     novaOperace(QStringLiteral("A"), QStringLiteral("10000"), {vysokyCas});
-    novaOperace(QString(), QStringLiteral("0"), {QStringLiteral("Zadal jste prázdné jméno"),
-                                                 neplatnyCas});
+    novaOperace(QString(), QStringLiteral("0"), {QStringLiteral("Zadal jste prázdné jméno"), neplatnyCas});
     novaOperace(QString(), QStringLiteral("10000"), {QStringLiteral("Zadal jste prázdné jméno")});
     EXPECT_TRUE(uloziste.Table3.zadnyZaznam());
     EXPECT_FALSE(tlacitkaOperaciZapnuta());
@@ -224,8 +216,8 @@ TEST_F(EditorOperaci, CasOdJednohoDo9999) {
         const char* text;
         const QString* zprava;
     };
-    const Pripad pripady[] = {{"0", &neplatnyCas}, {"10000", &vysokyCas}, {"9999 ", &neplatnyCas},
-                              {" $A", nullptr}};
+    const Pripad pripady[] = {
+        {"0", &neplatnyCas}, {"10000", &vysokyCas}, {"9999 ", &neplatnyCas}, {" $A", nullptr}};
     for (const Pripad& p : pripady) {
         Scenar s;
         vstupSNabidkou(s, vyzva, QStringLiteral("9999"), QString::fromUtf8(p.text));
@@ -284,8 +276,7 @@ TEST_F(EditorOperaci, VstupSePotvrdiEnteremVPoli) {
     for (const Pripad& pripad : pripady) {
         SCOPED_TRACE(pripad.jmeno.toStdString());
         Scenar s;
-        s.okno(QStringLiteral("Vkládání hodnot :"),
-               napisAStiskni(jmenoOperace, pripad.jmeno, Qt::Key_Return))
+        s.okno(QStringLiteral("Vkládání hodnot :"), napisAStiskni(jmenoOperace, pripad.jmeno, Qt::Key_Return))
             .okno(QStringLiteral("Vkládání hodnot :"),
                   napisAStiskni(casOperace, QStringLiteral("7"), pripad.klavesaCasu));
         okno().Novy->setFocus();

@@ -12,20 +12,17 @@ SlozkaSeSablonami::SlozkaSeSablonami() {
         QFile::copy(zdroj.filePath(soubor), slozka_.filePath(QStringLiteral("zaloha/") + soubor));
 }
 
-
 void zapisTabulku(const data::DefiniceTabulky& definice, const QString& cesta,
                   const std::vector<QVariantList>& zaznamy) {
     data::vytvorPrazdnou(definice, cesta);
     data::Tabulka tabulka(definice);
     tabulka.otevri(cesta, data::Rezim::Exkluzivni);
-    for (const QVariantList& zaznam : zaznamy)
-        pridejZaznam(tabulka, zaznam);
+    for (const QVariantList& zaznam : zaznamy) pridejZaznam(tabulka, zaznam);
 }
 
 std::vector<int> projdi(data::Tabulka& tabulka, int k) {
     std::vector<int> hodnoty;
-    for (tabulka.prvni(); !tabulka.jeKonec(); tabulka.dalsi())
-        hodnoty.push_back(tabulka.cislo(k));
+    for (tabulka.prvni(); !tabulka.jeKonec(); tabulka.dalsi()) hodnoty.push_back(tabulka.cislo(k));
     return hodnoty;
 }
 

@@ -22,7 +22,6 @@ private:
     QTemporaryDir slozka_;
 };
 
-
 // Writes a table file holding the records, in this order.
 void zapisTabulku(const data::DefiniceTabulky& definice, const QString& cesta,
                   const std::vector<QVariantList>& zaznamy);

@@ -19,15 +19,13 @@ const std::vector<QVariantList> stroje = {
 QJsonArray ocekavanaPole(const data::DefiniceTabulky& definice) {
     QJsonArray pole;
     for (const data::DefinicePole& p : definice.pole)
-        pole.append(QJsonArray{p.jmeno, p.cislo ? QStringLiteral("N") : QStringLiteral("C"),
-                               p.sirka, 0});
+        pole.append(QJsonArray{p.jmeno, p.cislo ? QStringLiteral("N") : QStringLiteral("C"), p.sirka, 0});
     return pole;
 }
 
 TEST(Soubor, SablonyJsouPrazdneTabulkyWindows1250SPoliVPoradi) {
-    for (const data::DefiniceTabulky* definice :
-         {&data::tabulkaStroju(), &data::tabulkaVyrobku(), &data::tabulkaOperaci(),
-          &data::tabulkaAdresare()}) {
+    for (const data::DefiniceTabulky* definice : {&data::tabulkaStroju(), &data::tabulkaVyrobku(),
+                                                  &data::tabulkaOperaci(), &data::tabulkaAdresare()}) {
         SCOPED_TRACE(definice->soubor.toStdString());
         const QJsonObject obsah =
             prectiJinymCtenarem(QDir(QStringLiteral(KOLDRAVA_ZALOHA)).filePath(definice->soubor));
@@ -168,23 +166,22 @@ TEST(Soubor, PoskozenyNeboCiziSouborSeOdmitneSeJmenem) {
         {"missing", [](const QString&) {}, "neexistuje"},
         {"a folder", [](const QString& cesta) { QDir().mkpath(cesta); }, "je to adresář"},
         {"empty", bajty([](QByteArray& b) { b.clear(); }), "není tabulka dBASE"},
-        {"plain text", bajty([](QByteArray& b) { b = QByteArray(400, 'x'); }),
-         "není tabulka dBASE"},
+        {"plain text", bajty([](QByteArray& b) { b = QByteArray(400, 'x'); }), "není tabulka dBASE"},
         {"wrong level", bajty([](QByteArray& b) { b[0] = 0x30; }), "není tabulka dBASE"},
         {"truncated", bajty([](QByteArray& b) { b.chop(30); }), "je kratší, než uvádí"},
         {"header cut", bajty([](QByteArray& b) { b.truncate(40); }), "poškozenou hlavičku"},
         {"record count too high", bajty([](QByteArray& b) { b[4] = 9; }), "je kratší, než uvádí"},
-        {"header length too small", bajty([](QByteArray& b) { b[8] = 20; b[9] = 0; }),
+        {"header length too small", bajty([](QByteArray& b) {
+             b[8] = 20;
+             b[9] = 0;
+         }),
          "poškozenou hlavičku"},
-        {"record length wrong", bajty([](QByteArray& b) { b[10] = char(b[10] - 1); }),
-         "poškozenou hlavičku"},
+        {"record length wrong", bajty([](QByteArray& b) { b[10] = char(b[10] - 1); }), "poškozenou hlavičku"},
         {"header length short of the field terminator", bajty([](QByteArray& b) { b[8] = char(b[8] - 1); }),
          "poškozenou hlavičku"},
-        {"no field terminator", bajty([&](QByteArray& b) { b[32 + 3 * 32] = 'X'; }),
-         "poškozenou hlavičku"},
+        {"no field terminator", bajty([&](QByteArray& b) { b[32 + 3 * 32] = 'X'; }), "poškozenou hlavičku"},
         {"missing field", jinaPole({idm, jmeno}), "očekávají se pole IDM, JMENO, SER_CAS"},
-        {"extra field", jinaPole({idm, jmeno, serCas, {QStringLiteral("X"), true, 3}}),
-         "soubor jich má 4"},
+        {"extra field", jinaPole({idm, jmeno, serCas, {QStringLiteral("X"), true, 3}}), "soubor jich má 4"},
         {"misnamed field", jinaPole({idm, {QStringLiteral("NAZEV"), false, 40}, serCas}),
          "2. pole se má jmenovat JMENO, jmenuje se však NAZEV"},
         {"fields swapped", jinaPole({jmeno, idm, serCas}), "se má jmenovat IDM"},
@@ -196,9 +193,8 @@ TEST(Soubor, PoskozenyNeboCiziSouborSeOdmitneSeJmenem) {
              b.replace(delkaHlavicky + 63 + 1 + 11 + 40, 11, "      12a  ");  // SER_CAS, record 2
          }),
          "v záznamu 2 není v poli SER_CAS celé číslo (12a)"},
-        {"number beyond 32 bits", bajty([&](QByteArray& b) {
-             b.replace(delkaHlavicky + 1, 11, "99999999999");
-         }),
+        {"number beyond 32 bits",
+         bajty([&](QByteArray& b) { b.replace(delkaHlavicky + 1, 11, "99999999999"); }),
          "v záznamu 1 není v poli IDM celé číslo"},
         {"record count too low", bajty([](QByteArray& b) { b[4] = 1; }),
          "počet záznamů v hlavičce je 1, v souboru jich je však 3"},
@@ -215,9 +211,8 @@ TEST(Soubor, PoskozenyNeboCiziSouborSeOdmitneSeJmenem) {
         {"line break in a name", bajty([&](QByteArray& b) { b[delkaHlavicky + 1 + 11 + 3] = '\n'; }),
          "v záznamu 1 obsahuje pole JMENO znak, který není textem ve znakové sadě Windows-1250 "
          "(bajt 0x0A)"},
-        {"byte Windows-1250 lacks", bajty([&](QByteArray& b) {
-             b[delkaHlavicky + 63 + 1 + 11] = char(0x98);
-         }),
+        {"byte Windows-1250 lacks",
+         bajty([&](QByteArray& b) { b[delkaHlavicky + 63 + 1 + 11] = char(0x98); }),
          "v záznamu 2 obsahuje pole JMENO znak, který není textem ve znakové sadě Windows-1250 "
          "(bajt 0x98)"},
     };
@@ -256,20 +251,21 @@ TEST(Soubor, PrerusenePridaniNeboVyprazdneniSeOtevreCele) {
         int zapis;     // records seen when opened for writing, and at every opening after
     } pripady[] = {
         {"append cut short", [](QByteArray& b) { b[4] = 2; }, 2, 3},
-        {"emptying cut short", [&](QByteArray& b) {
+        {"emptying cut short",
+         [&](QByteArray& b) {
              b[4] = 0;
-             for (int i = 0; i < 3; ++i)
-                 b[delkaHlavicky + 63 * i] = '*';
-         }, 0, 0},
+             for (int i = 0; i < 3; ++i) b[delkaHlavicky + 63 * i] = '*';
+         },
+         0, 0},
     };
     for (const auto& pripad : pripady) {
         SCOPED_TRACE(pripad.nazev);
         QByteArray obsah = puvodni;
         pripad.zmena(obsah);
         zapisSoubor(cesta, obsah);
-        for (auto [rezim, pocet] : {std::pair{Rezim::JenCteni, pripad.jenCteni},
-                                    std::pair{Rezim::Exkluzivni, pripad.zapis},
-                                    std::pair{Rezim::JenCteni, pripad.zapis}}) {
+        for (auto [rezim, pocet] :
+             {std::pair{Rezim::JenCteni, pripad.jenCteni}, std::pair{Rezim::Exkluzivni, pripad.zapis},
+              std::pair{Rezim::JenCteni, pripad.zapis}}) {
             Tabulka tabulka(data::tabulkaStroju());
             tabulka.otevri(cesta, rezim);
             EXPECT_EQ(tabulka.pocetZaznamu(), pocet);

@@ -50,7 +50,7 @@ TEST_F(TabulkaOperaci, TvaryFiltruUkazujiSveZaznamy) {
         const char* filtr;
         Ido viditelne;
     } pripady[] = {
-        {"", {1, 2, 3, 4, 5}}, {"idv=1", {1, 2, 5}}, {"IDV=2", {3, 4}}, {"idm=1", {1, 3, 5}},
+        {"", {1, 2, 3, 4, 5}}, {"idv=1", {1, 2, 5}},  {"IDV=2", {3, 4}}, {"idm=1", {1, 3, 5}},
         {"Idm=2", {2, 4}},     {"idv=01", {1, 2, 5}}, {"idv=9", {}},
     };
     tabulka.zapniFiltr(true);
@@ -90,8 +90,8 @@ TEST_F(TabulkaOperaci, TextFiltruPlatiJenSeZapnutymFiltrovanim) {
 TEST_F(TabulkaOperaci, ChybnyFiltrSeOdmitneAPohledNecha) {
     tabulka.zapniFiltr(true);
     tabulka.nastavFiltr(QStringLiteral("idv=1"));
-    for (const char* filtr : {"idv=", "idv=x", "idv =1", "idv=1 ", "idv", "jmeno=1", "cas=1.5",
-                              "xyz=1", "idv=99999999999", "idv==1"}) {
+    for (const char* filtr : {"idv=", "idv=x", "idv =1", "idv=1 ", "idv", "jmeno=1", "cas=1.5", "xyz=1",
+                              "idv=99999999999", "idv==1"}) {
         SCOPED_TRACE(filtr);
         const QString text = textChyby([&] { tabulka.nastavFiltr(QString::fromLatin1(filtr)); });
         EXPECT_TRUE(text.contains(QStringLiteral("Neplatný filtr"))) << text.toStdString();
@@ -107,9 +107,9 @@ TEST_F(TabulkaOperaci, StrazePohleduVratiPohledIPriVyjimce) {
         const char* nazev;
         bool zapnuto;
         const char* filtr;
-        bool bezFiltru;   // BezFiltru, else SFiltrem with "idv=2"
-        Ido uvnitr;       // visible while the guard lives
-        Ido potom;        // visible afterwards
+        bool bezFiltru;     // BezFiltru, else SFiltrem with "idv=2"
+        Ido uvnitr;         // visible while the guard lives
+        Ido potom;          // visible afterwards
         int aktualniPotom;  // the walk inside leaves the last record current
     } pripady[] = {
         {"lifted while on", true, "idv=1", true, {1, 2, 3, 4, 5}, {1, 2, 5}, 1},
@@ -133,8 +133,7 @@ TEST_F(TabulkaOperaci, StrazePohleduVratiPohledIPriVyjimce) {
                 EXPECT_EQ(projdi(tabulka), pripad.uvnitr);
                 if (vyjimka)
                     throw std::runtime_error("selhani");
-            } catch (const std::runtime_error&) {
-            }
+            } catch (const std::runtime_error&) {}
             EXPECT_EQ(tabulka.filtrZapnut(), pripad.zapnuto);
             EXPECT_EQ(tabulka.filtr(), QString::fromLatin1(pripad.filtr));
             EXPECT_EQ(tabulka.cislo(data::poleOperace::IDO), pripad.aktualniPotom);
@@ -214,9 +213,8 @@ TEST_F(TabulkaOperaci, SmazaniUciniAktualnimNaslednyNeboPredchoziViditelnyZaznam
         int novyAktualni;  // 0: none
         Ido zbyvajici;
     } pripady[] = {
-        {"", 3, 4, {1, 2, 4, 5}},  {"", 5, 4, {1, 2, 3, 4}},  {"", 1, 2, {2, 3, 4, 5}},
-        {"idv=1", 2, 5, {1, 5}},   {"idv=1", 5, 2, {1, 2}},   {"idv=2", 4, 3, {3}},
-        {"ido=4", 4, 0, {}},
+        {"", 3, 4, {1, 2, 4, 5}}, {"", 5, 4, {1, 2, 3, 4}}, {"", 1, 2, {2, 3, 4, 5}}, {"idv=1", 2, 5, {1, 5}},
+        {"idv=1", 5, 2, {1, 2}},  {"idv=2", 4, 3, {3}},     {"ido=4", 4, 0, {}},
     };
     for (const auto& pripad : pripady) {
         SCOPED_TRACE(std::string(pripad.filtr) + " " + std::to_string(pripad.smazany));
@@ -302,8 +300,8 @@ TEST_F(TabulkaOperaci, ZapsanyZaznamMimoFiltrOpustiPohled) {
 TEST_F(TabulkaOperaci, UpravaPotrebujeRezimUpravyAVhodneHodnoty) {
     EXPECT_FALSE(textChyby([&] { tabulka.nastav(1, 1); }).isEmpty());  // neither pridej nor uprav
     tabulka.uprav();
-    EXPECT_FALSE(textChyby([&] { tabulka.nastav(5, 1); }).isEmpty());   // a text field
-    EXPECT_FALSE(textChyby([&] { tabulka.nastav(7, 1); }).isEmpty());   // no such field
+    EXPECT_FALSE(textChyby([&] { tabulka.nastav(5, 1); }).isEmpty());  // a text field
+    EXPECT_FALSE(textChyby([&] { tabulka.nastav(7, 1); }).isEmpty());  // no such field
     const QString znaky = textChyby([&] { tabulka.nastav(5, QStringLiteral("Ω 😀")); });
     EXPECT_TRUE(znaky.contains(QStringLiteral("operace.dbf"))) << znaky.toStdString();
 

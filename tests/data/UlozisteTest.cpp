@@ -20,9 +20,7 @@ const QString otazkaOperaci = QStringLiteral("Program je pravděpodobně již pu
 // Answers every question "Zrušit" and remembers it.
 struct Otazky {
     QStringList polozene;
-    std::function<bool(const QString&)> odpovidej(std::function<bool()> odpoved = [] {
-        return false;
-    }) {
+    std::function<bool(const QString&)> odpovidej(std::function<bool()> odpoved = [] { return false; }) {
         return [this, odpoved](const QString& otazka) {
             polozene << otazka;
             return odpoved();
@@ -60,8 +58,7 @@ TEST_F(Start, PrvniStartZkopirujeKazdouTabulkuZeSablon) {
     EXPECT_TRUE(otazky.polozene.isEmpty());
     EXPECT_EQ(uloziste.PracovniAdresar, QDir(slozka.cesta()).absolutePath());
     EXPECT_TRUE(uloziste.SledovatVyrobek);
-    for (Tabulka* tabulka : {&uloziste.Table1, &uloziste.Table2, &uloziste.Table3,
-                             &uloziste.Table5}) {
+    for (Tabulka* tabulka : {&uloziste.Table1, &uloziste.Table2, &uloziste.Table3, &uloziste.Table5}) {
         SCOPED_TRACE(tabulka->definice().soubor.toStdString());
         EXPECT_TRUE(QFile::exists(slozka.soubor(tabulka->definice().soubor)));
         EXPECT_EQ(tabulka->cesta(), uloziste.cestaSouboru(*tabulka));
@@ -96,7 +93,8 @@ TEST_F(Start, TabulkySeNajdouBezOhleduNaVelikostPismen) {
     const QStringList prejmenovani[] = {{"adresar.dbf", "Adresar.dbf"}, {"mashiny.dbf", "MASHINY.DBF"}};
     for (const QStringList& par : prejmenovani)
         ASSERT_TRUE(QFile::rename(slozka.soubor(par[0]), slozka.soubor(par[1])));
-    ASSERT_TRUE(QFile::copy(slozka.soubor(QStringLiteral("vyrobky.dbf")), slozka.soubor(QStringLiteral("Vyrobky.dbf"))));
+    ASSERT_TRUE(QFile::copy(slozka.soubor(QStringLiteral("vyrobky.dbf")),
+                            slozka.soubor(QStringLiteral("Vyrobky.dbf"))));
     QFile::remove(slozka.soubor(QStringLiteral("operace.dbf")));
 
     Uloziste uloziste;
@@ -109,7 +107,8 @@ TEST_F(Start, TabulkySeNajdouBezOhleduNaVelikostPismen) {
     EXPECT_TRUE(QFile::exists(uloziste.Table3.cesta()));
     QStringList soubory = QDir(slozka.cesta()).entryList({QStringLiteral("*.dbf")}, QDir::Files);
     soubory.sort();
-    EXPECT_EQ(soubory, (QStringList{"Adresar.dbf", "MASHINY.DBF", "Vyrobky.dbf", "operace.dbf", "vyrobky.dbf"}));
+    EXPECT_EQ(soubory,
+              (QStringList{"Adresar.dbf", "MASHINY.DBF", "Vyrobky.dbf", "operace.dbf", "vyrobky.dbf"}));
 }
 
 // A table missing with its template is no other running copy: no question, its own message.
@@ -225,8 +224,7 @@ protected:
     void SetUp() override {
         uloziste.spust(slozka.cesta(), otazky.odpovidej());
         pridejZaznam(uloziste.Table1, {1, QStringLiteral("Fréza"), 10});
-        for (int idv : {1, 2})
-            pridejZaznam(uloziste.Table2, {idv, QStringLiteral("Výrobek %1").arg(idv), 5});
+        for (int idv : {1, 2}) pridejZaznam(uloziste.Table2, {idv, QStringLiteral("Výrobek %1").arg(idv), 5});
         const int operace[][3] = {{1, 1, 1}, {2, 2, 1}, {3, 1, 2}, {4, 2, 2}};  // IDO, IDV, pořadí
         for (const auto& [ido, idv, poradi] : operace)
             pridejZaznam(uloziste.Table3, {ido, 1, idv, 5, QStringLiteral("Op %1").arg(ido), poradi});
@@ -269,8 +267,8 @@ TEST_F(Vstup, ZavreneVstupniTabulkySeUvolniAZnovuOtevrouNevyprazdnene) {
     EXPECT_EQ(projdi(uloziste.Table3), (std::vector<int>{1, 3}));
 
     Tabulka jina(data::tabulkaOperaci());
-    EXPECT_FALSE(textChyby([&] { jina.otevri(uloziste.cestaSouboru(uloziste.Table3), Rezim::Sdilene); })
-                     .isEmpty());
+    EXPECT_FALSE(
+        textChyby([&] { jina.otevri(uloziste.cestaSouboru(uloziste.Table3), Rezim::Sdilene); }).isEmpty());
 }
 
 }  // namespace

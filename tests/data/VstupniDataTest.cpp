@@ -95,7 +95,8 @@ TEST_F(Tabulky, ZadaniSeZavadouSeOdmitneANicSeNezapise) {
          QStringLiteral("Stroj 2 „Fréza“: jméno má už jiný stroj")},
         {"dva vyrobky stejneho jmena", [](VstupniData& v) { v.vyrobky[1].jmeno = QStringLiteral("Hřídel"); },
          QStringLiteral("Výrobek 2 „Hřídel“: jméno má už jiný výrobek")},
-        {"dve operace vyrobku stejneho jmena", [](VstupniData& v) { v.operace[2].jmeno = QStringLiteral("Řezání"); },
+        {"dve operace vyrobku stejneho jmena",
+         [](VstupniData& v) { v.operace[2].jmeno = QStringLiteral("Řezání"); },
          QStringLiteral("Operace 3 „Řezání“: jméno má už jiná operace téhož výrobku")},
         {"zaporny serizovaci cas", [](VstupniData& v) { v.stroje[0].serizovaciCas = -1; },
          QStringLiteral("Stroj 1 „Fréza“: číslo je menší než 0")},
@@ -118,7 +119,6 @@ TEST_F(Tabulky, ZadaniSeZavadouSeOdmitneANicSeNezapise) {
         EXPECT_FALSE(QDir(vystup()).exists()) << pripad.nazev;
     }
 }
-
 
 // A disk that fails at any write of the new tables (and stays failed) leaves the folder's
 // old tables as they were, or the new ones whole, never a mix of old and new tables, and no

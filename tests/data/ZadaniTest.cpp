@@ -10,8 +10,8 @@
 
 namespace {
 
-void zadej(QAbstractButton* novy, const QString& vyzvaJmena, const QString& jmeno,
-           const QString& vyzvaCisla, const QString& cislo) {
+void zadej(QAbstractButton* novy, const QString& vyzvaJmena, const QString& jmeno, const QString& vyzvaCisla,
+           const QString& cislo) {
     Scenar s;
     s.vstup(vyzvaJmena, jmeno).vstup(vyzvaCisla, cislo);
     stiskni(novy);
@@ -25,8 +25,7 @@ QStringList zaznamySouboru(const QString& cesta) {
         EXPECT_FALSE(zaznam[QStringLiteral("smazany")].toBool());
         QStringList hodnoty;
         for (const QJsonValue& hodnota : zaznam[QStringLiteral("hodnoty")].toArray())
-            hodnoty << (hodnota.isString() ? hodnota.toString()
-                                           : QString::number(hodnota.toInteger()));
+            hodnoty << (hodnota.isString() ? hodnota.toString() : QString::number(hodnota.toInteger()));
         radky << hodnoty.join(QLatin1Char('|'));
     }
     return radky;
@@ -70,8 +69,8 @@ TEST_F(ZadaniOkny, DvaStrojeDvaVyrobkyCtyriOperaceVSouborech) {
     EXPECT_EQ(zaznamySouboru(slozka.soubor(QStringLiteral("vyrobky.dbf"))),
               (QStringList{"1|Hřídel|5", "2|Víko|9999"}));
     EXPECT_EQ(zaznamySouboru(slozka.soubor(QStringLiteral("operace.dbf"))),
-              (QStringList{"1|1|1|12|Frézování|1", "2|2|1|7|Soustružení|2",
-                           "3|2|2|3|Soustružení|1", "4|1|2|9999|Vrtání|2"}));
+              (QStringList{"1|1|1|12|Frézování|1", "2|2|1|7|Soustružení|2", "3|2|2|3|Soustružení|1",
+                           "4|1|2|9999|Vrtání|2"}));
 }
 
 }  // namespace

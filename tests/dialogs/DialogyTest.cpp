@@ -14,14 +14,18 @@
 #include <gtest/gtest.h>
 
 TEST(Zprava, VraciPravduJenProBudiz) {
-    struct Pripad { DruhZpravy druh; const char* tlacitko; bool vysledek; };
-    for (const Pripad& p : {Pripad{DruhZpravy::Oznameni, "Budiž", true},
-                            Pripad{DruhZpravy::Otazka, "Budiž", true},
-                            Pripad{DruhZpravy::Otazka, "Zrušit", false}}) {
+    struct Pripad {
+        DruhZpravy druh;
+        const char* tlacitko;
+        bool vysledek;
+    };
+    for (const Pripad& p :
+         {Pripad{DruhZpravy::Oznameni, "Budiž", true}, Pripad{DruhZpravy::Otazka, "Budiž", true},
+          Pripad{DruhZpravy::Otazka, "Zrušit", false}}) {
         Scenar s;
         s.zprava(QStringLiteral("Chcete stroj Fréza opravdu smazat ?"), QString::fromUtf8(p.tlacitko));
-        EXPECT_EQ(Dialogy::Zprava(QStringLiteral("Chcete stroj Fréza opravdu smazat ?"), p.druh),
-                  p.vysledek) << "druh " << int(p.druh) << " " << p.tlacitko;
+        EXPECT_EQ(Dialogy::Zprava(QStringLiteral("Chcete stroj Fréza opravdu smazat ?"), p.druh), p.vysledek)
+            << "druh " << int(p.druh) << " " << p.tlacitko;
         OVER_SCENAR(s);
     }
 }
@@ -57,7 +61,12 @@ TEST(Zprava, DlouhyTextSeVejdeCely) {
 }
 
 TEST(Vlozit, BudizVraciUpravenyTextZrusitPuvodni) {
-    struct Pripad { const char* napsano; const char* tlacitko; bool vysledek; const char* hodnota; };
+    struct Pripad {
+        const char* napsano;
+        const char* tlacitko;
+        bool vysledek;
+        const char* hodnota;
+    };
     for (const Pripad& p : {Pripad{"25", "Zrušit", false, "1"}, Pripad{"25", "Budiž", true, "25"},
                             Pripad{"", "Budiž", true, ""}}) {
         Scenar s;
@@ -83,7 +92,8 @@ TEST(Vlozit, ZavreniJinakNezBudizJeZamitnuti) {
 // adds one; a name with its own extension, the filter of all files, or a dialog that adds
 // none keep the name as typed. The overwrite question asks of the name with its extension.
 TEST(SouborKUlozeni, PriponaZeZvolenehoFiltru) {
-    const QStringList filtry{QStringLiteral("Tabulky CSV *.csv (*.csv)"), QStringLiteral("Všechny soubory *.* (*)")};
+    const QStringList filtry{QStringLiteral("Tabulky CSV *.csv (*.csv)"),
+                             QStringLiteral("Všechny soubory *.* (*)")};
     struct Pripad {
         const char* napsano;
         int filtr;  // index of the filter chosen in the dialog
@@ -107,16 +117,16 @@ TEST(SouborKUlozeni, PriponaZeZvolenehoFiltru) {
             // The filter is chosen from the list and the name typed, as a person does.
             auto* typy = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
             ASSERT_NE(typy, nullptr);
-            for (int i = 0; i < p.filtr; ++i)
-                QTest::keyClick(typy, Qt::Key_Down);
+            for (int i = 0; i < p.filtr; ++i) QTest::keyClick(typy, Qt::Key_Down);
             ASSERT_EQ(dialog->selectedNameFilter(), filtry[p.filtr]);
-            dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(QString::fromUtf8(p.napsano));
+            dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))
+                ->setText(QString::fromUtf8(p.napsano));
             static_cast<QDialog*>(dialog)->accept();
         });
         if (QString::fromUtf8(p.ulozeno) == QStringLiteral("stary.csv"))
             s.zprava(QStringLiteral("Soubor tohoto jména již existuje. Přepsat soubor ?"));
-        const std::optional<QString> cesta =
-            souborKUlozeni(nullptr, QStringLiteral("Uložit"), slozka.path(), filtry, QStringLiteral("navrh.csv"), p.pripona);
+        const std::optional<QString> cesta = souborKUlozeni(nullptr, QStringLiteral("Uložit"), slozka.path(),
+                                                            filtry, QStringLiteral("navrh.csv"), p.pripona);
         OVER_SCENAR(s);
         EXPECT_EQ(cesta, slozka.filePath(QString::fromUtf8(p.ulozeno)));
     }

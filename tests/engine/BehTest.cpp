@@ -55,7 +55,8 @@ using enum Sousedstvi;
 
 const Volba volby[] = {
     {Vsechny, NahodnySpad, Shift, "Hledání metodou procházení všech prvků", " VSECHNY  S "},
-    {LokalniMinimum, NejstrmejsiSpad, VsechnyVetsi, "Hledání metodou lokálního minima nejstrmějšího spádu", " LOK_S  V "},
+    {LokalniMinimum, NejstrmejsiSpad, VsechnyVetsi, "Hledání metodou lokálního minima nejstrmějšího spádu",
+     " LOK_S  V "},
     {LokalniMinimum, NahodnySpad, Shift, "Hledání metodou lokálního minima náhodného spádu", " LOK_N  S "},
     {Zihani, NejstrmejsiSpad, VsechnyVetsi, "Hledání metodou simulovaného žíhání", " SIMUL  V "},
     {Tabu, NahodnySpad, Shift, "Hledání metodou Tabu search", " TABU  S "},
@@ -75,8 +76,9 @@ TEST(Beh, StartSpustiZvolenouMetoduAZapiseJiKdyzSeMa) {
             t.beh.PouzitMaxKroku = true;
             t.beh.MaxKroku = 20;
             t.beh.spust();
-            EXPECT_EQ(t.pozorovatel.metody, std::string(v.titulek).empty() ? std::vector<std::string>{}
-                                                                           : std::vector<std::string>{v.titulek});
+            EXPECT_EQ(t.pozorovatel.metody, std::string(v.titulek).empty()
+                                                ? std::vector<std::string>{}
+                                                : std::vector<std::string>{v.titulek});
             ASSERT_EQ(t.pozorovatel.zaznamy.size(), std::size_t(zapisovat)) << v.titulek;
             if (zapisovat) {
                 EXPECT_EQ(zacatek(t.pozorovatel.zaznamy[0], v.znacky), std::string("\r\n\r\n") + v.znacky);
@@ -87,7 +89,8 @@ TEST(Beh, StartSpustiZvolenouMetoduAZapiseJiKdyzSeMa) {
 
 TEST(Beh, PocatecniRozvrhSplnujiciCilSkonciPriPrvnimTestu) {
     for (const Volba& v : volby) {
-        if (!*v.titulek) continue;
+        if (!*v.titulek)
+            continue;
         TestovaciBeh t(Ctvercova_uloha(3, 3, 2));
         t.beh.ZvolenaMetoda = v.metoda;
         t.beh.LokalniFunkce = v.funkce;
@@ -114,7 +117,8 @@ TEST(Beh, VsechnyMetodySpustiOsmVariantVPoradi) {
     const std::string hodnotaZadani = std::to_string(Hodnotitel().Cas(start, KriteriumVypoctu::CasVyroby));
     std::vector<int> krokyBehu;
     t.pozorovatel.priBodu = [&] {
-        if (t.beh.PocetKroku == 1) krokyBehu.push_back(0);
+        if (t.beh.PocetKroku == 1)
+            krokyBehu.push_back(0);
         krokyBehu.back() = t.beh.PocetKroku;
     };
     t.beh.spust();
@@ -127,12 +131,14 @@ TEST(Beh, VsechnyMetodySpustiOsmVariantVPoradi) {
     EXPECT_EQ(t.pozorovatel.novychBehu, 8);
     EXPECT_EQ(t.pozorovatel.metody.size(), 8u);
     EXPECT_EQ(std::count(t.pozorovatel.metody.begin(), t.pozorovatel.metody.end(),
-                         "Hledání metodou procházení všech prvků"), 0);
+                         "Hledání metodou procházení všech prvků"),
+              0);
     EXPECT_TRUE(t.pozorovatel.zauzleni.empty());
     // Each method shows the problem's own value first: no run starts from an earlier best.
     int zacatku = 0;
     for (std::size_t i = 0; i + 1 < t.pozorovatel.nejlepsi.size(); ++i) {
-        if (t.pozorovatel.nejlepsi[i] != "0") continue;
+        if (t.pozorovatel.nejlepsi[i] != "0")
+            continue;
         EXPECT_EQ(t.pozorovatel.nejlepsi[i + 1], hodnotaZadani);
         ++zacatku;
     }
@@ -162,7 +168,7 @@ TEST(Beh, ZastaveniUzivatelemPriVsechMetodachPresToZapiseKazdyZaznam) {
 }
 
 TEST(Prubeh, BodyJsouKroky1A500Az9500) {
-    const std::pair<int, int> pripady[] = {{0, 0}, {1, 1}, {2, 0}, {499, 0}, {500, 2},
+    const std::pair<int, int> pripady[] = {{0, 0},    {1, 1},    {2, 0},     {499, 0},  {500, 2},
                                            {1000, 3}, {1234, 0}, {9500, 20}, {10000, 0}};
     for (auto [krok, slot] : pripady) EXPECT_EQ(Slot_prubehu(krok), slot) << krok;
 }
@@ -182,7 +188,11 @@ TEST(Prubeh, ZaznamNeseZnackyAHodnotyDoPrvnihoPrazdnehoBodu) {
         dvacetText += std::to_string(1000 - i) + " ";
     }
     const Pripad pripady[] = {
-        {LokalniMinimum, NejstrmejsiSpad, VsechnyVetsi, {4310, 4100, 3900}, "\r\n\r\n LOK_S  V 4310 4100 3900 "},
+        {LokalniMinimum,
+         NejstrmejsiSpad,
+         VsechnyVetsi,
+         {4310, 4100, 3900},
+         "\r\n\r\n LOK_S  V 4310 4100 3900 "},
         {Tabu, NejstrmejsiSpad, Shift, {-1, -1, 70}, "\r\n\r\n TABU  S -1 -1 70 "},
         {Tabu, NejstrmejsiSpad, KritickeBloky, {-1, 56, 55}, "\r\n\r\n TABU  K -1 56 55 "},
         {LokalniMinimum, NahodnySpad, VsechnyVetsi, {55, 0, 40}, "\r\n\r\n LOK_N  V 55 "},
@@ -205,7 +215,8 @@ TEST(Prubeh, ZastavenyBehZapiseBodyKterychDosahl) {
     t.beh.MaxKroku = 1234;
     std::vector<std::int32_t> nejlepsi;
     t.pozorovatel.priBodu = [&] {
-        if (Slot_prubehu(t.beh.PocetKroku)) nejlepsi.push_back(t.beh.NejlepsiHodnota);
+        if (Slot_prubehu(t.beh.PocetKroku))
+            nejlepsi.push_back(t.beh.NejlepsiHodnota);
     };
     t.beh.spust();
     ASSERT_EQ(nejlepsi.size(), 3u);

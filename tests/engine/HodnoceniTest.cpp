@@ -45,9 +45,9 @@ TEST(Hodnoceni, PredchudceNaJinemStrojiZdrziDruhouOperaci) {
 // Machines B, A, C; P2 is released at 12, not at P1's end 10, because A waited after P1.
 TEST(Hodnoceni, UvolneniPocitaCekaniPredchozihoStroje) {
     const Rozvrh r{
-        {op(1, 2, 12, 1)},                   // B: Q1
-        {op(2, 1, 10, 1), op(3, 2, 5, 2)},   // A: P1, Q2
-        {op(4, 3, 5, 1), op(5, 1, 3, 2)},    // C: X, P2
+        {op(1, 2, 12, 1)},                  // B: Q1
+        {op(2, 1, 10, 1), op(3, 2, 5, 2)},  // A: P1, Q2
+        {op(4, 3, 5, 1), op(5, 1, 3, 2)},   // C: X, P2
     };
     proObe(r, [](Rozvrh& x, auto cas) {
         EXPECT_EQ(cas(CasVyroby), 17);
@@ -116,7 +116,8 @@ TEST(Hodnoceni, ZdvojeneCisloPoradiBerePrvniStrojAPosledniUmisteny) {
 Rozvrh nahodnyRozvrh(std::mt19937& g) {
     auto nahodne = [&g](int od, int po) { return std::uniform_int_distribution<int>(od, po)(g); };
     Rozvrh r(std::size_t(nahodne(0, 30) == 0 ? nahodne(60, 140) : nahodne(0, 6)));
-    if (r.empty()) return r;
+    if (r.empty())
+        return r;
     std::int32_t ido = 0;
     const int vyrobku = nahodne(1, 5);
     for (std::int32_t v = 1; v <= vyrobku; ++v) {
@@ -125,12 +126,14 @@ Rozvrh nahodnyRozvrh(std::mt19937& g) {
         for (int k = 0; k < operaci; ++k) {
             const int zmena = nahodne(0, 19);
             poradi += zmena == 0 ? 2 : zmena == 1 ? 0 : 1;  // gap, repeat, next
-            if (zmena == 2) poradi = nahodne(-1, 0);
+            if (zmena == 2)
+                poradi = nahodne(-1, 0);
             r[std::size_t(nahodne(0, int(r.size()) - 1))].push_back(op(++ido, v, nahodne(0, 30), poradi));
         }
     }
     for (FrontaStroje& f : r) {
-        if (nahodne(0, 3) > 0) std::shuffle(f.begin(), f.end(), g);
+        if (nahodne(0, 3) > 0)
+            std::shuffle(f.begin(), f.end(), g);
         for (TZaznamOperace& z : f) {
             z.ZacatekOp = nahodne(-5, 5);
             z.KonecOp = nahodne(-5, 5);

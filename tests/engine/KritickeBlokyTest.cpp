@@ -86,7 +86,8 @@ TEST(KritickeBloky, JedenPruchodSeSeminkemSeOpakujeAPocitaKrokNaTah) {
         beh.spust();
         EXPECT_EQ(beh.PocetKroku, 3000);
         ASSERT_EQ(pozorovatel.body.size(), 3000u);
-        for (std::size_t i = 0; i < pozorovatel.body.size(); ++i) EXPECT_EQ(pozorovatel.body[i].second, int(i) + 1);
+        for (std::size_t i = 0; i < pozorovatel.body.size(); ++i)
+            EXPECT_EQ(pozorovatel.body[i].second, int(i) + 1);
         Rozvrh nejlepsi = beh.Nejlepsi;
         EXPECT_EQ(CasDoslovne(nejlepsi, KriteriumVypoctu::CasVyroby), beh.NejlepsiHodnota);
         EXPECT_EQ(pozorovatel.nejlepsi.back(), std::to_string(beh.NejlepsiHodnota));
@@ -127,11 +128,11 @@ TEST(KritickeBloky, KazdyTahZachovaPoradiVyrobkuAKontrolniDvojice) {
             return std::int64_t(CasDoslovne(r, KriteriumVypoctu::CasVyroby));
         });
         ASSERT_TRUE(podleHodnoceni.zacni(poradiPravidlem(*uloha)));
-        for (int krok = 0; krok < 400 && podleHodnoceni.krok(); ++krok) {
-        }
+        for (int krok = 0; krok < 400 && podleHodnoceni.krok(); ++krok) {}
         rozvrhZPoradi(*uloha, zadani, podleHodnoceni.nejlepsiPoradi(), rozvrh);
         EXPECT_TRUE(Dodrzuje_pary(rozvrh, kontrolni)) << semeno;
-        EXPECT_EQ(CasDoslovne(rozvrh, KriteriumVypoctu::CasVyroby), podleHodnoceni.nejlepsiHodnota()) << semeno;
+        EXPECT_EQ(CasDoslovne(rozvrh, KriteriumVypoctu::CasVyroby), podleHodnoceni.nejlepsiHodnota())
+            << semeno;
         EXPECT_GE(podleHodnoceni.nejlepsiHodnota(), podleHodnoceni.nejkratsi());
     }
 }
@@ -149,7 +150,9 @@ TEST(KritickeBloky, OdhadKritickeVymenyJePresny) {
             for (int j = 0; j < 6; ++j) {
                 std::vector<int> stroje{0, 1, 2, 3, 4};
                 std::shuffle(stroje.begin(), stroje.end(), nahoda);
-                for (int s : stroje) text += std::to_string(s) + " " + std::to_string(std::uniform_int_distribution<int>(1, 20)(nahoda)) + " ";
+                for (int s : stroje)
+                    text += std::to_string(s) + " " +
+                            std::to_string(std::uniform_int_distribution<int>(1, 20)(nahoda)) + " ";
                 text += "\n";
             }
             return text;
@@ -161,14 +164,16 @@ TEST(KritickeBloky, OdhadKritickeVymenyJePresny) {
         for (int krok = 0; krok < 30; ++krok) {
             const std::vector<TahBloku> tahy = chuze.sousede();
             for (const TahBloku& tah : tahy) {
-                if (std::abs(tah.odkud - tah.kam) != 1) continue;
+                if (std::abs(tah.odkud - tah.kam) != 1)
+                    continue;
                 PoradiBloku soused = chuze.poradi();
                 const std::size_t zacatek = std::size_t(uloha->zacatekStroje[std::size_t(tah.stroj)]);
                 std::swap(soused[zacatek + std::size_t(tah.odkud)], soused[zacatek + std::size_t(tah.kam)]);
                 ChuzeBloky presne(*uloha, 0);
                 ASSERT_TRUE(presne.zacni(soused)) << "a critical swap never makes a cycle";
                 std::int64_t pres = 0;
-                for (std::int32_t k : {soused[zacatek + std::size_t(tah.odkud)], soused[zacatek + std::size_t(tah.kam)]})
+                for (std::int32_t k :
+                     {soused[zacatek + std::size_t(tah.odkud)], soused[zacatek + std::size_t(tah.kam)]})
                     pres = std::max(pres, presne.hlava(k) + uloha->trvani[std::size_t(k)] + presne.ocas(k));
                 EXPECT_EQ(tah.odhad, pres);
                 EXPECT_LE(tah.odhad, presne.delka());

@@ -34,7 +34,8 @@ Rozvrh vPoradi(const Rozvrh& zadani, const Poradi& p) {
     for (std::size_t m = 0; m < p.size(); ++m)
         for (std::int32_t ido : p[m])
             for (const TZaznamOperace& z : zadani[m])
-                if (z.IDO == ido) r[m].push_back(z);
+                if (z.IDO == ido)
+                    r[m].push_back(z);
     return r;
 }
 
@@ -48,7 +49,8 @@ TEST(Vsechny, ProjdeKazdePoradiJednouPrvniStrojNejpomalejiANechaPrvniNejlepsi) {
         t.beh.Vsechny();
 
         std::vector<Poradi> ocekavane = poradiVyctu();
-        if (limit > 0) ocekavane.resize(std::size_t(limit));
+        if (limit > 0)
+            ocekavane.resize(std::size_t(limit));
         EXPECT_EQ(t.videne, ocekavane);
         EXPECT_EQ(t.beh.PocetKroku, int(ocekavane.size()));
 
@@ -127,10 +129,16 @@ TEST(Lokal, NejstrmejsiSpadKonciVLokalnimMinimuSvehoOkoli) {
                 for (int i = 1; i < n; ++i) {
                     const bool vymena = typ == Sousedstvi::VsechnyVetsi;
                     for (int j = i + 1; j <= (vymena ? n : i + 1); ++j) {
-                        if (vymena) Prohod(r[m], i, j); else Posun_prvni(r[m], i + 1);
+                        if (vymena)
+                            Prohod(r[m], i, j);
+                        else
+                            Posun_prvni(r[m], i + 1);
                         const std::int32_t v = CasDoslovne(r, t.beh.Kriterium);
                         EXPECT_TRUE(v == -1 || v >= t.beh.NejlepsiHodnota);
-                        if (vymena) Prohod(r[m], i, j); else Vrat_prvni(r[m], i + 1);
+                        if (vymena)
+                            Prohod(r[m], i, j);
+                        else
+                            Vrat_prvni(r[m], i + 1);
                     }
                 }
             }
@@ -148,7 +156,8 @@ TEST(Lokal, NahodnySpadBezTahuBeziAzDoMezeKroku) {
     EXPECT_EQ(t.beh.PocetKroku, 50);
     EXPECT_FALSE(t.beh.Zauzleni);
     EXPECT_EQ(t.beh.NejlepsiHodnota, 10);
-    EXPECT_EQ(t.pozorovatel.metody, (std::vector<std::string>{"Hledání metodou lokálního minima náhodného spádu"}));
+    EXPECT_EQ(t.pozorovatel.metody,
+              (std::vector<std::string>{"Hledání metodou lokálního minima náhodného spádu"}));
 }
 
 // Whatever the method, the schedule handed back is a reordering of the problem that carries
@@ -162,9 +171,12 @@ TEST(Metody, NejlepsiRozvrhNeseSveCasyAHodnotu) {
     using enum MetodaVypoctu;
     using enum FunkceHledani;
     using enum Sousedstvi;
-    for (const Varianta& v : {Varianta{LokalniMinimum, NejstrmejsiSpad, VsechnyVetsi}, {LokalniMinimum, NahodnySpad, Shift},
-                              {Zihani, NejstrmejsiSpad, VsechnyVetsi}, {Zihani, NejstrmejsiSpad, Shift},
-                              {Tabu, NejstrmejsiSpad, VsechnyVetsi}, {Tabu, NejstrmejsiSpad, Shift}}) {
+    for (const Varianta& v : {Varianta{LokalniMinimum, NejstrmejsiSpad, VsechnyVetsi},
+                              {LokalniMinimum, NahodnySpad, Shift},
+                              {Zihani, NejstrmejsiSpad, VsechnyVetsi},
+                              {Zihani, NejstrmejsiSpad, Shift},
+                              {Tabu, NejstrmejsiSpad, VsechnyVetsi},
+                              {Tabu, NejstrmejsiSpad, Shift}}) {
         const Rozvrh uloha = Ctvercova_uloha(5, 4, 11);
         TestovaciBeh t(uloha);
         t.beh.ZvolenaMetoda = v.metoda;
@@ -194,7 +206,8 @@ TEST(Metody, NejlepsiRozvrhNeseSveCasyAHodnotu) {
 
 // Every attempt here takes one step (no pairs), so the step limit says which stage is on.
 TEST(Simul, StupneRostouO50PokusuARustZustava) {
-    const std::pair<std::int32_t, std::int32_t> pripady[] = {{10, 10}, {11, 60}, {70, 60}, {71, 110}, {180, 110}};
+    const std::pair<std::int32_t, std::int32_t> pripady[] = {
+        {10, 10}, {11, 60}, {70, 60}, {71, 110}, {180, 110}};
     for (auto [maxKroku, iteraci] : pripady) {
         TestovaciBeh t(Ctvercova_uloha(3, 3, 1));
         t.beh.PocetIteraci = 10;
@@ -223,7 +236,8 @@ TEST(Simul, HorsiSousedSeBereKdyzJeLosPodExponencialou) {
         {700, 100, 1, false},
     };
     for (const Pripad& p : pripady)
-        EXPECT_EQ(Prijmout_horsi(p.ztrata, p.teplota, p.los), p.prijat) << p.ztrata << " " << p.teplota << " " << p.los;
+        EXPECT_EQ(Prijmout_horsi(p.ztrata, p.teplota, p.los), p.prijat)
+            << p.ztrata << " " << p.teplota << " " << p.los;
 }
 
 TEST(Simul, StejneSeminkoDaStejnyBeh) {
@@ -269,8 +283,9 @@ TEST(Tabu, ZastaveniVPruchoduPrejdeNaJehoNejlepsiAleNicNezapise) {
     t.beh.Tabu();
     ASSERT_EQ(t.videne.size(), 2u);
     EXPECT_EQ(t.beh.TabuSeznam.pocet(), 0u);
-    const int lepsi = t.pozorovatel.body[1].first != -1 &&
-                      (t.pozorovatel.body[0].first == -1 || t.pozorovatel.body[1].first < t.pozorovatel.body[0].first);
+    const int lepsi =
+        t.pozorovatel.body[1].first != -1 &&
+        (t.pozorovatel.body[0].first == -1 || t.pozorovatel.body[1].first < t.pozorovatel.body[0].first);
     EXPECT_EQ(poradi(t.beh.Aktualni), t.videne[std::size_t(lepsi)]);
 }
 

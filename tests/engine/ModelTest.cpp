@@ -85,10 +85,18 @@ TEST(Model, ChybneZadaniSeOdmitneSeJmenemOperace) {
          "Operace č. 13 „y“ patří ke stroji č. 8, který v tabulce strojů není. Výpočet nelze provést."},
         {"repeated operation id", [](VstupniTabulky& t) { t.operace[3].IDO = 11; },
          "Operace č. 11 „z“ má stejné číslo jako operace č. 11 „x“. Výpočet nelze provést."},
-        {"machine id twice", [](VstupniTabulky& t) { t.stroje.push_back({3, "Vrtačka 2", 0}); },
-         "Operace č. 12 „w“ patří ke stroji č. 3, který je v tabulce strojů vícekrát. Výpočet nelze provést."},
-        {"product id twice", [](VstupniTabulky& t) { t.vyrobky.push_back({2, "Příruba 2", 5}); },
-         "Operace č. 13 „y“ patří k výrobku č. 2, který je v tabulce výrobků vícekrát. Výpočet nelze provést."},
+        {"machine id twice",
+         [](VstupniTabulky& t) {
+             t.stroje.push_back({3, "Vrtačka 2", 0});
+         },
+         "Operace č. 12 „w“ patří ke stroji č. 3, který je v tabulce strojů vícekrát. Výpočet nelze "
+         "provést."},
+        {"product id twice",
+         [](VstupniTabulky& t) {
+             t.vyrobky.push_back({2, "Příruba 2", 5});
+         },
+         "Operace č. 13 „y“ patří k výrobku č. 2, který je v tabulce výrobků vícekrát. Výpočet nelze "
+         "provést."},
         {"missing product", [](VstupniTabulky& t) { t.operace[1].IDV = 5; },
          "Operace č. 12 „w“ patří k výrobku č. 5, který v tabulce výrobků není. Výpočet nelze provést."},
         {"order below 1", [](VstupniTabulky& t) { t.operace[2].IDO_Z_IDV = 0; },
@@ -132,7 +140,8 @@ VstupniTabulky velkeOperace(int stroju, bool retez) {
     VstupniTabulky t;
     for (int i = 1; i <= stroju; ++i) {
         t.stroje.push_back({i, "m" + std::to_string(i), 9999});
-        if (!retez || i == 1) t.vyrobky.push_back({i, "v" + std::to_string(i), 9999});
+        if (!retez || i == 1)
+            t.vyrobky.push_back({i, "v" + std::to_string(i), 9999});
         t.operace.push_back({i, i, retez ? 1 : i, 9999, "o" + std::to_string(i), retez ? i : 1});
     }
     return t;
@@ -141,8 +150,9 @@ VstupniTabulky velkeOperace(int stroju, bool retez) {
 // The sums a run makes depend on the objective: the production time never exceeds the sum of
 // all times, while idle times add up over the machines that wait for one another.
 TEST(Model, SoucetCasuSeKontrolujePodleKriteria) {
-    const std::string nevejdeSe = "už se do výpočtu nevejde: součty časů by přesáhly rozsah 32bitového čísla. "
-                                  "Výpočet nelze provést.";
+    const std::string nevejdeSe =
+        "už se do výpočtu nevejde: součty časů by přesáhly rozsah 32bitového čísla. "
+        "Výpočet nelze provést.";
     struct Pripad {
         const char* popis;
         VstupniTabulky tabulky;

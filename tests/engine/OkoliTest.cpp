@@ -21,8 +21,13 @@ struct Poradi_okoli {
 
 const Poradi_okoli obeOkoli[] = {
     {Sousedstvi::VsechnyVetsi,
-     {{{2, 1, 3, 4}, f12}, {{3, 2, 1, 4}, f12}, {{4, 2, 3, 1}, f12}, {{1, 3, 2, 4}, f12},
-      {{1, 4, 3, 2}, f12}, {{1, 2, 4, 3}, f12}, {abcd, f21}}},
+     {{{2, 1, 3, 4}, f12},
+      {{3, 2, 1, 4}, f12},
+      {{4, 2, 3, 1}, f12},
+      {{1, 3, 2, 4}, f12},
+      {{1, 4, 3, 2}, f12},
+      {{1, 2, 4, 3}, f12},
+      {abcd, f21}}},
     {Sousedstvi::Shift, {{{2, 1, 3, 4}, f12}, {{2, 3, 1, 4}, f12}, {{2, 3, 4, 1}, f12}, {abcd, f21}}},
 };
 
@@ -54,7 +59,8 @@ TEST(Okoli, NejstrmejsiPruchodJdeStejnymPoradimAKonciVLokalnimMinimu) {
         t.beh.Lokal();
         EXPECT_EQ(t.videne, o.sousede);
         EXPECT_TRUE(t.beh.Zauzleni);
-        EXPECT_EQ(t.pozorovatel.zauzleni, (std::vector<std::string>{"Došlo k zauzlení. Výpočet bude ukončen !!"}));
+        EXPECT_EQ(t.pozorovatel.zauzleni,
+                  (std::vector<std::string>{"Došlo k zauzlení. Výpočet bude ukončen !!"}));
         EXPECT_EQ(poradi(t.beh.Nejlepsi), poradi(rovnocenne));
     }
 }
@@ -128,7 +134,8 @@ TEST(Okoli, TabuKontrolaOdmitneZapsaneRozvrhyDriveNezHledaDvojice) {
     TestovaciBeh t(jedenDobry);
     Rozvrh porusujici = jedenDobry;
     Prohod(porusujici[0], 1, 3);
-    for (const Rozvrh& r : {jedenDobry, porusujici}) EXPECT_EQ(t.beh.Kontrola_Tabu(r), t.beh.Kontrola_Simul(r));
+    for (const Rozvrh& r : {jedenDobry, porusujici})
+        EXPECT_EQ(t.beh.Kontrola_Tabu(r), t.beh.Kontrola_Simul(r));
     EXPECT_TRUE(t.beh.Kontrola_Simul(jedenDobry));
     EXPECT_FALSE(t.beh.Kontrola_Simul(porusujici));
     t.beh.TabuSeznam.pridej(jedenDobry);
@@ -147,9 +154,20 @@ TEST(Okoli, NahodnyVyberPocitaKazdyLosAKonciNaPripustnemSousedovi) {
         Poradi kandidat;  // what it leaves in Kandidat
     };
     const Pripad pripady[] = {
-        {"queues of one record", {{op(1, 1, 3, 1)}, {op(2, 2, 4, 1)}, {}}, Sousedstvi::VsechnyVetsi, 1, {{1}, {2}, {}}},
-        {"two records are exchanged also by the shift", {{op(1, 1, 3, 1), op(2, 2, 4, 1)}}, Sousedstvi::Shift, 1, {{2, 1}}},
-        {"every draw breaks the pair", {{op(1, 1, 3, 1), op(2, 1, 4, 2)}}, Sousedstvi::VsechnyVetsi, BehVypoctu::MezOdmitnuti,
+        {"queues of one record",
+         {{op(1, 1, 3, 1)}, {op(2, 2, 4, 1)}, {}},
+         Sousedstvi::VsechnyVetsi,
+         1,
+         {{1}, {2}, {}}},
+        {"two records are exchanged also by the shift",
+         {{op(1, 1, 3, 1), op(2, 2, 4, 1)}},
+         Sousedstvi::Shift,
+         1,
+         {{2, 1}}},
+        {"every draw breaks the pair",
+         {{op(1, 1, 3, 1), op(2, 1, 4, 2)}},
+         Sousedstvi::VsechnyVetsi,
+         BehVypoctu::MezOdmitnuti,
          {{1, 2}}},
     };
     for (const Pripad& p : pripady) {

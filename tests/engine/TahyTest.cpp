@@ -32,17 +32,17 @@ TEST(Tahy, DvojicePlatiJenKdyzPrvniPrijdeDrive) {
     };
     const Pripad pripady[] = {
         {[](FrontaStroje&) {}, true},
-        {[](FrontaStroje& f) { Prohod(f, 1, 3); }, false},     // z, y, x: Druhy ... Prvni
-        {[](FrontaStroje& f) { Prohod(f, 1, 2); }, true},      // y, x, z
-        {[](FrontaStroje& f) { Posun_prvni(f, 3); }, false},   // y, z, x
+        {[](FrontaStroje& f) { Prohod(f, 1, 3); }, false},    // z, y, x: Druhy ... Prvni
+        {[](FrontaStroje& f) { Prohod(f, 1, 2); }, true},     // y, x, z
+        {[](FrontaStroje& f) { Posun_prvni(f, 3); }, false},  // y, z, x
     };
     for (const Pripad& p : pripady) {
         FrontaStroje f = xyz();
         p.tah(f);
         EXPECT_EQ(Dodrzuje_pary(f, parXZ), p.drzi) << ::testing::PrintToString(ido(f));
     }
-    EXPECT_TRUE(Dodrzuje_pary(FrontaStroje{op(2, 2, 1, 1)}, parXZ));        // neither met
-    EXPECT_FALSE(Dodrzuje_pary(FrontaStroje{op(3, 1, 1, 2)}, parXZ));       // only Druhy met
+    EXPECT_TRUE(Dodrzuje_pary(FrontaStroje{op(2, 2, 1, 1)}, parXZ));   // neither met
+    EXPECT_FALSE(Dodrzuje_pary(FrontaStroje{op(3, 1, 1, 2)}, parXZ));  // only Druhy met
     EXPECT_FALSE(Dodrzuje_pary(Rozvrh{{op(5, 5, 1, 1)}, {op(3, 1, 1, 2), op(1, 1, 1, 1)}},
                                KontrolniSeznam{{}, parXZ}));
 }

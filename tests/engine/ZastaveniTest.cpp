@@ -17,13 +17,10 @@ TEST(Zastaveni, DobaAMezCasuSePocitajiOdStartuMetody) {
         bool vyprselo;
     };
     const Pripad pripady[] = {
-        {"10:59:50", 20, 10, "00:00:20", false},
-        {"9:05:00", 3599, 60, "00:59:59", false},
-        {"8:50:30", 899, 15, "00:14:59", false},
-        {"8:50:30", 900, 15, "00:15:00", true},
+        {"10:59:50", 20, 10, "00:00:20", false},  {"9:05:00", 3599, 60, "00:59:59", false},
+        {"8:50:30", 899, 15, "00:14:59", false},  {"8:50:30", 900, 15, "00:15:00", true},
         {"23:50:00", 600, 20, "00:10:00", false},  // over midnight the run goes on
-        {"23:50:00", 1200, 20, "00:20:00", true},
-        {"7:00:00", 25 * 3600 + 61, 100000, "25:01:01", false},
+        {"23:50:00", 1200, 20, "00:20:00", true}, {"7:00:00", 25 * 3600 + 61, 100000, "25:01:01", false},
     };
     for (const Pripad& p : pripady) {
         TestovaciBeh t(Rozvrh{{op(1, 1, 4, 1)}});
@@ -64,35 +61,75 @@ TEST(Zastaveni, PravidlaSePtajiVPoradi) {
         const char* popis;
         void (*nastav)(BehVypoctu&, bool& preruseni);
         bool zastavit;
-        bool zprava;      // the local-minimum message was shown
-        bool cteniCasu;   // the time check ran (the duration was shown)
+        bool zprava;     // the local-minimum message was shown
+        bool cteniCasu;  // the time check ran (the duration was shown)
     };
     const Pripad pripady[] = {
         {"nothing applies", [](BehVypoctu&, bool&) {}, false, false, true},
         {"target never met by nothing found",
-         [](BehVypoctu& b, bool&) { b.PouzitHledanyCas = true; b.HledanyCas = 1000; b.NejlepsiHodnota = -1; },
+         [](BehVypoctu& b, bool&) {
+             b.PouzitHledanyCas = true;
+             b.HledanyCas = 1000;
+             b.NejlepsiHodnota = -1;
+         },
          false, false, true},
         {"target met exactly",
-         [](BehVypoctu& b, bool&) { b.PouzitHledanyCas = true; b.HledanyCas = 40; b.NejlepsiHodnota = 40; },
+         [](BehVypoctu& b, bool&) {
+             b.PouzitHledanyCas = true;
+             b.HledanyCas = 40;
+             b.NejlepsiHodnota = 40;
+         },
          true, false, false},
         {"target comes before the local minimum",
          [](BehVypoctu& b, bool&) {
-             b.PouzitHledanyCas = true; b.HledanyCas = 40; b.NejlepsiHodnota = 39; b.Zauzleni = true;
+             b.PouzitHledanyCas = true;
+             b.HledanyCas = 40;
+             b.NejlepsiHodnota = 39;
+             b.Zauzleni = true;
          },
          true, false, false},
         {"one step short of the limit",
-         [](BehVypoctu& b, bool&) { b.PouzitMaxKroku = true; b.MaxKroku = 10; b.PocetKroku = 9; }, false, false, true},
+         [](BehVypoctu& b, bool&) {
+             b.PouzitMaxKroku = true;
+             b.MaxKroku = 10;
+             b.PocetKroku = 9;
+         },
+         false, false, true},
         {"step limit reached",
-         [](BehVypoctu& b, bool&) { b.PouzitMaxKroku = true; b.MaxKroku = 10; b.PocetKroku = 10; }, true, false, false},
+         [](BehVypoctu& b, bool&) {
+             b.PouzitMaxKroku = true;
+             b.MaxKroku = 10;
+             b.PocetKroku = 10;
+         },
+         true, false, false},
         {"step limit passed",
-         [](BehVypoctu& b, bool&) { b.PouzitMaxKroku = true; b.MaxKroku = 10; b.PocetKroku = 13; }, true, false, false},
-        {"step limit not in use", [](BehVypoctu& b, bool&) { b.MaxKroku = 10; b.PocetKroku = 13; }, false, false, true},
+         [](BehVypoctu& b, bool&) {
+             b.PouzitMaxKroku = true;
+             b.MaxKroku = 10;
+             b.PocetKroku = 13;
+         },
+         true, false, false},
+        {"step limit not in use",
+         [](BehVypoctu& b, bool&) {
+             b.MaxKroku = 10;
+             b.PocetKroku = 13;
+         },
+         false, false, true},
         {"user stop", [](BehVypoctu&, bool& p) { p = true; }, true, false, false},
         {"local minimum", [](BehVypoctu& b, bool&) { b.Zauzleni = true; }, true, true, false},
         {"local minimum in the run of all methods",
-         [](BehVypoctu& b, bool&) { b.Zauzleni = true; b.ZapisovatVse = 1; b.ZapisovatPrubeh = 1; },
+         [](BehVypoctu& b, bool&) {
+             b.Zauzleni = true;
+             b.ZapisovatVse = 1;
+             b.ZapisovatPrubeh = 1;
+         },
          true, false, false},
-        {"time used up", [](BehVypoctu& b, bool&) { b.PouzitDobuHledani = true; b.DobaHledani = 1; }, true, false, true},
+        {"time used up",
+         [](BehVypoctu& b, bool&) {
+             b.PouzitDobuHledani = true;
+             b.DobaHledani = 1;
+         },
+         true, false, true},
         {"time used up, rule off", [](BehVypoctu& b, bool&) { b.DobaHledani = 1; }, false, false, true},
     };
     for (const Pripad& p : pripady) {
@@ -116,9 +153,9 @@ TEST(CasHms, HodinyMinutySekundyAOdDneDny) {
         std::int32_t sekundy;
         const char* text;
     };
-    for (const Pripad& p : {Pripad{0, "0:00:00"}, Pripad{59, "0:00:59"}, Pripad{61, "0:01:01"},
-                            Pripad{3600, "1:00:00"}, Pripad{86399, "23:59:59"}, Pripad{86400, "1 0:00:00"},
-                            Pripad{90061, "1 1:01:01"}, Pripad{-61, "-0:01:01"},
-                            Pripad{2147483647, "24855 3:14:07"}})
+    for (const Pripad& p :
+         {Pripad{0, "0:00:00"}, Pripad{59, "0:00:59"}, Pripad{61, "0:01:01"}, Pripad{3600, "1:00:00"},
+          Pripad{86399, "23:59:59"}, Pripad{86400, "1 0:00:00"}, Pripad{90061, "1 1:01:01"},
+          Pripad{-61, "-0:01:01"}, Pripad{2147483647, "24855 3:14:07"}})
         EXPECT_EQ(casHms(p.sekundy), p.text) << p.sekundy;
 }

@@ -42,10 +42,8 @@ TEST_P(Korpus, KazdyVstupProjdeBezChyby) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cile, Korpus,
-                         testing::Values(Cil{"tabulka", fuzz::zkusTabulku},
-                                         Cil{"cislo", fuzz::zkusCislo},
-                                         Cil{"volby", fuzz::zkusVolby},
-                                         Cil{"zadani", fuzz::zkusZadani},
+                         testing::Values(Cil{"tabulka", fuzz::zkusTabulku}, Cil{"cislo", fuzz::zkusCislo},
+                                         Cil{"volby", fuzz::zkusVolby}, Cil{"zadani", fuzz::zkusZadani},
                                          Cil{"csv", fuzz::zkusCsv}),
                          [](const testing::TestParamInfo<Cil>& parametr) {
                              return std::string(parametr.param.jmeno);

@@ -111,8 +111,9 @@ TEST_P(PruhyNaSekundach, KazdyStrojMaSvujRadekSPruhyOdZacatkuDoKonce) {
             EXPECT_NEAR(useky[i].po, x(ocekavaneCasy[m][i].second), 1.0) << "row " << m << " bar " << i;
         }
         // Every row, the empty machine's too, carries its machine's name.
-        const QRect jmeno(QPoint(static_cast<int>(r.radky[m].left()), static_cast<int>(r.radky[m].top())),
-                          QPoint(static_cast<int>(r.plocha.left()) - 1, static_cast<int>(r.radky[m].bottom()) - 1));
+        const QRect jmeno(
+            QPoint(static_cast<int>(r.radky[m].left()), static_cast<int>(r.radky[m].top())),
+            QPoint(static_cast<int>(r.plocha.left()) - 1, static_cast<int>(r.radky[m].bottom()) - 1));
         EXPECT_TRUE(obsahujeTmave(k.obrazek, jmeno)) << "row " << m << " has no name";
     }
     // Bars stay inside their rows, above the axis.
@@ -178,13 +179,14 @@ TEST(Diagram, TitulekNeseHodnotuZvolenehoKriteriaMetoduADatum) {
         const char *metoda, *datum, *text;
     };
     using enum KriteriumVypoctu;
-    for (const Pripad& p :
-         {Pripad{CasVyroby, 17, "", "", "Celkový čas výroby : 17 s"}, Pripad{Prostoje, 9, "", "", "Celkový čas prostojů : 9 s"},
-          Pripad{Prostoje, 0, "", "", "Celkový čas prostojů : 0 s"},
-          Pripad{CasVyroby, 3599, "Simulované žíhání", "22.12.2026",
-                 "Celkový čas výroby : 3599 s   –   Simulované žíhání   –   22.12.2026"},
-          Pripad{CasVyroby, 90061, "Standartní Tabu Search metoda", "22.12.2026",
-                 "Celkový čas výroby : 90061 s (1 1:01:01)   –   Standartní Tabu Search metoda   –   22.12.2026"}}) {
+    for (const Pripad& p : {Pripad{CasVyroby, 17, "", "", "Celkový čas výroby : 17 s"},
+                            Pripad{Prostoje, 9, "", "", "Celkový čas prostojů : 9 s"},
+                            Pripad{Prostoje, 0, "", "", "Celkový čas prostojů : 0 s"},
+                            Pripad{CasVyroby, 3599, "Simulované žíhání", "22.12.2026",
+                                   "Celkový čas výroby : 3599 s   –   Simulované žíhání   –   22.12.2026"},
+                            Pripad{CasVyroby, 90061, "Standartní Tabu Search metoda", "22.12.2026",
+                                   "Celkový čas výroby : 90061 s (1 1:01:01)   –   Standartní Tabu Search "
+                                   "metoda   –   22.12.2026"}}) {
         gantt::ObsahDiagramu obsah = znamyRozvrh();
         obsah.kriterium = p.kriterium;
         obsah.hodnota = p.hodnota;
@@ -207,11 +209,14 @@ TEST(Diagram, TitulekUzkehoDiagramuSeZalomiANeniOriznut) {
         int sirka;
         const char* radky;  // the title's lines, or "" for only a check that none is cut off
     };
-    for (const Pripad& p : {Pripad{900, "Celkový čas výroby : 90061 s (1 1:01:01)   –   Standartní Tabu Search metoda   –   22.12.2026"},
-                            Pripad{420, "Celkový čas výroby : 90061 s (1 1:01:01)\nStandartní Tabu Search metoda – 22.12.2026"},
-                            Pripad{315, "Celkový čas výroby : 90061 s (1 1:01:01)\nStandartní Tabu Search metoda\n22.12.2026"},
-                            Pripad{260, "Celkový čas výroby : 90061 s (1\n1:01:01)\nStandartní Tabu Search metoda\n22.12.2026"},
-                            Pripad{150, ""}}) {
+    for (const Pripad& p :
+         {Pripad{900,
+                 "Celkový čas výroby : 90061 s (1 1:01:01)   –   Standartní Tabu Search metoda   –   "
+                 "22.12.2026"},
+          Pripad{420, "Celkový čas výroby : 90061 s (1 1:01:01)\nStandartní Tabu Search metoda – 22.12.2026"},
+          Pripad{315, "Celkový čas výroby : 90061 s (1 1:01:01)\nStandartní Tabu Search metoda\n22.12.2026"},
+          Pripad{260, "Celkový čas výroby : 90061 s (1\n1:01:01)\nStandartní Tabu Search metoda\n22.12.2026"},
+          Pripad{150, ""}}) {
         SCOPED_TRACE(p.sirka);
         const Kresba k = nakresli(obsah, QSize(p.sirka, 400));
         const QString radky = gantt::zalomenyTitulek(k.r.titulek, k.r.oblastTitulku.width());
@@ -225,7 +230,8 @@ TEST(Diagram, TitulekUzkehoDiagramuSeZalomiANeniOriznut) {
         for (int y = 0; y < horniLegendy; ++y)
             for (int x = 0; x < p.sirka; ++x)
                 if (!titulek.contains(x, y) && jeTmavy(k.obrazek.pixel(x, y)))
-                    FAIL() << "title drawn outside its area at " << x << "," << y << ":\n" << radky.toStdString();
+                    FAIL() << "title drawn outside its area at " << x << "," << y << ":\n"
+                           << radky.toStdString();
     }
 }
 
@@ -243,8 +249,7 @@ TEST(Diagram, CaraKonceRozvrhuProchaziVsemiRadky) {
 // Round in seconds: 1, 2 or 5 times a power of ten.
 bool kulatyVSekundach(std::int64_t krok) {
     std::int64_t rad = 1;
-    while (rad * 10 <= krok)
-        rad *= 10;
+    while (rad * 10 <= krok) rad *= 10;
     return krok == rad || krok == 2 * rad || krok == 5 * rad;
 }
 
@@ -264,10 +269,10 @@ TEST(Diagram, ZnackyOsyMajiKulatyKrokAVejdouSe) {
         int sirka;
         const char* posledni;  // the last tick's label
     };
-    for (const Pripad& p : {Pripad{17, 900, "17"}, Pripad{1, 400, "1"}, Pripad{3600, 900, "3500"},
-                            Pripad{3601, 900, "1:00:00"}, Pripad{12345, 900, "3:00:00"},
-                            Pripad{999999, 1200, "10 0:00:00"}, Pripad{60, 2000, "60"},
-                            Pripad{2000000000, 700, "20000 0:00:00"}}) {
+    for (const Pripad& p :
+         {Pripad{17, 900, "17"}, Pripad{1, 400, "1"}, Pripad{3600, 900, "3500"}, Pripad{3601, 900, "1:00:00"},
+          Pripad{12345, 900, "3:00:00"}, Pripad{999999, 1200, "10 0:00:00"}, Pripad{60, 2000, "60"},
+          Pripad{2000000000, 700, "20000 0:00:00"}}) {
         gantt::ObsahDiagramu obsah = znamyRozvrh();
         obsah.rozvrh = {{{1, 2, p.konec, 1, 0, p.konec, p.konec, 0}}};
         const Kresba k = nakresli(obsah, QSize(p.sirka, 300));
@@ -277,10 +282,10 @@ TEST(Diagram, ZnackyOsyMajiKulatyKrokAVejdouSe) {
         const std::int32_t krok = z[1] - z[0];
         EXPECT_EQ(k.r.hodiny, p.konec > 3600);
         EXPECT_TRUE(k.r.hodiny ? kulatyVHodinach(krok) : kulatyVSekundach(krok)) << "step " << krok;
-        const QString posledni = k.r.hodiny ? QString::fromStdString(casHms(z.back())) : QString::number(z.back());
+        const QString posledni =
+            k.r.hodiny ? QString::fromStdString(casHms(z.back())) : QString::number(z.back());
         EXPECT_EQ(posledni, QString::fromUtf8(p.posledni)) << p.konec;
-        for (std::size_t i = 1; i < z.size(); ++i)
-            EXPECT_EQ(z[i] - z[i - 1], krok);
+        for (std::size_t i = 1; i < z.size(); ++i) EXPECT_EQ(z[i] - z[i - 1], krok);
         EXPECT_LE(z.back(), p.konec);
         EXPECT_GT(std::int64_t{z.back()} + krok, p.konec);
         // Labels of neighbouring ticks have room: no label is wider than 80 px here.
@@ -313,8 +318,7 @@ TEST(Diagram, RadkySdileziVyskuAlePodNejmensiNeklesnou) {
     EXPECT_EQ(presne.presah, 0);
     EXPECT_GT(stisnene.presah, 0);
     // The axis keeps its place on the surface, its labels included.
-    for (const RozlozeniDiagramu* r : {&stisnene, &presne})
-        EXPECT_LE(r->osaY + 20, r->velikost.height());
+    for (const RozlozeniDiagramu* r : {&stisnene, &presne}) EXPECT_LE(r->osaY + 20, r->velikost.height());
 }
 
 TEST(Diagram, PosunutyRadkyNezakryjiZahlaviAniOsu) {
@@ -325,7 +329,8 @@ TEST(Diagram, PosunutyRadkyNezakryjiZahlaviAniOsu) {
     // Scrolled to the end, the last row ends on the axis and the first is out of view.
     EXPECT_NEAR(dole.radky.back().bottom(), dole.osaY, 0.5);
     EXPECT_LT(dole.radky.front().bottom(), dole.oblastRadku.top());
-    EXPECT_EQ(gantt::rozlozeni(obsah, QSizeF(velikost), 1e6).radky.back().bottom(), dole.radky.back().bottom());
+    EXPECT_EQ(gantt::rozlozeni(obsah, QSizeF(velikost), 1e6).radky.back().bottom(),
+              dole.radky.back().bottom());
     EXPECT_EQ(dole.pruhNa(dole.pruhy.front().obdelnik.center()), nullptr) << "a bar out of view answers";
 
     auto kresba = [&](const RozlozeniDiagramu& r) {
@@ -338,11 +343,13 @@ TEST(Diagram, PosunutyRadkyNezakryjiZahlaviAniOsu) {
     const QImage b = kresba(gantt::rozlozeni(obsah, QSizeF(velikost), nahore.presah / 2));
     const int horni = static_cast<int>(nahore.oblastRadku.top());
     const int osa = static_cast<int>(nahore.osaY);
-    EXPECT_EQ(a.copy(0, 0, velikost.width(), horni), b.copy(0, 0, velikost.width(), horni)) << "rows over the legend";
+    EXPECT_EQ(a.copy(0, 0, velikost.width(), horni), b.copy(0, 0, velikost.width(), horni))
+        << "rows over the legend";
     EXPECT_EQ(a.copy(0, osa, velikost.width(), velikost.height() - osa),
               b.copy(0, osa, velikost.width(), velikost.height() - osa))
         << "rows over the axis";
-    EXPECT_NE(a.copy(0, horni, velikost.width(), osa - horni), b.copy(0, horni, velikost.width(), osa - horni))
+    EXPECT_NE(a.copy(0, horni, velikost.width(), osa - horni),
+              b.copy(0, horni, velikost.width(), osa - horni))
         << "the rows did not move";
 }
 
@@ -353,15 +360,17 @@ TEST(Diagram, PopisekPruhuJmenoVyrobkuJinakCisloKdeSeVejde) {
         int sirka;
         std::size_t jmen, cisel, prazdnych;
     };
-    for (const Pripad& p : {Pripad{900, 5, 0, 0}, Pripad{330, 4, 1, 0}, Pripad{200, 1, 4, 0}, Pripad{110, 0, 4, 1}}) {
+    for (const Pripad& p :
+         {Pripad{900, 5, 0, 0}, Pripad{330, 4, 1, 0}, Pripad{200, 1, 4, 0}, Pripad{110, 0, 4, 1}}) {
         const QSize velikost(p.sirka, 300);
         const Kresba k = nakresli(znamyRozvrh(), velikost);
         std::size_t jmen = 0, cisel = 0, prazdnych = 0;
         for (const gantt::PruhDiagramu& pruh : k.r.pruhy) {
             const std::int32_t idv = k.obsah.rozvrh[pruh.stroj][pruh.pozice].IDV;
-            const QString jmeno = std::find_if(k.obsah.jmena.vyrobky.begin(), k.obsah.jmena.vyrobky.end(),
-                                               [&](const auto& v) { return v.IDV == idv; })
-                                      ->jmeno;
+            const QString jmeno =
+                std::find_if(k.obsah.jmena.vyrobky.begin(), k.obsah.jmena.vyrobky.end(), [&](const auto& v) {
+                    return v.IDV == idv;
+                })->jmeno;
             if (pruh.popisek == jmeno)
                 ++jmen;
             else if (pruh.popisek == QString::number(idv))
@@ -393,7 +402,8 @@ TEST(Diagram, PopisPruhuPodUkazatelem) {
     const gantt::PruhDiagramu* pruh = r.pruhNa(brouseni.center());
     ASSERT_NE(pruh, nullptr);
     EXPECT_EQ(gantt::popisPruhu(obsah, *pruh),
-              QStringLiteral("Výrobek: Šroub M8\nOperace: Broušení\nZačátek: 12 s\nKonec: 17 s\nDoba zpracování: 5 s"));
+              QStringLiteral(
+                  "Výrobek: Šroub M8\nOperace: Broušení\nZačátek: 12 s\nKonec: 17 s\nDoba zpracování: 5 s"));
     // In the idle stretch between the two bars there is none.
     EXPECT_EQ(r.pruhNa(QPointF(r.x(11), brouseni.center().y())), nullptr);
 }
@@ -402,8 +412,9 @@ TEST(Diagram, PopisPruhuPodUkazatelem) {
 // either objective.
 TEST(Obrazek, PngBajtZaBajtemNaObaKriteria) {
     QTemporaryDir slozka;
-    for (const auto& [kriterium, hodnota, jmeno] : {std::tuple{KriteriumVypoctu::CasVyroby, 17, "gantt_cas.png"},
-                                                    std::tuple{KriteriumVypoctu::Prostoje, 7, "gantt_prostoje.png"}}) {
+    for (const auto& [kriterium, hodnota, jmeno] :
+         {std::tuple{KriteriumVypoctu::CasVyroby, 17, "gantt_cas.png"},
+          std::tuple{KriteriumVypoctu::Prostoje, 7, "gantt_prostoje.png"}}) {
         SCOPED_TRACE(jmeno);
         gantt::ObsahDiagramu obsah = znamyRozvrh();
         obsah.kriterium = kriterium;
@@ -412,10 +423,12 @@ TEST(Obrazek, PngBajtZaBajtemNaObaKriteria) {
         obsah.datum = QStringLiteral("22.12.2026");
         const QString cesta = slozka.filePath(QString::fromLatin1(jmeno));
         gantt::ulozPng(obsah, cesta);
-        QFile nakresleny(cesta), ocekavany(QStringLiteral(KOLDRAVA_OCEKAVANE "/") + QString::fromLatin1(jmeno));
+        QFile nakresleny(cesta),
+            ocekavany(QStringLiteral(KOLDRAVA_OCEKAVANE "/") + QString::fromLatin1(jmeno));
         ASSERT_TRUE(nakresleny.open(QIODevice::ReadOnly));
         ASSERT_TRUE(ocekavany.open(QIODevice::ReadOnly));
-        EXPECT_TRUE(nakresleny.readAll() == ocekavany.readAll()) << "the picture differs from the expected one";
+        EXPECT_TRUE(nakresleny.readAll() == ocekavany.readAll())
+            << "the picture differs from the expected one";
     }
 }
 

@@ -33,8 +33,7 @@ void ukaz(TGanttForm& okno) {
 
 QWidget* dalsiTabulatorem(QWidget* odkud) {
     QWidget* dalsi = odkud->nextInFocusChain();
-    while (dalsi != odkud && !(dalsi->focusPolicy() & Qt::TabFocus))
-        dalsi = dalsi->nextInFocusChain();
+    while (dalsi != odkud && !(dalsi->focusPolicy() & Qt::TabFocus)) dalsi = dalsi->nextInFocusChain();
     return dalsi;
 }
 
@@ -67,10 +66,11 @@ TEST(GanttForm, OknoTitulekTlacitkaAPoradi) {
     ukaz(okno);
     EXPECT_EQ(okno.windowTitle(), QStringLiteral("Ganttův diagram"));
     EXPECT_LT(okno.minimumWidth(), okno.maximumWidth()) << "the window cannot be resized";
-    const std::pair<QPushButton*, const char*> tlacitka[] = {
-        {okno.Tisk, "&Tisk"}, {okno.UlozitPdf, "Uložit &PDF"}, {okno.Ulozit, "&Uložit obrázek"}, {okno.Zpet, "&Zpět"}};
-    for (const auto& [tlacitko, popisek] : tlacitka)
-        EXPECT_EQ(tlacitko->text(), QString::fromUtf8(popisek));
+    const std::pair<QPushButton*, const char*> tlacitka[] = {{okno.Tisk, "&Tisk"},
+                                                             {okno.UlozitPdf, "Uložit &PDF"},
+                                                             {okno.Ulozit, "&Uložit obrázek"},
+                                                             {okno.Zpet, "&Zpět"}};
+    for (const auto& [tlacitko, popisek] : tlacitka) EXPECT_EQ(tlacitko->text(), QString::fromUtf8(popisek));
     EXPECT_EQ(dalsiTabulatorem(okno.Tisk), okno.UlozitPdf);
     EXPECT_EQ(dalsiTabulatorem(okno.UlozitPdf), okno.Ulozit);
     EXPECT_EQ(dalsiTabulatorem(okno.Ulozit), okno.Zpet);
@@ -154,7 +154,8 @@ TEST(GanttForm, UlozeniObrazkuSNabidnutymJmenemSeVsemiRadky) {
     const int sirka = okno.Obraz->viewport()->width();
     const QSize velikost(sirka, gantt::vyskaProSirku(okno.obsah(), sirka));
     EXPECT_EQ(ulozeny.size(), velikost * 2);
-    EXPECT_EQ(ulozeny.convertToFormat(QImage::Format_RGB32), gantt::obrazekDiagramu(okno.obsah(), velikost, 2));
+    EXPECT_EQ(ulozeny.convertToFormat(QImage::Format_RGB32),
+              gantt::obrazekDiagramu(okno.obsah(), velikost, 2));
 }
 
 // Printing to a file offers a file in the working folder, and the printer stays as chosen.
@@ -201,7 +202,8 @@ TEST(GanttForm, TiskNaPdfTiskarnuAUlozeniPdf) {
         ASSERT_EQ(stranky.size(), 1);
         for (const char* text : {"Celkový čas výroby : 17 s", "Simulované žíhání", "22.12.2026", "CNC frézka",
                                  "3 – Žací lišta", "Čas (s)"})
-            EXPECT_TRUE(stranky[0].contains(QString::fromUtf8(text))) << text << "\n" << stranky[0].toStdString();
+            EXPECT_TRUE(stranky[0].contains(QString::fromUtf8(text))) << text << "\n"
+                                                                      << stranky[0].toStdString();
     }
 }
 

@@ -10,8 +10,10 @@ VstupniTabulky tabulkyZnamehoRozvrhu() {
     VstupniTabulky t;
     t.stroje = {{2, "Bruska", 0}, {1, "Automat", 0}, {3, "CNC frézka", 0}, {4, "Dělička", 0}};
     t.vyrobky = {{2, "Šroub M8", 1}, {4, "Čep", 1}, {1, "Převodovka", 1}, {3, "Žací lišta", 1}};
-    t.operace = {{1, 2, 2, 12, "Soustružení", 1}, {2, 1, 1, 10, "Frézování", 1},
-                 {3, 1, 2, 5, "Broušení", 2},     {4, 3, 3, 5, "Řezání", 1},
+    t.operace = {{1, 2, 2, 12, "Soustružení", 1},
+                 {2, 1, 1, 10, "Frézování", 1},
+                 {3, 1, 2, 5, "Broušení", 2},
+                 {4, 3, 3, 5, "Řezání", 1},
                  {5, 3, 1, 3, "Vrtání", 2}};
     return t;
 }
@@ -38,7 +40,8 @@ gantt::ObsahDiagramu dilna(int stroju, int vyrobku) {
     for (int m = 0; m < stroju; ++m)
         t.stroje.push_back({m + 1, m < 5 ? jmenaStroju[m] : "Stroj " + std::to_string(m + 1), mezi(2, 8)});
     for (int v = 0; v < vyrobku; ++v)
-        t.vyrobky.push_back({v + 1, v < 10 ? jmenaVyrobku[v] : "Výrobek " + std::to_string(v + 1), mezi(1, 4)});
+        t.vyrobky.push_back(
+            {v + 1, v < 10 ? jmenaVyrobku[v] : "Výrobek " + std::to_string(v + 1), mezi(1, 4)});
     // Order number before product in table order: every machine then meets a product's
     // operations in their order, so the table order never deadlocks.
     std::int32_t ido = 0;

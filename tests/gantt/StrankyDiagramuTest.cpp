@@ -72,8 +72,7 @@ TEST(StrankyDiagramu, DlouhyRozvrhNaStrankachVedleSebe) {
     ASSERT_LE(d.useky.size(), 20u);
     EXPECT_EQ(d.useky.front().od, 0);
     EXPECT_EQ(d.useky.back().po, 12000);
-    for (std::size_t i = 1; i < d.useky.size(); ++i)
-        EXPECT_EQ(d.useky[i].od, d.useky[i - 1].po);
+    for (std::size_t i = 1; i < d.useky.size(); ++i) EXPECT_EQ(d.useky[i].od, d.useky[i - 1].po);
     for (const gantt::UsekCasu& usek : d.useky) {
         const gantt::RozlozeniDiagramu r = gantt::rozlozeni(obsah, stranaA4, 0, usek);
         double nejsirsi = 0;
@@ -145,5 +144,6 @@ TEST(StrankyDiagramu, NezapsanePdfNechaPredchoziSouborCely) {
     EXPECT_EQ(chyba, QStringLiteral("Soubor „rozvrh.pdf“ nelze zapsat: disk je plný."));
     ASSERT_TRUE(predchozi.open(QIODevice::ReadOnly));
     EXPECT_EQ(predchozi.readAll(), cely);
-    EXPECT_EQ(QDir(slozka.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("rozvrh.pdf")});
+    EXPECT_EQ(QDir(slozka.path()).entryList(QDir::Files | QDir::Hidden),
+              QStringList{QStringLiteral("rozvrh.pdf")});
 }

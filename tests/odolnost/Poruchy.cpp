@@ -88,7 +88,8 @@ const std::vector<Poskozeni>& poskozeniStroju() {
          QStringLiteral("počet záznamů v hlavičce je 0, v souboru jich je však 2")},
         {"unknown deletion flag", zmena([](QByteArray& b) { b[delkaHlavicky + delkaZaznamu] = '?'; }),
          QStringLiteral("záznam 2 je poškozený (neznámý příznak smazání)")},
-        {"byte outside the code page", zmena([](QByteArray& b) { b[delkaHlavicky + 1 + 11 + 2] = char(0x81); }),
+        {"byte outside the code page",
+         zmena([](QByteArray& b) { b[delkaHlavicky + 1 + 11 + 2] = char(0x81); }),
          QStringLiteral("v záznamu 1 obsahuje pole JMENO znak, který není textem ve znakové sadě "
                         "Windows-1250 (bajt 0x81)")},
         {"another code page", zmena([](QByteArray& b) { b[29] = 0x64; }),

@@ -18,7 +18,7 @@ QByteArray dobreStroje();
 struct Poskozeni {
     const char* nazev;
     std::function<void(const QString& cesta)> zapis;  // writes the damaged file at `cesta`
-    QString zprava;  // part of the message, beside the file's name
+    QString zprava;                                   // part of the message, beside the file's name
 };
 
 const std::vector<Poskozeni>& poskozeniStroju();

@@ -52,8 +52,8 @@ public:
 class PlnyDisk : public Porucha {
 public:
     PlnyDisk() {
-        pripojeno_ = ::mount("tmpfs", QFile::encodeName(docasna_.path()).constData(), "tmpfs", 0,
-                             "size=512k") == 0;
+        pripojeno_ =
+            ::mount("tmpfs", QFile::encodeName(docasna_.path()).constData(), "tmpfs", 0, "size=512k") == 0;
         if (!pripojeno_)
             duvod_ = QString::fromLocal8Bit(std::strerror(errno));
     }
@@ -68,8 +68,7 @@ public:
         QFile vypln(docasna_.filePath(QStringLiteral("vypln")));
         ASSERT_TRUE(vypln.open(QIODevice::WriteOnly));
         const QByteArray kus(4096, 'x');
-        while (vypln.write(kus) == kus.size() && vypln.flush()) {
-        }
+        while (vypln.write(kus) == kus.size() && vypln.flush()) {}
     }
     void skonci() override { QFile::remove(docasna_.filePath(QStringLiteral("vypln"))); }
 
@@ -107,8 +106,7 @@ private:
 void pripravSablony(const QString& slozka) {
     QDir(slozka).mkdir(QStringLiteral("zaloha"));
     for (const data::DefiniceTabulky* tabulka :
-         {&data::tabulkaAdresare(), &data::tabulkaStroju(), &data::tabulkaVyrobku(),
-          &data::tabulkaOperaci()})
+         {&data::tabulkaAdresare(), &data::tabulkaStroju(), &data::tabulkaVyrobku(), &data::tabulkaOperaci()})
         data::vytvorPrazdnou(*tabulka, slozka + QStringLiteral("/zaloha/") + tabulka->soubor);
 }
 
@@ -121,8 +119,7 @@ QStringList strojeVSouboru(const QString& cesta) {
     data::Tabulka stroje(data::tabulkaStroju());
     stroje.otevri(kopie, data::Rezim::JenCteni);
     QStringList jmena;
-    for (int r = 0; r < stroje.pocetZaznamu(); ++r)
-        jmena << stroje.textNaRadku(r, 2);
+    for (int r = 0; r < stroje.pocetZaznamu(); ++r) jmena << stroje.textNaRadku(r, 2);
     return jmena;
 }
 
@@ -182,7 +179,8 @@ void poruchaZapisu(Porucha& porucha) {
         return konec(proces);
     }();
     EXPECT_EQ(davka.kod, 2);
-    EXPECT_TRUE(davka.chyby.contains(QStringLiteral("vysledek.txt“ nelze zapsat"))) << davka.chyby.toStdString();
+    EXPECT_TRUE(davka.chyby.contains(QStringLiteral("vysledek.txt“ nelze zapsat")))
+        << davka.chyby.toStdString();
     // The previous report stays whole, and nothing of the new one is left beside it.
     EXPECT_EQ(obsahSouboru(sestava), QByteArray("předchozí sestava"));
     EXPECT_TRUE(QDir(slozka).entryList({QStringLiteral(".*novy*")}, QDir::Files | QDir::Hidden).isEmpty());
@@ -194,8 +192,7 @@ void poruchaZapisu(Porucha& porucha) {
     EXPECT_EQ(strojeVSouboru(stroje), posledni + QStringList{QStringLiteral("Lis")});
     EXPECT_EQ(obsahSlozky(zaloha), ulozeno);
     EXPECT_EQ(sprava.obnov().zpravy, QStringList{QStringLiteral("Zaloha Vzor byla nahrána.")});
-    EXPECT_EQ(strojeVSouboru(stroje),
-              (QStringList{QStringLiteral("Fréza"), QStringLiteral("Soustruh")}));
+    EXPECT_EQ(strojeVSouboru(stroje), (QStringList{QStringLiteral("Fréza"), QStringLiteral("Soustruh")}));
     EXPECT_EQ(sprava.uloz(QStringLiteral("Další")), 2);
 }
 
@@ -238,7 +235,8 @@ TEST(TabulkaZaBehu, UlozeniToRekneAObnoveniJiVrati) {
         BezPrivilegii bezPrivilegii;
         pripad.porucha(operace);
 
-        const QString proc = QStringLiteral("Soubor „%1“ %2. ").arg(operace, QString::fromUtf8(pripad.zprava));
+        const QString proc =
+            QStringLiteral("Soubor „%1“ %2. ").arg(operace, QString::fromUtf8(pripad.zprava));
         EXPECT_EQ(textChyby([&] { sprava.uloz(QStringLiteral("Další")); }),
                   proc + QStringLiteral("Zadání nebylo uloženo."));
         EXPECT_EQ(textChyby([&] { sprava.prepis(QStringLiteral("Nové")); }),
@@ -298,11 +296,10 @@ TEST(SlozkaJenProCteni, NezapisovatelneTabulkyStartOdmitneDavkaSpocita) {
     BezPrivilegii bezPrivilegii;
     const QString zaloha = saved::slozkaZalohy(slozka.cesta(), 1);
     std::vector<std::unique_ptr<Opravneni>> jenCteni;
-    for (const QString& soubor : {QStringLiteral("adresar.dbf"), QStringLiteral("mashiny.dbf"),
-                                  QStringLiteral("vyrobky.dbf"), QStringLiteral("operace.dbf"),
-                                  QStringLiteral("ZADANI_1/mashiny.dbf"),
-                                  QStringLiteral("ZADANI_1/vyrobky.dbf"),
-                                  QStringLiteral("ZADANI_1/operace.dbf")})
+    for (const QString& soubor :
+         {QStringLiteral("adresar.dbf"), QStringLiteral("mashiny.dbf"), QStringLiteral("vyrobky.dbf"),
+          QStringLiteral("operace.dbf"), QStringLiteral("ZADANI_1/mashiny.dbf"),
+          QStringLiteral("ZADANI_1/vyrobky.dbf"), QStringLiteral("ZADANI_1/operace.dbf")})
         jenCteni.push_back(std::make_unique<Opravneni>(slozka.soubor(soubor), QFile::ReadOwner));
     jenCteni.push_back(std::make_unique<Opravneni>(zaloha, celeCteni));
     {
@@ -374,17 +371,20 @@ TEST(PoruchaBehemVypoctu, OhlasiSeAVypocetSkonciSVysledkem) {
         dialog.Edit5->setText(QStringLiteral("2000000000"));
         {
             Scenar log;
-            log.zprava(QStringLiteral(" Pruběh vypočtu se uloží po 500 krocích do souboru prubeh.txt. "
-                                      "Při příštím výpočtu se smaže !!!"));
+            log.zprava(
+                QStringLiteral(" Pruběh vypočtu se uloží po 500 krocích do souboru prubeh.txt. "
+                               "Při příštím výpočtu se smaže !!!"));
             QTest::mouseClick(dialog.Zapis_prubehu->polozka(1), Qt::LeftButton);
             OVER_SCENAR(log);
         }
 
         Scenar s(20000);
-        s.okno(prubehOkno, spustVypocet([&](TPrubehForm& prubeh) {
-            pripad.behem(zadani);
-            EXPECT_TRUE(klikni(&prubeh, QStringLiteral("Zastavit výpočet")));
-        }, 50));
+        s.okno(prubehOkno, spustVypocet(
+                               [&](TPrubehForm& prubeh) {
+                                   pripad.behem(zadani);
+                                   EXPECT_TRUE(klikni(&prubeh, QStringLiteral("Zastavit výpočet")));
+                               },
+                               50));
         s.zprava(QStringLiteral("Opravdu chcete přerušit výpočet ??"));
         for (const QString& zprava : pripad.zpravy)
             s.okno(QStringLiteral("Informace"), zpravaObsahuje(zprava));

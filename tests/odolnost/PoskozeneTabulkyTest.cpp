@@ -56,21 +56,21 @@ TEST(PoskozenaTabulka, HlavniOknoRekneProcNelzePracovat) {
     PracovniSlozka slozka;
     const QString stroje = slozka.soubor(QStringLiteral("mashiny.dbf"));
     poskozeniStroju().front().zapis(stroje);
-    const QString chyba = textChyby([&] {
-        data::Tabulka(data::tabulkaStroju()).otevri(stroje, data::Rezim::Exkluzivni);
-    });
+    const QString chyba =
+        textChyby([&] { data::Tabulka(data::tabulkaStroju()).otevri(stroje, data::Rezim::Exkluzivni); });
     ASSERT_FALSE(chyba.isEmpty());
 
     Scenar s;
-    s.zprava(chyba)
-        .okno(QStringLiteral("Úvodní okno"), [](QWidget* uvod) { klikni(uvod, QStringLiteral("O.K.")); });
+    s.zprava(chyba).okno(QStringLiteral("Úvodní okno"),
+                         [](QWidget* uvod) { klikni(uvod, QStringLiteral("O.K.")); });
     TForm1 hlavni(slozka.cesta());
     hlavni.show();
     EXPECT_TRUE(s.pockej());
     OVER_SCENAR(s);
 
-    const QString proc = QStringLiteral("Se zadáním nelze pracovat, tabulky zadání se při spuštění "
-                                        "nepodařilo otevřít: ") +
+    const QString proc = QStringLiteral(
+                             "Se zadáním nelze pracovat, tabulky zadání se při spuštění "
+                             "nepodařilo otevřít: ") +
                          chyba + QStringLiteral(" Odstraňte příčinu a spusťte program znovu.");
     for (QPushButton* prikaz : {hlavni.Stroje, hlavni.vypocet, hlavni.zaloha}) {
         Scenar z;

@@ -64,9 +64,10 @@ TEST_F(HlavniOknoZaloh, EnterStiskneJenTlacitkoSFokusem) {
         QString okno;
         QString prvek;  // where Enter is pressed
     };
-    for (const Pripad& pripad : {Pripad{hlavni->Stroje, QStringLiteral("Stroje"), QStringLiteral("DBGrid1")},
-                                 Pripad{hlavni->Obnoveni, QStringLiteral("Obnovení zadání"), QStringLiteral("DBGrid1")},
-                                 Pripad{hlavni->zaloha, QStringLiteral("Záloha"), QStringLiteral("Edit1")}}) {
+    for (const Pripad& pripad :
+         {Pripad{hlavni->Stroje, QStringLiteral("Stroje"), QStringLiteral("DBGrid1")},
+          Pripad{hlavni->Obnoveni, QStringLiteral("Obnovení zadání"), QStringLiteral("DBGrid1")},
+          Pripad{hlavni->zaloha, QStringLiteral("Záloha"), QStringLiteral("Edit1")}}) {
         SCOPED_TRACE(pripad.okno.toStdString());
         QString nechtene;
         Scenar s;
@@ -143,10 +144,9 @@ TEST_F(HlavniOknoZaloh, ChybejiciSlozkaPoslednihoZaznamuVypneObnoveni) {
     ASSERT_TRUE(QDir(slozka.soubor(QStringLiteral("ZADANI_1"))).removeRecursively());
 
     Scenar obnovit;
-    obnovit.okno(QStringLiteral("Obnovení zadání"),
-                 [](QWidget* okno) {
-                     QTimer::singleShot(0, okno, [okno] { klikni(okno, QStringLiteral("&Nahrát zadání")); });
-                 });
+    obnovit.okno(QStringLiteral("Obnovení zadání"), [](QWidget* okno) {
+        QTimer::singleShot(0, okno, [okno] { klikni(okno, QStringLiteral("&Nahrát zadání")); });
+    });
     obnovit.zprava(QStringLiteral("Chcete zalohu Vzor opravdu obnovit ?"))
         .zprava(QStringLiteral("Někdo se vrtal v adresáři, ve kterém je umístěn tento program a "
                                "podařilo se mu smazat adresář s vaší zálohou, celá zálohou bude "

@@ -20,11 +20,12 @@ const QString otazka = QStringLiteral("Načtením se nahradí současné zadán�
 
 // Two products on two machines, the second product's operations given in reverse order.
 const QByteArray dvaVyrobky = QStringLiteral(
-    "Výrobek;Počet kusů;Pořadí;Operace;Stroj;Seřizovací čas;Čas na kus\r\n"
-    "Hřídel;10;1;Soustružení;Soustruh;60;120\r\n"
-    "Příruba;4;2;Srážení hran;Soustruh;60;20\r\n"
-    "Příruba;4;1;Frézování;Fréza;30;45\r\n"
-    "Hřídel;10;2;Drážka;Fréza;30;30\r\n").toUtf8();
+                                  "Výrobek;Počet kusů;Pořadí;Operace;Stroj;Seřizovací čas;Čas na kus\r\n"
+                                  "Hřídel;10;1;Soustružení;Soustruh;60;120\r\n"
+                                  "Příruba;4;2;Srážení hran;Soustruh;60;20\r\n"
+                                  "Příruba;4;1;Frézování;Fréza;30;45\r\n"
+                                  "Hřídel;10;2;Drážka;Fréza;30;30\r\n")
+                                  .toUtf8();
 
 // The rows of a grid as it shows them, cells joined by ";".
 QStringList obsahMrizky(QWidget* okno, const char* jmeno) {
@@ -37,8 +38,7 @@ QStringList obsahMrizky(QWidget* okno, const char* jmeno) {
     const QAbstractItemModel* model = mrizka->model();
     for (int r = 0; r < model->rowCount(); ++r) {
         QStringList bunky;
-        for (int s = 0; s < model->columnCount(); ++s)
-            bunky << model->index(r, s).data().toString();
+        for (int s = 0; s < model->columnCount(); ++s) bunky << model->index(r, s).data().toString();
         radky << bunky.join(QLatin1Char(';'));
     }
     return radky;
@@ -70,7 +70,8 @@ protected:
         Scenar s;
         s.okno(QStringLiteral("Import a export"), [&](QWidget* okno) {
             Scenar vnitrni;
-            vnitrni.okno(QStringLiteral("Načíst ze souboru CSV"), vyberSoubor(jmeno, QFileDialog::AcceptOpen));
+            vnitrni.okno(QStringLiteral("Načíst ze souboru CSV"),
+                         vyberSoubor(jmeno, QFileDialog::AcceptOpen));
             dale(vnitrni);
             klikni(okno, QStringLiteral("Načíst ze souboru CSV…"));
             OVER_SCENAR(vnitrni);
@@ -102,9 +103,11 @@ TEST_F(OknoImportu, OtazkaPredNahrazenimAMrizkyPoNacteni) {
     s.okno(QStringLiteral("Operace"), [](QWidget* okno) {
         EXPECT_EQ(obsahMrizky(okno, "DBGrid1"), (QStringList{"1;Soustruh;60", "2;Fréza;30"}));
         EXPECT_EQ(obsahMrizky(okno, "DBGrid2"), (QStringList{"1;Hřídel;10", "2;Příruba;4"}));
-        EXPECT_EQ(obsahMrizky(okno, "DBGrid3"), (QStringList{"1;1;1;120;Soustružení;1", "4;2;1;30;Drážka;2"}));
+        EXPECT_EQ(obsahMrizky(okno, "DBGrid3"),
+                  (QStringList{"1;1;1;120;Soustružení;1", "4;2;1;30;Drážka;2"}));
         vyberRadek(okno->findChild<QTableView*>(QStringLiteral("DBGrid2")), 1);
-        EXPECT_EQ(obsahMrizky(okno, "DBGrid3"), (QStringList{"2;2;2;45;Frézování;1", "3;1;2;20;Srážení hran;2"}));
+        EXPECT_EQ(obsahMrizky(okno, "DBGrid3"),
+                  (QStringList{"2;2;2;45;Frézování;1", "3;1;2;20;Srážení hran;2"}));
         klikni(okno, QStringLiteral("&Zpět"));
     });
     QTest::mouseClick(hlavni->Operace, Qt::LeftButton);
@@ -137,12 +140,14 @@ TEST_F(OknoImportu, ChybnyListSeOdmitneBezOtazky) {
 TEST_F(OknoImportu, UlozeniDoSouboru) {
     for (const char* napsano : {"ven.csv", "jen_jmeno"}) {
         SCOPED_TRACE(napsano);
-        const QString jmeno = QFileInfo(QString::fromUtf8(napsano)).completeBaseName() + QStringLiteral(".csv");
+        const QString jmeno =
+            QFileInfo(QString::fromUtf8(napsano)).completeBaseName() + QStringLiteral(".csv");
         Scenar s;
         s.okno(QStringLiteral("Import a export"), [&](QWidget* okno) {
             Scenar vnitrni;
-            vnitrni.okno(QStringLiteral("Uložit do souboru CSV"),
-                         vyberSoubor(QString::fromUtf8(napsano), QFileDialog::AcceptSave))
+            vnitrni
+                .okno(QStringLiteral("Uložit do souboru CSV"),
+                      vyberSoubor(QString::fromUtf8(napsano), QFileDialog::AcceptSave))
                 .zprava(QStringLiteral("Zadání bylo uloženo do souboru %1.").arg(nativni(jmeno)));
             klikni(okno, QStringLiteral("Uložit do souboru CSV…"));
             OVER_SCENAR(vnitrni);

@@ -69,9 +69,10 @@ TEST_F(OknoObnoveni, Rozlozeni) {
     auto okno = otevri();
     EXPECT_EQ(okno->windowTitle(), QStringLiteral("Obnovení zadání"));
     EXPECT_EQ(okno->size(), QSize(382, 323));
-    const std::vector<std::pair<QWidget*, QRect>> mista = {
-        {okno->DBGrid1, {25, 25, 337, 200}}, {okno->Nahrat, {25, 255, 100, 40}},
-        {okno->smazat, {145, 255, 100, 40}}, {okno->konec, {265, 255, 100, 40}}};
+    const std::vector<std::pair<QWidget*, QRect>> mista = {{okno->DBGrid1, {25, 25, 337, 200}},
+                                                           {okno->Nahrat, {25, 255, 100, 40}},
+                                                           {okno->smazat, {145, 255, 100, 40}},
+                                                           {okno->konec, {265, 255, 100, 40}}};
     for (const auto& [prvek, misto] : mista)
         EXPECT_EQ(prvek->geometry(), misto) << prvek->objectName().toStdString();
     EXPECT_EQ(okno->Nahrat->text(), QStringLiteral("&Nahrát zadání"));
@@ -92,8 +93,7 @@ TEST_F(OknoObnoveni, ObnoveniDaUlozeneZaznamyAZaznamZustane) {
     for (int kolikrat = 1; kolikrat <= 2; ++kolikrat) {
         SCOPED_TRACE(kolikrat);
         auto dalsi = otevri();
-        klikniSOtazkou(dalsi->Nahrat, otazkaObnoveni,
-                       {QStringLiteral("Zaloha Vzor byla nahrána.")});
+        klikniSOtazkou(dalsi->Nahrat, otazkaObnoveni, {QStringLiteral("Zaloha Vzor byla nahrána.")});
         EXPECT_FALSE(dalsi->isVisible());
         EXPECT_EQ(obsahZadani(uloziste), ulozene);
         EXPECT_EQ(souboryZadani(slozka.cesta()), souboryZadani(slozkaZalohy(1)));

@@ -11,8 +11,7 @@
 
 QWidget* dalsiTabem(QWidget* prvek) {
     QWidget* dalsi = prvek->nextInFocusChain();
-    while (dalsi != prvek && !(dalsi->focusPolicy() & Qt::TabFocus))
-        dalsi = dalsi->nextInFocusChain();
+    while (dalsi != prvek && !(dalsi->focusPolicy() & Qt::TabFocus)) dalsi = dalsi->nextInFocusChain();
     return dalsi;
 }
 

@@ -73,8 +73,7 @@ TEST_P(PrerusenaKopie, UlozeniNevytvoriZaznamAniSlozku) {
     EXPECT_EQ(textChyby([&] { prerusena.uloz(QStringLiteral("Vzor")); }),
               QStringLiteral("Soubor %1 se nepodařilo zkopírovat do adresáře %2. Zadání nebylo "
                              "uloženo.")
-                  .arg(vUvozovkach(vPracovni(QStringLiteral("vyrobky.dbf"))),
-                       vUvozovkach(slozkaZalohy(1))));
+                  .arg(vUvozovkach(vPracovni(QStringLiteral("vyrobky.dbf"))), vUvozovkach(slozkaZalohy(1))));
     EXPECT_TRUE(uloziste.Table5.zadnyZaznam());
     EXPECT_FALSE(QDir(slozkaZalohy(1)).exists());
     EXPECT_EQ(obsahZadani(uloziste), zadani);
@@ -184,12 +183,15 @@ TEST_F(Zalohy, TabulkySeNajdouBezOhleduNaVelikostPismen) {
     EXPECT_EQ(obsahZadani(uloziste), vzor);
 
     uloziste.zavriVstupni();
-    ASSERT_TRUE(QFile::rename(vPracovni(QStringLiteral("operace.dbf")), vPracovni(QStringLiteral("Operace.dbf"))));
+    ASSERT_TRUE(
+        QFile::rename(vPracovni(QStringLiteral("operace.dbf")), vPracovni(QStringLiteral("Operace.dbf"))));
     uloziste.otevriVstupni();
     EXPECT_EQ(sprava.uloz(QStringLiteral("Kopie")), 2);
     EXPECT_EQ(souboryVe(slozkaZalohy(2)),
-              (QStringList{QStringLiteral("mashiny.dbf"), QStringLiteral("operace.dbf"), QStringLiteral("vyrobky.dbf")}));
-    EXPECT_EQ(obsahAdresare(uloziste.Table5), (QStringList{QStringLiteral("Vzor=1"), QStringLiteral("Kopie=2")}));
+              (QStringList{QStringLiteral("mashiny.dbf"), QStringLiteral("operace.dbf"),
+                           QStringLiteral("vyrobky.dbf")}));
+    EXPECT_EQ(obsahAdresare(uloziste.Table5),
+              (QStringList{QStringLiteral("Vzor=1"), QStringLiteral("Kopie=2")}));
 }
 
 TEST_F(Zalohy, JmenoMimoZnakovouSaduSeOdmitne) {

@@ -5,7 +5,6 @@
 #include <QDir>
 #include <QFile>
 
-
 void zadejVzor(data::Uloziste& uloziste) {
     pridejZaznam(uloziste.Table1, {1, QStringLiteral("Fréza"), 30});
     pridejZaznam(uloziste.Table1, {2, QStringLiteral("Soustruh"), 15});
@@ -21,8 +20,7 @@ QStringList obsahTabulky(data::Tabulka& tabulka) {
     QStringList radky;
     for (tabulka.prvni(); !tabulka.jeKonec(); tabulka.dalsi()) {
         QStringList pole;
-        for (int k = 1; k <= static_cast<int>(tabulka.definice().pole.size()); ++k)
-            pole << tabulka.text(k);
+        for (int k = 1; k <= static_cast<int>(tabulka.definice().pole.size()); ++k) pole << tabulka.text(k);
         radky << pole.join(QLatin1Char(';'));
     }
     tabulka.zapniFiltr(filtrovano);

@@ -15,10 +15,7 @@
 #include <vector>
 
 // Failed checks print texts as texts.
-inline void PrintTo(const QString& text, std::ostream* proud) {
-    *proud << '"' << text.toStdString() << '"';
-}
-
+inline void PrintTo(const QString& text, std::ostream* proud) { *proud << '"' << text.toStdString() << '"'; }
 
 // Two machines, one product with three operations.
 void zadejVzor(data::Uloziste& uloziste);

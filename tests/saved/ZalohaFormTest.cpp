@@ -51,10 +51,11 @@ protected:
 TEST_F(OknoZalohy, Rozlozeni) {
     EXPECT_EQ(okno.windowTitle(), QStringLiteral("Záloha"));
     EXPECT_EQ(okno.size(), QSize(381, 323));
-    const std::vector<std::pair<QWidget*, QRect>> mista = {
-        {okno.DBGrid1, {25, 25, 336, 180}}, {okno.Edit1, {32, 233, 321, 21}},
-        {okno.Ulozit, {25, 265, 100, 40}},  {okno.Smazat, {145, 265, 100, 40}},
-        {okno.Konec, {265, 265, 100, 40}}};
+    const std::vector<std::pair<QWidget*, QRect>> mista = {{okno.DBGrid1, {25, 25, 336, 180}},
+                                                           {okno.Edit1, {32, 233, 321, 21}},
+                                                           {okno.Ulozit, {25, 265, 100, 40}},
+                                                           {okno.Smazat, {145, 265, 100, 40}},
+                                                           {okno.Konec, {265, 265, 100, 40}}};
     for (const auto& [prvek, misto] : mista)
         EXPECT_EQ(prvek->geometry(), misto) << prvek->objectName().toStdString();
     EXPECT_EQ(okno.Label1->pos(), QPoint(24, 216));
@@ -63,10 +64,8 @@ TEST_F(OknoZalohy, Rozlozeni) {
     EXPECT_EQ(okno.Smazat->text(), QStringLiteral("&Smazat zadání"));
     EXPECT_EQ(okno.Konec->text(), QStringLiteral("&Zpět"));
     EXPECT_EQ(okno.DBGrid1->model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("JMENO"));
-    const std::vector<QWidget*> poradi = {okno.DBGrid1, okno.Ulozit, okno.Smazat, okno.Konec,
-                                          okno.Edit1};
-    for (size_t i = 0; i + 1 < poradi.size(); ++i)
-        EXPECT_EQ(dalsiTabem(poradi[i]), poradi[i + 1]) << i;
+    const std::vector<QWidget*> poradi = {okno.DBGrid1, okno.Ulozit, okno.Smazat, okno.Konec, okno.Edit1};
+    for (size_t i = 0; i + 1 < poradi.size(); ++i) EXPECT_EQ(dalsiTabem(poradi[i]), poradi[i + 1]) << i;
     EXPECT_FALSE(okno.Ulozit->isEnabled());
     EXPECT_FALSE(okno.Smazat->isEnabled());
 }
@@ -166,8 +165,7 @@ TEST_F(OknoZalohy, PrepsaniEnteremVMrizce) {
         QTest::keyClick(okno.DBGrid1, Qt::Key_Return);
         OVER_SCENAR(s);
 
-        EXPECT_EQ(souboryZadani(slozkaZalohy(2)),
-                  pripad.prepsano ? souboryZadani(slozka.cesta()) : ulozene);
+        EXPECT_EQ(souboryZadani(slozkaZalohy(2)), pripad.prepsano ? souboryZadani(slozka.cesta()) : ulozene);
         EXPECT_EQ(obsahAdresare(uloziste.Table5),
                   (QStringList{QStringLiteral("Jiná=1"),
                                (pripad.prepsano ? pripad.jmeno : jmeno) + QStringLiteral("=2")}));
@@ -205,7 +203,8 @@ TEST_F(OknoZalohy, PrepsaniZalohyBezSlozkyJiSmaze) {
     uloz(QStringLiteral("Vzor"));
     ASSERT_TRUE(QDir(slozkaZalohy(1)).removeRecursively());
     Scenar s;
-    s.okno(titulekPrepsani, [](QWidget* box) { odpovezNaJmeno(box, QStringLiteral("Nové"), QStringLiteral("OK")); });
+    s.okno(titulekPrepsani,
+           [](QWidget* box) { odpovezNaJmeno(box, QStringLiteral("Nové"), QStringLiteral("OK")); });
     // The message comes while the grid still lists the entry it speaks of.
     int radkuPriZprave = -1;
     s.okno(QStringLiteral("Informace"), [&](QWidget* zprava) {
@@ -249,8 +248,8 @@ TEST_F(OknoZalohy, SelhaniSeUkazeAJmenoZustane) {
     BezPrivilegii bezPrivilegii;
     Opravneni jenCteni(slozka.cesta(), QFile::ReadOwner | QFile::ExeOwner);
     Scenar s;
-    s.zprava(QStringLiteral("Nepodařilo se vytvořit adresář „%1“. Zadání nebylo uloženo.")
-                 .arg(slozkaZalohy(1)));
+    s.zprava(
+        QStringLiteral("Nepodařilo se vytvořit adresář „%1“. Zadání nebylo uloženo.").arg(slozkaZalohy(1)));
     uloz(QStringLiteral("Vzor"));
     OVER_SCENAR(s);
     EXPECT_TRUE(uloziste.Table5.zadnyZaznam());

@@ -21,9 +21,7 @@ namespace {
 
 const QString uvod = QStringLiteral("Úvodní okno");
 
-void zavriUvod(QWidget* okno) {
-    klikni(okno, QStringLiteral("O.K."));
-}
+void zavriUvod(QWidget* okno) { klikni(okno, QStringLiteral("O.K.")); }
 
 // Starts the main window in `slozka` and closes the intro window as a person would.
 std::unique_ptr<TForm1> spustHlavniOkno(const PracovniSlozka& slozka) {
@@ -49,8 +47,7 @@ void pridejDoSouboru(const QString& cesta, const data::DefiniceTabulky& definice
 // The widget that Tab moves the focus to from `odkud`.
 QWidget* dalsiTabulatorem(QWidget* odkud) {
     QWidget* dalsi = odkud->nextInFocusChain();
-    while (dalsi != odkud && !(dalsi->focusPolicy() & Qt::TabFocus))
-        dalsi = dalsi->nextInFocusChain();
+    while (dalsi != odkud && !(dalsi->focusPolicy() & Qt::TabFocus)) dalsi = dalsi->nextInFocusChain();
     return dalsi;
 }
 
@@ -61,9 +58,9 @@ TEST(HlavniOkno, RozlozeniAPoradiTlacitek) {
     auto hlavni = spustHlavniOkno(slozka);
     EXPECT_EQ(hlavni->windowTitle(), QStringLiteral("Koldrava"));
     EXPECT_EQ(hlavni->size(), QSize(800, 581));
-    const std::vector<QPushButton*> poradi = {hlavni->EndButton, hlavni->Stroje, hlavni->Vyrobky,
-                                              hlavni->Operace,   hlavni->zaloha, hlavni->vypocet,
-                                              hlavni->Obnoveni, hlavni->ImportExport};
+    const std::vector<QPushButton*> poradi = {hlavni->EndButton, hlavni->Stroje,      hlavni->Vyrobky,
+                                              hlavni->Operace,   hlavni->zaloha,      hlavni->vypocet,
+                                              hlavni->Obnoveni,  hlavni->ImportExport};
     for (size_t i = 0; i + 1 < poradi.size(); ++i)
         EXPECT_EQ(dalsiTabulatorem(poradi[i]), poradi[i + 1]) << poradi[i]->text().toStdString();
     EXPECT_EQ(hlavni->Operace->text(), QStringLiteral("&Operace"));

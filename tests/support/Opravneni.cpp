@@ -10,13 +10,10 @@ Opravneni::Opravneni(const QString& cestaSouboru, QFile::Permissions opravneni)
     QFile::setPermissions(cesta, opravneni);
 }
 
-Opravneni::~Opravneni() {
-    QFile::setPermissions(cesta, puvodni);
-}
+Opravneni::~Opravneni() { QFile::setPermissions(cesta, puvodni); }
 
 namespace {
-constexpr unsigned prekonavaOpravneni =
-    (1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH);
+constexpr unsigned prekonavaOpravneni = (1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH);
 
 bool schopnosti(__user_cap_data_struct (&data)[2], bool nastavit) {
     __user_cap_header_struct hlavicka{_LINUX_CAPABILITY_VERSION_3, 0};

@@ -8,7 +8,6 @@ PracovniSlozka::PracovniSlozka() {
     QDir(slozka.path()).mkdir(QStringLiteral("zaloha"));
     const QString zaloha = slozka.filePath(QStringLiteral("zaloha"));
     for (const data::DefiniceTabulky* tabulka :
-         {&data::tabulkaAdresare(), &data::tabulkaStroju(), &data::tabulkaVyrobku(),
-          &data::tabulkaOperaci()})
+         {&data::tabulkaAdresare(), &data::tabulkaStroju(), &data::tabulkaVyrobku(), &data::tabulkaOperaci()})
         data::vytvorPrazdnou(*tabulka, zaloha + QLatin1Char('/') + tabulka->soubor);
 }

@@ -12,18 +12,14 @@ namespace {
 constexpr int krokMs = 10;
 Scenar* aktivni = nullptr;
 
-QString bezZnacek(QString text) {
-    return text.remove(QLatin1Char('&'));
-}
+QString bezZnacek(QString text) { return text.remove(QLatin1Char('&')); }
 
 QString textDialogu(QWidget* okno) {
     auto* label = okno->findChild<QLabel*>(QStringLiteral("Label1"));
     return label ? label->text() : QString();
 }
 
-bool jeDialogZprav(QWidget* okno) {
-    return okno->inherits("TZpravaForm") || okno->inherits("TVkladForm");
-}
+bool jeDialogZprav(QWidget* okno) { return okno->inherits("TZpravaForm") || okno->inherits("TVkladForm"); }
 }  // namespace
 
 bool klikni(QWidget* okno, const QString& popisek) {
@@ -72,8 +68,7 @@ Scenar& Scenar::zprava(const QString& text, const QString& tlacitko) {
 }
 
 Scenar& Scenar::vstup(const QString& vyzva, const QString& hodnota, const QString& tlacitko) {
-    kroky.push_back({QStringLiteral("Vkládání hodnot :"), vyzva,
-                     [this, hodnota, tlacitko](QWidget* okno) {
+    kroky.push_back({QStringLiteral("Vkládání hodnot :"), vyzva, [this, hodnota, tlacitko](QWidget* okno) {
                          if (auto* edit = okno->findChild<QLineEdit*>(QStringLiteral("Edit1")))
                              edit->setText(hodnota);
                          if (!klikni(okno, tlacitko))
@@ -92,9 +87,7 @@ bool Scenar::pockej() {
     return hotovo();
 }
 
-bool Scenar::hotovo() const {
-    return kroky.empty() && seznamChyb.isEmpty();
-}
+bool Scenar::hotovo() const { return kroky.empty() && seznamChyb.isEmpty(); }
 
 QString Scenar::chyby() const {
     QStringList vse = seznamChyb;
@@ -103,9 +96,7 @@ QString Scenar::chyby() const {
     return vse.join(QLatin1Char('\n'));
 }
 
-QStringList Scenar::texty() const {
-    return seznamTextu;
-}
+QStringList Scenar::texty() const { return seznamTextu; }
 
 bool Scenar::jeObsluhovane(QWidget* okno) const {
     for (const QPointer<QWidget>& obslouzene : obslouzena)
@@ -123,15 +114,13 @@ void Scenar::kontroluj() {
         const QString text = zpravy ? textDialogu(okno) : QString();
         if (kroky.empty()) {
             if (zpravy) {
-                seznamChyb << QStringLiteral("nečekané okno \"%1\": %2")
-                                  .arg(okno->windowTitle(), text);
+                seznamChyb << QStringLiteral("nečekané okno \"%1\": %2").arg(okno->windowTitle(), text);
                 zavriVse();
             }
             return;
         }
         const Krok krok = kroky.front();
-        const bool sedi = okno->windowTitle() == krok.titulek &&
-                          (krok.text.isEmpty() || text == krok.text);
+        const bool sedi = okno->windowTitle() == krok.titulek && (krok.text.isEmpty() || text == krok.text);
         if (sedi) {
             kroky.pop_front();
             cekaniMs = 0;

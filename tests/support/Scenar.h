@@ -34,8 +34,8 @@ public:
     // Lets events be handled until every step is met or the time limit runs out.
     bool pockej();
 
-    bool hotovo() const;     // every step was met and nothing unexpected came up
-    QString chyby() const;   // what went wrong, one line each
+    bool hotovo() const;        // every step was met and nothing unexpected came up
+    QString chyby() const;      // what went wrong, one line each
     QStringList texty() const;  // the texts of every message dialog handled, in order
 
 private:

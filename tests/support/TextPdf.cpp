@@ -7,7 +7,7 @@
 QStringList strankyPdf(const QString& pdf) {
     QProcess pdftotext;
     pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QStringLiteral("-enc"),
-                                                   QStringLiteral("UTF-8"), pdf, QStringLiteral("-")});
+                                                  QStringLiteral("UTF-8"), pdf, QStringLiteral("-")});
     EXPECT_TRUE(pdftotext.waitForFinished(30000)) << pdf.toStdString();
     EXPECT_EQ(pdftotext.exitCode(), 0) << pdftotext.readAllStandardError().toStdString();
     // Every page ends with a form feed.

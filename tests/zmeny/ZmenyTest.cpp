@@ -44,9 +44,12 @@ QStringList ulozenaZadani(data::Uloziste& uloziste) {
             try {
                 tabulka.otevri(slozka.filePath(vstupni->definice().soubor), data::Rezim::JenCteni);
                 for (int r = 0; r < tabulka.pocetZaznamu(); ++r)
-                    stav << QStringLiteral("  %1 %2").arg(tabulka.cisloNaRadku(r, 1)).arg(tabulka.textNaRadku(r, 2));
+                    stav << QStringLiteral("  %1 %2")
+                                .arg(tabulka.cisloNaRadku(r, 1))
+                                .arg(tabulka.textNaRadku(r, 2));
             } catch (const Chyba& chyba) {
-                stav << QString::fromUtf8(chyba.what()).replace(uloziste.PracovniAdresar, QStringLiteral("…"));
+                stav
+                    << QString::fromUtf8(chyba.what()).replace(uloziste.PracovniAdresar, QStringLiteral("…"));
             }
         }
     }
@@ -115,8 +118,9 @@ protected:
     // Runs `tok` in a child on the folder: `pripravit` first, then `tok` with the k-th point
     // of the file layer killing the child or failing with EIO. True when the run came to the
     // k-th point.
-    static bool spustVDiteti(const QString& cesta, const std::function<void(data::Uloziste&, const QString&)>& tok,
-                             bool pripravit, Porucha porucha, int k) {
+    static bool spustVDiteti(const QString& cesta,
+                             const std::function<void(data::Uloziste&, const QString&)>& tok, bool pripravit,
+                             Porucha porucha, int k) {
         std::cout.flush();
         const pid_t dite = ::fork();
         if (dite == 0) {
@@ -130,7 +134,8 @@ protected:
                 }
                 data::nastavHlidaceZapisu([&](const char*) {
                     ++bod;
-                    if (porucha == Porucha::Zadna || bod < k || (bod > k && porucha != Porucha::TrvaleSelhani))
+                    if (porucha == Porucha::Zadna || bod < k ||
+                        (bod > k && porucha != Porucha::TrvaleSelhani))
                         return 0;
                     dosazen = true;
                     if (porucha == Porucha::Zabiti)
@@ -176,21 +181,30 @@ saved::SpravaZaloh spravaZaloh(data::Uloziste& uloziste) {
 
 const Tok toky[] = {
     {"save", [](data::Uloziste& u, const QString&) { spravaZaloh(u).uloz(QStringLiteral("Nové")); }},
-    {"overwrite", [](data::Uloziste& u, const QString&) {
+    {"overwrite",
+     [](data::Uloziste& u, const QString&) {
          u.Table5.prvni();
          spravaZaloh(u).prepis(QStringLiteral("Přepsané"));
      }},
-    {"delete", [](data::Uloziste& u, const QString&) {
+    {"delete",
+     [](data::Uloziste& u, const QString&) {
          u.Table5.prvni();
          spravaZaloh(u).smaz();
      }},
-    {"restore", [](data::Uloziste& u, const QString&) {
+    {"restore",
+     [](data::Uloziste& u, const QString&) {
          u.Table5.posledni();
          spravaZaloh(u).obnov();
      }},
     {"start-up", [](data::Uloziste& u, const QString& cesta) { u.spust(cesta, neopakovat); }, false},
-    {"directory append", [](data::Uloziste& u, const QString&) { pridejZaznam(u.Table5, {QStringLiteral("Ruční"), 7}); }},
-    {"editor append", [](data::Uloziste& u, const QString&) { pridejZaznam(u.Table1, {3, QStringLiteral("Lis"), 5}); }},
+    {"directory append",
+     [](data::Uloziste& u, const QString&) {
+         pridejZaznam(u.Table5, {QStringLiteral("Ruční"), 7});
+     }},
+    {"editor append",
+     [](data::Uloziste& u, const QString&) {
+         pridejZaznam(u.Table1, {3, QStringLiteral("Lis"), 5});
+     }},
 };
 
 class ZabitiASelhani : public Zmeny, public ::testing::WithParamInterface<Tok> {};
@@ -218,13 +232,13 @@ TEST_P(ZabitiASelhani, ZadaniZustanouCelaAProgramSeSpusti) {
             const bool cele = stav == puvodni || stav == nove;
             cela += cele;
             const char* jak[] = {"", "killed at", "failing at", "failing from"};
-            EXPECT_TRUE(cele) << jak[static_cast<int>(porucha)] << " point " << k
-                              << ":\n" << stav.join(QLatin1Char('\n')).toStdString();
+            EXPECT_TRUE(cele) << jak[static_cast<int>(porucha)] << " point " << k << ":\n"
+                              << stav.join(QLatin1Char('\n')).toStdString();
         }
     }
     EXPECT_GT(zkouseno, 3);
-    std::cout << tok.nazev << " | " << zkouseno << " | " << cela * 100 / std::max(zkouseno, 1)
-              << " % | " << starty * 100 / std::max(zkouseno, 1) << " %\n";
+    std::cout << tok.nazev << " | " << zkouseno << " | " << cela * 100 / std::max(zkouseno, 1) << " % | "
+              << starty * 100 / std::max(zkouseno, 1) << " %\n";
 }
 
 INSTANTIATE_TEST_SUITE_P(, ZabitiASelhani, ::testing::ValuesIn(toky),
@@ -309,8 +323,9 @@ TEST_F(Zmeny, ObnoveniSTrvalouChybouToRekneAZadaniZustanou) {
             text = QString::fromUtf8(chyba.what());
         }
         data::nastavHlidaceZapisu({});
-        EXPECT_TRUE(text.endsWith(QStringLiteral("Původní soubory se nepodařilo vrátit. Současné zadání "
-                                                 "zůstalo neúplné; příští spuštění programu ho vyprázdní.")))
+        EXPECT_TRUE(
+            text.endsWith(QStringLiteral("Původní soubory se nepodařilo vrátit. Současné zadání "
+                                         "zůstalo neúplné; příští spuštění programu ho vyprázdní.")))
             << text.toStdString();
     }
     EXPECT_EQ(spustZnovu(slozka->cesta()), puvodni);

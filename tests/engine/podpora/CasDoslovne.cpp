@@ -12,7 +12,8 @@ struct TStavStroje {
 
 bool Konec(const std::vector<TStavStroje>& stavy) {
     for (const TStavStroje& s : stavy)
-        if (s.Zbyva != 0) return false;
+        if (s.Zbyva != 0)
+            return false;
     return true;
 }
 
@@ -26,14 +27,16 @@ std::int32_t CasDoslovne(Rozvrh& rozvrh, KriteriumVypoctu kriterium) {
         }
     }
     std::vector<TStavStroje> stavy;
-    for (const FrontaStroje& fronta : rozvrh) stavy.push_back({0, static_cast<std::int32_t>(fronta.size()), 0});
+    for (const FrontaStroje& fronta : rozvrh)
+        stavy.push_back({0, static_cast<std::int32_t>(fronta.size()), 0});
 
     const std::size_t n = rozvrh.size();
     bool umisteno = true;
     while (umisteno) {
         umisteno = false;
         for (std::size_t m = 0; m < n; ++m) {
-            if (stavy[m].Zbyva == 0) continue;
+            if (stavy[m].Zbyva == 0)
+                continue;
             const auto delka = static_cast<std::int32_t>(rozvrh[m].size());
             TZaznamOperace& x = rozvrh[m][std::size_t(delka - stavy[m].Zbyva)];
             std::int32_t r = 0;
@@ -55,7 +58,8 @@ std::int32_t CasDoslovne(Rozvrh& rozvrh, KriteriumVypoctu kriterium) {
                     }
                 }
             }
-            if (!nalezen) continue;
+            if (!nalezen)
+                continue;
             std::int32_t start;
             if (stavy[m].VolnyOd > r) {
                 start = stavy[m].VolnyOd;
@@ -70,7 +74,8 @@ std::int32_t CasDoslovne(Rozvrh& rozvrh, KriteriumVypoctu kriterium) {
             umisteno = true;
         }
     }
-    if (!Konec(stavy)) return -1;
+    if (!Konec(stavy))
+        return -1;
     std::int32_t vysledek = 0;
     for (std::size_t m = 0; m < n; ++m) {
         if (!rozvrh[m].empty()) {
@@ -78,7 +83,8 @@ std::int32_t CasDoslovne(Rozvrh& rozvrh, KriteriumVypoctu kriterium) {
             rozvrh[m][0].ProstojStroje = stavy[m].Prostoj;
         }
         if (kriterium == KriteriumVypoctu::CasVyroby) {
-            if (stavy[m].VolnyOd > vysledek) vysledek = stavy[m].VolnyOd;
+            if (stavy[m].VolnyOd > vysledek)
+                vysledek = stavy[m].VolnyOd;
         } else {
             vysledek += stavy[m].Prostoj;
         }

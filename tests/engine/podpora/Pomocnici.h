@@ -37,7 +37,7 @@ struct ZaznamovyPozorovatel : PozorovatelBehu {
     std::vector<int> kroky;
     int novychBehu = 0;
     int udalosti = 0;
-    std::function<void()> priBodu;          // runs at every chart point
+    std::function<void()> priBodu;  // runs at every chart point
     std::function<bool()> preruseni = [] { return false; };
 
     void ukazNejlepsi(const std::string& text) override { nejlepsi.push_back(text); }
@@ -48,7 +48,8 @@ struct ZaznamovyPozorovatel : PozorovatelBehu {
     void novyBeh() override { ++novychBehu; }
     void Graf_ukaz(int hodnota, int krok) override {
         body.emplace_back(hodnota, krok);
-        if (priBodu) priBodu();
+        if (priBodu)
+            priBodu();
     }
     void oznamZauzleni(const std::string& text) override { zauzleni.push_back(text); }
     void zpracujUdalosti() override { ++udalosti; }

@@ -33,7 +33,8 @@ std::vector<Rozvrh> Proveditelne_rozvrhy(const Rozvrh& uloha, int pocet, int roz
     Rozvrh r = uloha;
     for (int krok = 1; static_cast<int>(rozvrhy.size()) < pocet;) {
         FrontaStroje& fronta = r[std::uniform_int_distribution<std::size_t>(0, r.size() - 1)(nahoda)];
-        if (fronta.size() < 2) continue;
+        if (fronta.size() < 2)
+            continue;
         std::uniform_int_distribution<std::size_t> pozice(0, fronta.size() - 1);
         const std::size_t a = pozice(nahoda), b = pozice(nahoda);
         std::swap(fronta[a], fronta[b]);
