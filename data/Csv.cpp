@@ -2,10 +2,13 @@
 
 #include "base/Chyba.h"
 
+#include <QRegularExpression>
 #include <QStringDecoder>
 
 #include <algorithm>
 #include <array>
+#include <optional>
+#include <utility>
 
 namespace data {
 
@@ -65,6 +68,17 @@ QChar oddelovacPrvnihoRadku(const QString& text) {
     return kandidati[nejcastejsi];
 }
 
+// The length of the separator line "sep=;" (or "sep=," or "sep=" and a tab, quoted or not)
+// that a spreadsheet program puts above the first record, its line break included, and the
+// separator it names; none when the text does not start with one.
+std::optional<std::pair<qsizetype, QChar>> radekOddelovace(const QString& text) {
+    static const QRegularExpression radek(QStringLiteral("^(\"?)sep=([;,\t])\\1(\r\n|\r|\n|$)"));
+    const QRegularExpressionMatch shoda = radek.match(text);
+    if (!shoda.hasMatch())
+        return std::nullopt;
+    return std::pair(shoda.capturedLength(0), shoda.captured(2).front());
+}
+
 }  // namespace
 
 QByteArray zapisCsv(const QList<QStringList>& radky) {
@@ -77,13 +91,21 @@ QByteArray zapisCsv(const QList<QStringList>& radky) {
         }
         text += QStringLiteral("\r\n");
     }
+    if (radekOddelovace(text))
+        text.prepend(QStringLiteral("sep=;\r\n"));
     return znackaUtf8 + text.toUtf8();
 }
 
-QList<QStringList> prectiCsv(const QByteArray& bajty) {
-    const QString text = dekoduj(bajty);
-    const QChar oddelovac = oddelovacPrvnihoRadku(text);
-    QList<QStringList> radky;
+ZaznamyCsv prectiCsv(const QByteArray& bajty) {
+    QString text = dekoduj(bajty);
+    const auto radekSOddelovacem = radekOddelovace(text);
+    ZaznamyCsv zaznamy;
+    if (radekSOddelovacem) {
+        text.remove(0, radekSOddelovacem->first);
+        zaznamy.vynechaneRadky = 1;
+    }
+    const QChar oddelovac = radekSOddelovacem ? radekSOddelovacem->second : oddelovacPrvnihoRadku(text);
+    QList<QStringList>& radky = zaznamy.radky;
     QStringList radek;
     QString pole;
     bool zacatekPole = true;   // nothing of the current field read yet
@@ -98,7 +120,7 @@ QList<QStringList> prectiCsv(const QByteArray& bajty) {
             for (++i;; ++i) {
                 if (i == n)
                     throw Chyba(QStringLiteral("Řádek %1: uvozovky na začátku pole nejsou uzavřeny.")
-                                    .arg(radky.size() + 1)
+                                    .arg(radky.size() + 1 + zaznamy.vynechaneRadky)
                                     .toStdString());
                 if (text[i] != QLatin1Char('"'))
                     pole += text[i];
@@ -131,7 +153,7 @@ QList<QStringList> prectiCsv(const QByteArray& bajty) {
     }
     if (!prazdnyRadek)
         radky << (radek << pole);
-    return radky;
+    return zaznamy;
 }
 
 }  // namespace data

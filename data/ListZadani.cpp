@@ -58,7 +58,7 @@ struct Radek {  // an operation
 
 class Cteni {
 public:
-    explicit Cteni(const QList<QStringList>& radky) : radky_(radky) {}
+    explicit Cteni(const ZaznamyCsv& list) : radky_(list.radky), vynechaneRadky_(list.vynechaneRadky) {}
 
     VstupniData precti();
 
@@ -68,11 +68,13 @@ private:
         return sloupec < r.size() ? r[sloupec] : QString();
     }
     bool prazdna(int radek, int sloupec) const { return bunka(radek, sloupec).trimmed().isEmpty(); }
+    // The row of the file the record is on, as the spreadsheet numbers it.
+    int cisloRadku(int radek) const { return radek + 1 + vynechaneRadky_; }
 
     void zavada(int radek, int sloupec, const QString& pravidlo) {
         if (zavady_.size() < nejviceZavad)
             zavady_ << QStringLiteral("Řádek %1, sloupec %2 (%3): %4")
-                           .arg(radek + 1)
+                           .arg(cisloRadku(radek))
                            .arg(pismenoSloupce(sloupec),
                                 sloupec < pocetSloupcu ? hlavickaListu()[sloupec] : QStringLiteral("navíc"),
                                 pravidlo);
@@ -90,6 +92,7 @@ private:
     std::vector<OperaceVstupu> operaceVPoradi();
 
     const QList<QStringList>& radky_;
+    const int vynechaneRadky_;
     QStringList zavady_;
     int pocetZavad_ = 0;
     std::vector<Polozka> stroje_, vyrobky_;
@@ -144,7 +147,7 @@ std::optional<int> Cteni::polozka(int radek, int sloupecJmena, int sloupecCisla,
         zavada(radek, sloupecCisla,
                QStringLiteral("%1 „%2“ má na řádku %3 %4 %5")
                    .arg(druh, p.jmeno)
-                   .arg(p.radekCisla + 1)
+                   .arg(cisloRadku(p.radekCisla))
                    .arg(hlavickaListu()[sloupecCisla].toLower())
                    .arg(*p.cislo));
     else if (hodnota && !p.cislo) {
@@ -186,7 +189,7 @@ void Cteni::radekListu(int radek) {
         const auto klic = std::pair(*vyrobek, *nazev);
         if (const auto jina = jmenaOperaci_.constFind(klic); jina != jmenaOperaci_.constEnd())
             zavada(radek, Operace,
-                   QStringLiteral("výrobek má už operaci téhož jména na řádku %1").arg(*jina + 1));
+                   QStringLiteral("výrobek má už operaci téhož jména na řádku %1").arg(cisloRadku(*jina)));
         else
             jmenaOperaci_.insert(klic, radek);
     }
@@ -222,7 +225,7 @@ std::vector<OperaceVstupu> Cteni::operaceVPoradi() {
                 else if (radekPoradi.contains(*o.poradi))
                     zavada(o.radek, Poradi,
                            QStringLiteral("stejné pořadí má operace výrobku na řádku %1")
-                               .arg(radekPoradi.value(*o.poradi) + 1));
+                               .arg(cisloRadku(radekPoradi.value(*o.poradi))));
                 else
                     radekPoradi.insert(*o.poradi, o.radek);
             }
@@ -245,7 +248,8 @@ VstupniData Cteni::precti() {
     if (prazdnySoubor)
         throw Chyba("Soubor je prázdný.");
     if (!jeHlavicka())
-        throw Chyba(QStringLiteral("Řádek 1: záhlaví má být „%1“.")
+        throw Chyba(QStringLiteral("Řádek %1: záhlaví má být „%2“.")
+                        .arg(cisloRadku(0))
                         .arg(hlavickaListu().join(QStringLiteral("; ")))
                         .toStdString());
     for (int r = 1; r < radky_.size(); ++r)
@@ -308,7 +312,7 @@ QList<QStringList> listZadani(const VstupniData& vstup) {
     return radky;
 }
 
-VstupniData nactiList(const QList<QStringList>& radky) { return Cteni(radky).precti(); }
+VstupniData nactiList(const ZaznamyCsv& list) { return Cteni(list).precti(); }
 
 VstupniData nactiCsv(const QByteArray& bajty) { return nactiList(prectiCsv(bajty)); }
 

@@ -7,6 +7,7 @@
 // A product or a machine without operations is a row with the operation columns empty. A
 // product's piece count and a machine's setup time may stand on any of its rows (blank on
 // the others); where they are given twice they must agree.
+#include "Csv.h"
 #include "VstupniData.h"
 
 #include <QByteArray>
@@ -26,8 +27,9 @@ QList<QStringList> listZadani(const VstupniData& vstup);
 // operations in row order, each product's in the order of its "Pořadí" column where its
 // rows give one, else in row order. Every cell is held to the editors' rules; a sheet that
 // breaks any is refused whole with Chyba whose Czech text has a line for each of the first
-// 20 faults naming the row, the column and the rule, and a last line counting the others.
-VstupniData nactiList(const QList<QStringList>& radky);
+// 20 faults naming the row of the file (the lines left out above the records counted), the
+// column and the rule, and a last line counting the others.
+VstupniData nactiList(const ZaznamyCsv& list);
 
 // A CSV file of a spreadsheet program (prectiCsv) read as a sheet.
 VstupniData nactiCsv(const QByteArray& bajty);

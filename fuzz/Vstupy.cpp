@@ -424,21 +424,21 @@ QStringList obsahVstupu(const data::VstupniData& vstup) {
 
 void zkusCsv(const std::uint8_t* data, std::size_t velikost) {
     const QByteArray bajty(reinterpret_cast<const char*>(data), qsizetype(velikost));
-    QList<QStringList> radky;
+    data::ZaznamyCsv zaznamy;
     try {
-        radky = data::prectiCsv(bajty);
+        zaznamy = data::prectiCsv(bajty);
     } catch (const Chyba& chyba) {
         overZpravu(chyba);
         return;
     }
-    const QList<QStringList> znovu = data::prectiCsv(data::zapisCsv(radky));
-    over(znovu == bezPrazdnychPoli(radky), "a sheet written and read again has other fields");
+    const QList<QStringList> znovu = data::prectiCsv(data::zapisCsv(zaznamy.radky)).radky;
+    over(znovu == bezPrazdnychPoli(zaznamy.radky), "a sheet written and read again has other fields");
 
     // The records as a whole input: one that is taken in keeps every rule of the editors and
     // comes back the same from its own export.
     data::VstupniData vstup;
     try {
-        vstup = data::nactiList(radky);
+        vstup = data::nactiList(zaznamy);
     } catch (const Chyba& chyba) {
         overZpravu(chyba);
         return;

@@ -592,7 +592,7 @@ TEST(Program, PracovniListyARozvrhCsv) {
     EXPECT_TRUE(stranky[0].contains("Standartní Tabu Search metoda"));
 
     const QString sestava = compute::zWindows1250(obsah(s.soubor("vysledek.txt")));
-    const QList<QStringList> radky = data::prectiCsv(obsah(s.soubor("rozvrh.csv")));
+    const QList<QStringList> radky = data::prectiCsv(obsah(s.soubor("rozvrh.csv"))).radky;
     ASSERT_EQ(radky.size(), 5);
     EXPECT_EQ(radky[0].value(0), "Stroj");
     for (qsizetype r = 1; r < radky.size(); ++r) {

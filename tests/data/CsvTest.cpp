@@ -43,7 +43,29 @@ TEST(ZapisCsv, PrectenyZpetDavaTataPole) {
     const Radky radky{{QStringLiteral("\""), QStringLiteral(";"), QStringLiteral("\"\"x")},
                       {QStringLiteral("\n"), QStringLiteral("\r"), QStringLiteral("Žluťoučký kůň")},
                       {QString(), QString(), QString()}};
-    EXPECT_EQ(data::prectiCsv(data::zapisCsv(radky)), radky);
+    EXPECT_EQ(data::prectiCsv(data::zapisCsv(radky)).radky, radky);
+}
+
+// A first record that looks like a separator line is written below one, and reads back as
+// itself; one that only starts like it is written as it stands.
+TEST(ZapisCsv, PrvniZaznamJakoRadekOddelovaceSeNeztrati) {
+    struct Pripad {
+        Radky radky;
+        QByteArray bajty;
+    };
+    const Pripad pripady[] = {
+        {{{"sep=", ""}, {"a", "b"}}, "\xEF\xBB\xBFsep=;\r\nsep=;\r\na;b\r\n"},
+        {{{"sep=,"}}, "\xEF\xBB\xBFsep=;\r\n\"sep=,\"\r\n"},
+        {{{"sep=\t"}}, "\xEF\xBB\xBFsep=;\r\n\"sep=\t\"\r\n"},
+        {{{"sep=", "x"}}, "\xEF\xBB\xBFsep=;x\r\n"},
+        {{{"a"}, {"sep=", ""}},
+         "\xEF\xBB\xBF"
+         "a\r\nsep=;\r\n"},
+    };
+    for (const Pripad& pripad : pripady) {
+        EXPECT_EQ(data::zapisCsv(pripad.radky), pripad.bajty);
+        EXPECT_EQ(data::prectiCsv(pripad.bajty).radky, pripad.radky);
+    }
 }
 
 TEST(PrectiCsv, OddelovaceKodovaniUvozovkyAKonceRadku) {
@@ -53,6 +75,7 @@ TEST(PrectiCsv, OddelovaceKodovaniUvozovkyAKonceRadku) {
         const char* nazev;
         QByteArray bajty;
         Radky radky;
+        int vynechaneRadky = 0;
     };
     const Pripad pripady[] = {
         {"utf-8 se znackou a strednikem",
@@ -88,9 +111,19 @@ TEST(PrectiCsv, OddelovaceKodovaniUvozovkyAKonceRadku) {
          "\xEF\xBB\xBF\xEF\xBB\xBF"
          "a;b\n",
          {{QStringLiteral("\uFEFFa"), "b"}}},
+        {"radek sep= urcuje oddelovac a vynecha se", "sep=;\r\na,b,c;d\r\n", {{"a,b,c", "d"}}, 1},
+        {"radek sep= v uvozovkach za znackou", "\xEF\xBB\xBF\"sep=,\"\na;b;c,d\n", {{"a;b;c", "d"}}, 1},
+        {"radek sep= s tabulatorem a samotnym CR", "sep=\t\ra;b\tc\r", {{"a;b", "c"}}, 1},
+        {"jen radek sep=", "sep=;", {}, 1},
+        {"sep= s dalsim textem je zaznam", "sep=;x\nsep=;\n", {{"sep=", "x"}, {"sep=", ""}}},
+        {"sep= s jinym znakem je zaznam", "sep=|\n", {{"sep=|"}}},
+        {"sep= az na druhem radku je zaznam", "a;b\nsep=,\n", {{"a", "b"}, {"sep=,"}}},
     };
-    for (const Pripad& pripad : pripady)
-        EXPECT_EQ(data::prectiCsv(pripad.bajty), pripad.radky) << pripad.nazev;
+    for (const Pripad& pripad : pripady) {
+        const data::ZaznamyCsv zaznamy = data::prectiCsv(pripad.bajty);
+        EXPECT_EQ(zaznamy.radky, pripad.radky) << pripad.nazev;
+        EXPECT_EQ(zaznamy.vynechaneRadky, pripad.vynechaneRadky) << pripad.nazev;
+    }
 }
 
 TEST(PrectiCsv, NeuzavreneUvozovkyJmenujiRadekKdeZacaly) {
@@ -99,6 +132,12 @@ TEST(PrectiCsv, NeuzavreneUvozovkyJmenujiRadekKdeZacaly) {
         FAIL() << "an unclosed quote was accepted";
     } catch (const Chyba& chyba) {
         EXPECT_STREQ(chyba.what(), "Řádek 2: uvozovky na začátku pole nejsou uzavřeny.");
+    }
+    try {
+        data::prectiCsv("sep=;\r\na;b\r\nc;\"d\r\ne;f\r\n");
+        FAIL() << "an unclosed quote below a separator line was accepted";
+    } catch (const Chyba& chyba) {
+        EXPECT_STREQ(chyba.what(), "Řádek 3: uvozovky na začátku pole nejsou uzavřeny.");
     }
 }
 

@@ -72,6 +72,8 @@ TEST_F(ImportCsv, SouboryTabulkovychProgramu) {
         {"utf-8 se znackou a strednikem", znacka + utf8(hlavicka + radky), dvaVyrobky, {}},
         {"windows-1250 a carka", windows1250(carkou), dvaVyrobky, {}},
         {"utf-8 bez znacky a tabulator", utf8(tabulatorem), dvaVyrobky, {}},
+        {"radek sep=; nad zahlavim", znacka + utf8("sep=;\r\n" + hlavicka + radky), dvaVyrobky, {}},
+        {"radek \"sep=,\" v uvozovkach, windows-1250", windows1250("\"sep=,\"\r\n" + carkou), dvaVyrobky, {}},
         {"pocty jen na jednom radku, prazdne radky a sloupce navic, tisice s mezerou",
          utf8(QStringLiteral("Výrobek;Počet kusů;Pořadí;Operace;Stroj;Seřizovací čas;Čas na kus;;\r\n"
                              ";;;;;;\r\n"
@@ -118,6 +120,22 @@ TEST_F(ImportCsv, SouborPorusujiciPravidloSeOdmitneASoucasneZadaniZustane) {
          {},
          "Řádek 1: záhlaví má být „Výrobek; Počet kusů; Pořadí; Operace; Stroj; Seřizovací čas; Čas na "
          "kus“."},
+        {"radek sep= a jine zahlavi",
+         "sep=;\r\nStroj;Čas\r\nLis;5\r\n",
+         {},
+         "Řádek 2: záhlaví má být „Výrobek; Počet kusů; Pořadí; Operace; Stroj; Seřizovací čas; Čas na "
+         "kus“."},
+        {"radek sep= posune cisla radku v chybach",
+         utf8("sep=,\r\n" + QString(hlavicka).replace(';', ',') +
+              "Hřídel,10,,Řez,Lis,5,7\r\n\"Hří\r\ndel\",,,Ohyb,Lis,6,7 s\r\n"),
+         {},
+         "Řádek 4, sloupec A (Výrobek): jméno obsahuje řídicí znak (například konec řádku)\n"
+         "Řádek 4, sloupec F (Seřizovací čas): stroj „Lis“ má na řádku 3 seřizovací čas 5\n"
+         "Řádek 4, sloupec G (Čas na kus): není celé číslo"},
+        {"neuzavrene uvozovky za radkem sep=",
+         utf8("sep=;\r\n" + hlavicka + "Hřídel;10;1;\"Řez;Lis;5;7\r\n"),
+         {},
+         "Řádek 3: uvozovky na začátku pole nejsou uzavřeny."},
         {"neuzavrene uvozovky",
          list("Hřídel;10;1;\"Řez;Lis;5;7\r\n"),
          {},
