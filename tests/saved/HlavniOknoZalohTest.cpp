@@ -104,14 +104,7 @@ TEST_F(HlavniOknoZaloh, EnterStiskneJenTlacitkoSFokusem) {
 
 TEST_F(HlavniOknoZaloh, UlozeniASmazaniNastaviObnoveni) {
     ASSERT_FALSE(hlavni->Obnoveni->isEnabled());
-    Scenar ulozit;
-    ulozit.okno(QStringLiteral("Záloha"), [](QWidget* okno) {
-        okno->findChild<QLineEdit*>(QStringLiteral("Edit1"))->setText(QStringLiteral("Vzor"));
-        klikni(okno, QStringLiteral("&Uložit zadání"));
-        klikni(okno, QStringLiteral("&Zpět"));
-    });
-    QTest::mouseClick(hlavni->zaloha, Qt::LeftButton);
-    OVER_SCENAR(ulozit);
+    ulozVzor();
     EXPECT_TRUE(hlavni->Obnoveni->isEnabled());
 
     // The question comes up after the step's action has returned, so that the scenario
@@ -133,14 +126,7 @@ TEST_F(HlavniOknoZaloh, UlozeniASmazaniNastaviObnoveni) {
 }
 
 TEST_F(HlavniOknoZaloh, ChybejiciSlozkaPoslednihoZaznamuVypneObnoveni) {
-    Scenar ulozit;
-    ulozit.okno(QStringLiteral("Záloha"), [](QWidget* okno) {
-        okno->findChild<QLineEdit*>(QStringLiteral("Edit1"))->setText(QStringLiteral("Vzor"));
-        klikni(okno, QStringLiteral("&Uložit zadání"));
-        klikni(okno, QStringLiteral("&Zpět"));
-    });
-    QTest::mouseClick(hlavni->zaloha, Qt::LeftButton);
-    OVER_SCENAR(ulozit);
+    ulozVzor();
     ASSERT_TRUE(QDir(slozka.soubor(QStringLiteral("ZADANI_1"))).removeRecursively());
 
     Scenar obnovit;
