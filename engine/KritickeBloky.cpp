@@ -1,5 +1,7 @@
 #include "KritickeBloky.h"
 
+#include "HodnoceniBloku.h"
+
 #include <algorithm>
 #include <limits>
 #include <map>
@@ -123,7 +125,8 @@ std::int64_t delkaPoradi(const UlohaBloku& uloha, const PoradiBloku& poradi) {
     return chuze.zacni(poradi) ? chuze.delka() : -1;
 }
 
-ChuzeBloky::ChuzeBloky(const UlohaBloku& uloha, std::uint32_t semeno) : uloha_(uloha), nahoda_(semeno) {
+ChuzeBloky::ChuzeBloky(const UlohaBloku& uloha, std::uint32_t semeno)
+    : uloha_(uloha), nahoda_(semeno), hodnoceni_(std::make_unique<HodnoceniBloku>(uloha)) {
     const std::size_t n = u(uloha.pocetOperaci());
     const std::int32_t stroju = std::max(1, uloha.pocetStroju());
     zakladTabu_ = 5 + uloha.pocetVyrobku / stroju;
@@ -144,6 +147,8 @@ ChuzeBloky::ChuzeBloky(const UlohaBloku& uloha, std::uint32_t semeno) : uloha_(u
     }
     tabu_.assign(std::size_t(velikost), 0);
 }
+
+ChuzeBloky::~ChuzeBloky() = default;
 
 void ChuzeBloky::nastavPozice() {
     for (std::int32_t s = 0; s < uloha_.pocetStroju(); ++s)
@@ -401,7 +406,7 @@ void ChuzeBloky::porovnejSNejlepsim() {
     }
     if (nejlepsiHodnota_ != -1 && delka_ >= nejlepsiHodnota_)
         return;
-    const std::int64_t hodnota = hodnoceni_ ? hodnoceni_(poradi_) : delka_;
+    const std::int64_t hodnota = podleHodnoceni ? (*hodnoceni_)(poradi_) : delka_;
     if (hodnota >= 0 && (nejlepsiHodnota_ == -1 || hodnota < nejlepsiHodnota_)) {
         nejlepsiHodnota_ = hodnota;
         nejlepsiPoradi_ = poradi_;
@@ -410,14 +415,14 @@ void ChuzeBloky::porovnejSNejlepsim() {
 
 // Back to the best schedule (or, every other time, another elite one) and a few random
 // swaps of neighbours in critical blocks from there, with an empty tabu list.
-// A short tabu search by the evaluation given to the walk over the swaps of neighbours on
+// A short tabu search by the program's evaluation over the swaps of neighbours on
 // every machine: each step takes the best swap (a swap back is tabu for the walk's tenure
 // unless it beats the best), until 20 steps bring no better value. The walk's timing is the
 // earliest-start one; the evaluation can differ from it (a machine's later waiting can delay
 // a product's next operation), and the schedules that are best by it lie beside the walk's
 // shortest ones. The tabu list is the walk's, emptied before and by the restart after.
 void ChuzeBloky::doladPodleHodnoceni(PoradiBloku poradi) {
-    std::int64_t hodnota = hodnoceni_(poradi);
+    std::int64_t hodnota = (*hodnoceni_)(poradi);
     if (hodnota < 0)
         return;
     std::int64_t nejlepsi = hodnota;
@@ -431,7 +436,7 @@ void ChuzeBloky::doladPodleHodnoceni(PoradiBloku poradi) {
         for (std::int32_t s = 0; s < uloha_.pocetStroju(); ++s)
             for (std::int32_t i = uloha_.zacatekStroje[u(s)]; i + 1 < uloha_.zacatekStroje[u(s) + 1]; ++i) {
                 std::swap(poradi[u(i)], poradi[u(i + 1)]);
-                const std::int64_t nova = hodnoceni_(poradi);
+                const std::int64_t nova = (*hodnoceni_)(poradi);
                 std::swap(poradi[u(i)], poradi[u(i + 1)]);
                 if (nova < 0 || nova > vybrana)
                     continue;
@@ -465,11 +470,11 @@ void ChuzeBloky::doladPodleHodnoceni(PoradiBloku poradi) {
 void ChuzeBloky::restart() {
     // The shortest schedule and the best one by the evaluation, each once, are tuned to the
     // evaluation before the walk leaves them.
-    if (hodnoceni_ && doladenaDelka_ != nejkratsi_) {
+    if (podleHodnoceni && doladenaDelka_ != nejkratsi_) {
         doladenaDelka_ = nejkratsi_;
         doladPodleHodnoceni(elita_.front());
     }
-    if (hodnoceni_ && doladenaHodnota_ != nejlepsiHodnota_) {
+    if (podleHodnoceni && doladenaHodnota_ != nejlepsiHodnota_) {
         doladPodleHodnoceni(nejlepsiPoradi_);
         doladenaHodnota_ = nejlepsiHodnota_;
     }

@@ -18,9 +18,8 @@
 //              L + rand(0..L) moves, L from the numbers of products and machines
 //   restart:   after too many moves without a better schedule, back to an elite schedule of
 //              the walk and a few random moves of critical pairs from there
-//   best:      by a value given to the walk (the program's own evaluation of the machine
-//              orders, which can be above the earliest-start production time), else by the
-//              production time
+//   best:      by the program's own evaluation of the machine orders when asked (it can be
+//              above the earliest-start production time), else by the production time
 //
 // Control pairs are always kept: a pair links two operations of one product on one machine
 // in the product's order, so an order that broke one would have a cycle. A pair against the
@@ -30,7 +29,7 @@
 #include "Model.h"
 
 #include <cstdint>
-#include <functional>
+#include <memory>
 #include <optional>
 #include <random>
 #include <vector>
@@ -81,9 +80,12 @@ struct TahBloku {
     std::int64_t odhad = 0;  // estimated production time after the move
 };
 
+class HodnoceniBloku;
+
 class ChuzeBloky {
 public:
     ChuzeBloky(const UlohaBloku& uloha, std::uint32_t semeno);
+    ~ChuzeBloky();
 
     // Starts the walk from `poradi`; false (and nothing changed) when it has a cycle.
     bool zacni(const PoradiBloku& poradi);
@@ -94,16 +96,15 @@ public:
 
     std::int64_t delka() const { return delka_; }
     const PoradiBloku& poradi() const { return poradi_; }
-    // The walk's best schedule and its value: by the evaluation given to it, else its
-    // production time.
+    // The walk's best schedule and its value: by the program's evaluation when the walk
+    // keeps its best by it, else by the production time.
     std::int64_t nejlepsiHodnota() const { return nejlepsiHodnota_; }
     const PoradiBloku& nejlepsiPoradi() const { return nejlepsiPoradi_; }
 
-    // The value by which the walk keeps its best and elite schedules, asked only for a
-    // schedule whose production time is below the best value (the evaluation is never
-    // below the production time). Set before zacni.
-    using Hodnoceni = std::function<std::int64_t(const PoradiBloku&)>;
-    void nastavHodnoceni(Hodnoceni hodnoceni) { hodnoceni_ = std::move(hodnoceni); }
+    // Keep the best by the program's own evaluation of the machine orders, asked only for a
+    // schedule whose production time is below the best value (the evaluation is never below
+    // the production time), and tune schedules to it before restarts. Set before zacni.
+    bool podleHodnoceni = false;
     std::uint64_t pocetTahu() const { return pocetTahu_; }
     // The shortest production time the walk has met.
     std::int64_t nejkratsi() const { return nejkratsi_; }
@@ -164,7 +165,7 @@ private:
     std::uint64_t posledniZlepseni_ = 0;
     std::int64_t nejlepsiHodnota_ = -1;
     std::int64_t nejkratsi_ = -1;  // the shortest production time the walk has met
-    Hodnoceni hodnoceni_;
+    std::unique_ptr<HodnoceniBloku> hodnoceni_;
     std::int64_t doladenaDelka_ = -1;    // the shortest production time and the best value
     std::int64_t doladenaHodnota_ = -1;  // whose schedules are tuned to the evaluation
     PoradiBloku nejlepsiPoradi_;

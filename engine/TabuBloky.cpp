@@ -7,27 +7,10 @@
 #include "KritickeBloky.h"
 
 #include <atomic>
-#include <memory>
 #include <mutex>
 #include <thread>
 
 namespace {
-
-// The program's own evaluation of a machine order, as a walk keeps its best by it.
-class HodnoceniPoradi {
-public:
-    HodnoceniPoradi(const UlohaBloku& uloha, const Rozvrh& zadani) : uloha_(uloha), zadani_(zadani) {}
-    std::int64_t operator()(const PoradiBloku& poradi) {
-        rozvrhZPoradi(uloha_, zadani_, poradi, rozvrh_);
-        return hodnotitel_.Cas(rozvrh_, KriteriumVypoctu::CasVyroby);
-    }
-
-private:
-    const UlohaBloku& uloha_;
-    const Rozvrh& zadani_;
-    Hodnotitel hodnotitel_;
-    Rozvrh rozvrh_;
-};
 
 // The best schedule of the worker walks, and the flag that ends them.
 struct VysledekVlaken {
@@ -55,11 +38,10 @@ struct VysledekVlaken {
     }
 };
 
-void pracuj(const UlohaBloku& uloha, const Rozvrh& zadani, const PoradiBloku& start, std::uint32_t semeno,
+void pracuj(const UlohaBloku& uloha, const PoradiBloku& start, std::uint32_t semeno,
             VysledekVlaken& vysledek) {
     ChuzeBloky chuze(uloha, semeno);
-    auto hodnoceni = std::make_shared<HodnoceniPoradi>(uloha, zadani);
-    chuze.nastavHodnoceni([hodnoceni](const PoradiBloku& poradi) { return (*hodnoceni)(poradi); });
+    chuze.podleHodnoceni = true;
     chuze.zacni(start);
     std::int64_t nabidnuto = -1;
     std::uint64_t tahu = 0;
@@ -102,14 +84,13 @@ void BehVypoctu::Tabu_bloky() {
         start = zadani;
 
     ChuzeBloky chuze(*uloha, std::uint32_t(nahoda_()));
-    auto hodnoceni = std::make_shared<HodnoceniPoradi>(*uloha, Zadani);
-    chuze.nastavHodnoceni([hodnoceni](const PoradiBloku& poradi) { return (*hodnoceni)(poradi); });
+    chuze.podleHodnoceni = true;
     chuze.zacni(start);
     VysledekVlaken vysledek;
     std::vector<std::jthread> vlakna;
     for (int i = 1; i < pocetVlaken(); ++i)
-        vlakna.emplace_back(pracuj, std::cref(*uloha), std::cref(Zadani), std::cref(start),
-                            std::uint32_t(nahoda_()), std::ref(vysledek));
+        vlakna.emplace_back(pracuj, std::cref(*uloha), std::cref(start), std::uint32_t(nahoda_()),
+                            std::ref(vysledek));
     struct Konec {
         VysledekVlaken& v;
         ~Konec() { v.konec = true; }

@@ -4,6 +4,7 @@
 #include "base/Chyba.h"
 #include "engine/BehVypoctu.h"
 #include "engine/Hodnoceni.h"
+#include "engine/HodnoceniBloku.h"
 #include "engine/JobShop.h"
 #include "engine/KritickeBloky.h"
 #include "engine/Tahy.h"
@@ -118,23 +119,53 @@ TEST(KritickeBloky, KazdyTahZachovaPoradiVyrobkuAKontrolniDvojice) {
         EXPECT_EQ(delkaPoradi(*uloha, chuze.nejlepsiPoradi()), chuze.nejlepsiHodnota())
             << "without an evaluation of its own, the walk keeps the best by production time";
 
-        // With the program's evaluation given, restarts also tune schedules to it by swaps of
-        // neighbours: the best by it keeps the pairs too and has the value the walk holds.
-        ChuzeBloky podleHodnoceni(*uloha, semeno);
-        podleHodnoceni.mezNecinnosti = 50;
-        podleHodnoceni.nastavHodnoceni([&](const PoradiBloku& poradi) {
-            Rozvrh r;
-            rozvrhZPoradi(*uloha, zadani, poradi, r);
-            return std::int64_t(CasDoslovne(r, KriteriumVypoctu::CasVyroby));
-        });
-        ASSERT_TRUE(podleHodnoceni.zacni(poradiPravidlem(*uloha)));
-        for (int krok = 0; krok < 400 && podleHodnoceni.krok(); ++krok) {}
-        rozvrhZPoradi(*uloha, zadani, podleHodnoceni.nejlepsiPoradi(), rozvrh);
+        // Keeping the best by the program's evaluation, restarts also tune schedules to it:
+        // the best by it keeps the pairs too and has the value the walk holds.
+        ChuzeBloky hodnocena(*uloha, semeno);
+        hodnocena.mezNecinnosti = 50;
+        hodnocena.podleHodnoceni = true;
+        ASSERT_TRUE(hodnocena.zacni(poradiPravidlem(*uloha)));
+        for (int krok = 0; krok < 400 && hodnocena.krok(); ++krok) {}
+        rozvrhZPoradi(*uloha, zadani, hodnocena.nejlepsiPoradi(), rozvrh);
         EXPECT_TRUE(Dodrzuje_pary(rozvrh, kontrolni)) << semeno;
-        EXPECT_EQ(CasDoslovne(rozvrh, KriteriumVypoctu::CasVyroby), podleHodnoceni.nejlepsiHodnota())
-            << semeno;
-        EXPECT_GE(podleHodnoceni.nejlepsiHodnota(), podleHodnoceni.nejkratsi());
+        EXPECT_EQ(CasDoslovne(rozvrh, KriteriumVypoctu::CasVyroby), hodnocena.nejlepsiHodnota()) << semeno;
+        EXPECT_GE(hodnocena.nejlepsiHodnota(), hodnocena.nejkratsi());
     }
+}
+
+// The search's own copy of the evaluation gives the literal evaluation's value on every
+// order, deadlocked ones included: orders of walks on products that return to machines, with
+// random swaps of neighbours that often deadlock.
+TEST(KritickeBloky, HodnoceniPoradiJeHodnocenimProgramu) {
+    std::size_t uvaznutych = 0, cekajicich = 0;
+    for (std::uint32_t semeno = 1; semeno <= 6; ++semeno) {
+        const Rozvrh zadani = sNavraty(3 + int(semeno % 3), 6, 6, semeno);
+        const auto uloha = ulohaBloku(zadani, Naplneni_Kontrolni(zadani));
+        ASSERT_TRUE(uloha);
+        HodnoceniBloku hodnoceni(*uloha);
+        ChuzeBloky chuze(*uloha, semeno);
+        ASSERT_TRUE(chuze.zacni(poradiPravidlem(*uloha)));
+        std::mt19937 nahoda(semeno);
+        Rozvrh rozvrh;
+        for (int krok = 0; krok < 300; ++krok) {
+            chuze.krok();
+            PoradiBloku poradi = chuze.poradi();
+            for (int i = 0; i < krok % 4; ++i) {
+                const auto k = std::uniform_int_distribution<std::size_t>(0, poradi.size() - 2)(nahoda);
+                if (uloha->stroj[std::size_t(poradi[k])] == uloha->stroj[std::size_t(poradi[k + 1])])
+                    std::swap(poradi[k], poradi[k + 1]);
+            }
+            rozvrhZPoradi(*uloha, zadani, poradi, rozvrh);
+            const std::int64_t hodnota = hodnoceni(poradi);
+            ASSERT_EQ(hodnota, CasDoslovne(rozvrh, KriteriumVypoctu::CasVyroby)) << semeno << " " << krok;
+            if (hodnota == -1)
+                ++uvaznutych;
+            else if (hodnota > delkaPoradi(*uloha, poradi))
+                ++cekajicich;
+        }
+    }
+    EXPECT_GT(uvaznutych, 50u) << "the fixture must deadlock";
+    EXPECT_GT(cekajicich, 50u) << "the fixture must have releases a machine's later wait delays";
 }
 
 // For a swap of two neighbours in a critical block, the estimate is the exact length of the
