@@ -53,6 +53,7 @@ int main(int argc, char** argv) {
     }
     std::mt19937 nahoda(semeno);
     int vyssich = 0;
+    double soucetMezer = 0, nejvetsiMezera = 0;
     for (int i = 0; i < instanci; ++i) {
         const std::string text = nahodnaUloha(zakazek, stroju, nahoda);
         const Rozvrh zadani = Naplneni_Zaklad(nactiJobShop(text));
@@ -77,6 +78,9 @@ int main(int argc, char** argv) {
         }
         std::printf("instance %2d: optimum %lld, lowest evaluation %lld\n", i, (long long)optimum,
                     (long long)nejnizsi);
+        const double mezera = 100.0 * double(nejnizsi - optimum) / double(optimum);
+        soucetMezer += mezera;
+        nejvetsiMezera = std::max(nejvetsiMezera, mezera);
         if (nejnizsi > optimum) {
             ++vyssich;
             std::printf("%s", text.c_str());
@@ -84,4 +88,6 @@ int main(int argc, char** argv) {
     }
     std::printf("# %d of %d instances (%d x %d): the lowest evaluation is above the optimum\n", vyssich,
                 instanci, zakazek, stroju);
+    std::printf("# gap of the lowest evaluation to the optimum: mean %.2f %%, largest %.2f %%\n",
+                soucetMezer / instanci, nejvetsiMezera);
 }
