@@ -17,7 +17,7 @@ HodnoceniBloku::HodnoceniBloku(const UlohaBloku& uloha)
 std::int64_t HodnoceniBloku::operator()(const PoradiBloku& poradi) {
     const std::int32_t stroju = uloha_.pocetStroju();
     const std::int32_t* zacatek = uloha_.zacatekStroje.data();
-    std::fill(stroje_.begin(), stroje_.end(), Stroj{0, 0, 0, 0});
+    std::fill(stroje_.begin(), stroje_.end(), Stroj{0, 0, 0});
     std::fill(umisteno_.begin(), umisteno_.end(), 0);
     std::int32_t umisteno = 0;
     for (bool dalsi = true; dalsi;) {
@@ -37,8 +37,7 @@ std::int64_t HodnoceniBloku::operator()(const PoradiBloku& poradi) {
                 m.volnyOd = uvolneni;
             }
             m.volnyOd += uloha_.trvani[u(x)];
-            m.soucet += uloha_.trvani[u(x)];
-            soucetDo_[u(x)] = m.soucet;
+            soucetDo_[u(x)] = m.volnyOd - m.prostoj;
             umisteno_[u(x)] = 1;
             ++m.umisteno;
             ++umisteno;

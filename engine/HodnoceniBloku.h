@@ -22,8 +22,9 @@ private:
     const UlohaBloku& uloha_;
     std::vector<std::int64_t> soucetDo_;  // its machine's placed times up to and including it
     std::vector<char> umisteno_;
+    // A machine's placed times are its free time less its idle time.
     struct Stroj {
-        std::int64_t volnyOd, prostoj, soucet;
+        std::int64_t volnyOd, prostoj;
         std::int32_t umisteno;
     };
     std::vector<Stroj> stroje_;
