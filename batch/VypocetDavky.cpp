@@ -61,6 +61,7 @@ compute::VysledekSestavy vysledekSestavy(const VolbyVypoctu& volby, const Vysled
     s.kriterium = volby.kriterium;
     s.metoda = volby.metoda;
     s.lokalniFunkce = volby.lokalniFunkce;
+    s.sousedstvi = volby.typSousedstvi;
     s.teplota = zUtf8(volby.textTeploty);
     s.pocetIteraci = zUtf8(volby.textIteraci);
     s.datum = compute::kratkeDatum(QDate::currentDate());

@@ -18,7 +18,7 @@ void pridejVysledky(QStringList& radky, const VysledekSestavy& v) {
                  QString::fromUtf8(textyKriteria(v.kriterium).cil);
     radky << QString();
     radky << odsazeni + QStringLiteral("Použitá metoda : ") +
-                 QString::fromUtf8(textyMetody(v.metoda, v.lokalniFunkce).sestava);
+                 QString::fromUtf8(textyMetody(v.metoda, v.lokalniFunkce, v.sousedstvi).sestava);
     if (v.metoda == MetodaVypoctu::Zihani) {
         radky << QStringLiteral("         Teplota : ") + v.teplota;
         radky << QStringLiteral("         Počet interací : ") + v.pocetIteraci;
@@ -46,7 +46,8 @@ QString radekOperace(const TZaznamOperace& z, JmenaZadani& jmena, bool sCasy) {
 }  // namespace
 
 ZahlaviListu zahlaviListu(const VysledekSestavy& v) {
-    return {v.datum, QString::fromUtf8(textyMetody(v.metoda, v.lokalniFunkce).sestava).trimmed(),
+    return {v.datum,
+            QString::fromUtf8(textyMetody(v.metoda, v.lokalniFunkce, v.sousedstvi).sestava).trimmed(),
             QString::fromUtf8(textyKriteria(v.kriterium).nazev), v.dosazenyCas};
 }
 

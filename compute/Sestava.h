@@ -28,6 +28,7 @@ struct VysledekSestavy {
     KriteriumVypoctu kriterium = KriteriumVypoctu::CasVyroby;
     MetodaVypoctu metoda = MetodaVypoctu::Vsechny;
     FunkceHledani lokalniFunkce = FunkceHledani::NejstrmejsiSpad;
+    Sousedstvi sousedstvi = Sousedstvi::VsechnyVetsi;
     QString teplota;       // the temperature edit exactly as typed
     QString pocetIteraci;  // the iterations edit exactly as typed
     QString datum;         // date of the computation, in the system's short format

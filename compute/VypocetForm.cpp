@@ -410,6 +410,7 @@ void TVypocetForm::Zobraz(const Rozvrh& rozvrh) {
         popisVysledku_ = compute::VysledekSestavy{ParametryVysledku.Kriterium,
                                                   ParametryVysledku.ZvolenaMetoda,
                                                   ParametryVysledku.LokalniFunkce,
+                                                  ParametryVysledku.TypSousedstvi,
                                                   Edit2->text(),
                                                   Edit1->text(),
                                                   compute::kratkeDatum(QDate::currentDate()),

@@ -73,8 +73,6 @@ public:
     static int pocetJader();
     // Moves of the worker walks in the last critical-block search, for measuring.
     std::uint64_t tahuVlaken() const { return tahuVlaken_; }
-    // The shortest earliest-start production time any walk of it met.
-    std::int64_t nejkratsiVlaken() const { return nejkratsiVlaken_; }
 
     // Evaluates, then lets pending events be handled.
     std::int32_t Cas(Rozvrh& rozvrh, KriteriumVypoctu kriterium);
@@ -129,7 +127,6 @@ private:
     std::string textNejlepsi_ = "0";
     std::string textTrvani_ = "00:00:00";
     std::uint64_t tahuVlaken_ = 0;
-    std::int64_t nejkratsiVlaken_ = -1;
 
     // Enumeration of every order: per open machine (from 1), filled positions and length.
     std::size_t hloubka_ = 0;

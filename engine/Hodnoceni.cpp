@@ -51,6 +51,7 @@ void Hodnotitel::sestavSkupiny(const Rozvrh& rozvrh) {
         }
     }
     predchudce_.assign(std::size_t(pocetSkupin_), -1);
+    razitko_.assign(std::size_t(pocetSkupin_), 0);
     for (std::size_t i = 0; i < kapacita; ++i) {
         if (skupinaKlice_[i] < 0)
             continue;
@@ -74,17 +75,18 @@ bool Hodnotitel::priradSkupiny(Rozvrh& rozvrh) {
             Operace& o = operace_[index++];
             o.Trvani = z.Trvani;
             const std::uint64_t k = klic(z.IDV, z.Poradi);
-            if (o.klic == k && o.skupina >= 0)
-                continue;
-            const std::int32_t g = najdiSkupinu(z.IDV, z.Poradi);
-            if (g < 0)
-                return false;
-            const std::int32_t pred = predchudce_[std::size_t(g)];
-            o = {k, g,
-                 z.Poradi == 1 ? skupinaBezPredchudce()
-                 : pred >= 0   ? pred
-                               : skupinaBezZaznamu(),
-                 z.Trvani};
+            if (o.klic != k || o.skupina < 0) {
+                const std::int32_t g = najdiSkupinu(z.IDV, z.Poradi);
+                if (g < 0)
+                    return false;
+                const std::int32_t pred = predchudce_[std::size_t(g)];
+                o = {k, g,
+                     z.Poradi == 1 ? skupinaBezPredchudce()
+                     : pred >= 0   ? pred
+                                   : skupinaBezZaznamu(),
+                     z.Trvani};
+            }
+            jedinecne_ &= std::exchange(razitko_[std::size_t(o.skupina)], volani_) != volani_;
         }
     }
     return true;
@@ -106,23 +108,59 @@ inline void Hodnotitel::pripravDalsi(std::size_t m, std::uint64_t* pruchod) {
     cekajici_[std::size_t(o.skupinaPred) * slov_ + m / 64] |= bit & ~umistena;
 }
 
-// Places machine m's next operation; its predecessor, where it needs one, is placed. A
-// machine's VolnyOd is the sum of its placed times and its idle time, so the release second
-// is the predecessor machine's idle time now plus its placed times up to the predecessor.
-inline void Hodnotitel::umisti(Rozvrh& rozvrh, std::size_t m) {
-    StavStroje& s = stavy_[m];
-    std::int32_t uvolneni = s.VolnyOd;
-    if (s.skupinaPred != skupinaBezPredchudce()) {
-        const StavSkupiny& pred = skupiny_[std::size_t(s.skupinaPred)];
-        uvolneni = stavy_[std::size_t(pred.stroj)].Prostoj + pred.soucetDo;
-    }
-    // The machine waits for the release when it is free before it.
-    const std::int32_t start = std::max(s.VolnyOd, uvolneni);
+// Times machine m's next operation; its predecessor, where it needs one, is placed, and
+// the operation is released at the predecessor's end. The machine waits for the release
+// when it is free before it. A first operation's group stands placed with end 0, so it
+// starts when its machine is free.
+inline void Hodnotitel::zapisDalsi(Rozvrh& rozvrh, StavStroje& s, std::size_t m) const {
+    const std::int32_t start = std::max(s.VolnyOd, skupiny_[std::size_t(s.skupinaPred)].konec);
     s.Prostoj += start - s.VolnyOd;
     s.VolnyOd = start + s.Trvani;
     TZaznamOperace& x = rozvrh[m][std::size_t(s.umisteno)];
     x.ZacatekOp = start;
     x.KonecOp = s.VolnyOd;
+}
+
+// One record per group: machine m takes up its next operation, ready at once when the
+// predecessor is placed, else waiting for it (the one machine that can).
+inline void Hodnotitel::pripravDalsiHned(std::size_t m) {
+    StavStroje& s = stavy_[m];
+    const Operace& o = operace_[std::size_t(s.zacatek + s.umisteno)];
+    s.skupina = o.skupina;
+    s.skupinaPred = o.skupinaPred;
+    s.Trvani = o.Trvani;
+    if (skupiny_[std::size_t(o.skupinaPred)].stroj >= 0)
+        pripravene_.push_back(static_cast<std::int32_t>(m));
+    else
+        skupiny_[std::size_t(o.skupinaPred)].cekajici = static_cast<std::int32_t>(m);
+}
+
+// Places every operation that can be placed, ready machine after ready machine.
+void Hodnotitel::umistiHned(Rozvrh& rozvrh) {
+    pripravene_.clear();
+    for (std::size_t m = 0; m < stavy_.size(); ++m)
+        if (stavy_[m].delka > 0)
+            pripravDalsiHned(m);
+    while (!pripravene_.empty()) {
+        const auto m = static_cast<std::size_t>(pripravene_.back());
+        pripravene_.pop_back();
+        StavStroje& s = stavy_[m];
+        zapisDalsi(rozvrh, s, m);
+        StavSkupiny& skupina = skupiny_[std::size_t(s.skupina)];
+        skupina.stroj = static_cast<std::int32_t>(m);
+        skupina.konec = s.VolnyOd;
+        if (skupina.cekajici >= 0)
+            pripravene_.push_back(skupina.cekajici);
+        ++umisteno_;
+        if (++s.umisteno < s.delka)
+            pripravDalsiHned(m);
+    }
+}
+
+// Places machine m's next operation in a pass.
+inline void Hodnotitel::umisti(Rozvrh& rozvrh, std::size_t m) {
+    StavStroje& s = stavy_[m];
+    zapisDalsi(rozvrh, s, m);
 
     // The group's first placed record wakes its waiting machines, those after m in this
     // pass; later records find nobody waiting. The record successors take is the one on
@@ -139,7 +177,7 @@ inline void Hodnotitel::umisti(Rozvrh& rozvrh, std::size_t m) {
     const auto stroj = static_cast<std::int32_t>(m);
     if (std::uint32_t(stroj) <= std::uint32_t(skupina.stroj)) {  // -1 counts as above every machine
         skupina.stroj = stroj;
-        skupina.soucetDo = s.VolnyOd - s.Prostoj;
+        skupina.konec = s.VolnyOd;
     }
     ++umisteno_;
     if (++s.umisteno < s.delka)
@@ -152,33 +190,24 @@ std::int32_t Hodnotitel::Cas(Rozvrh& rozvrh, KriteriumVypoctu kriterium) {
     for (const FrontaStroje& fronta : rozvrh) zaznamu += fronta.size();
     stavy_.resize(stroju);
     operace_.resize(zaznamu, {0, -1, -1, 0});
+    pripravene_.reserve(stroju);
+    jedinecne_ = true;
+    if (++volani_ == 0)  // the stamps wrapped round: none may look like this call's
+        std::fill(razitko_.begin(), razitko_.end(), volani_++);
     if (!priradSkupiny(rozvrh)) {
         sestavSkupiny(rozvrh);
         for (Operace& o : operace_) o.skupina = -1;
+        jedinecne_ = true;
+        ++volani_;
         priradSkupiny(rozvrh);
     }
-    skupiny_.assign(std::size_t(pocetSkupin_) + 2, {-1, 0});
+    skupiny_.assign(std::size_t(pocetSkupin_) + 2, {-1, 0, -1});
     skupiny_[std::size_t(skupinaBezPredchudce())].stroj = 0;
-    slov_ = (stroju + 63) / 64;
-    cekajici_.assign(skupiny_.size() * slov_, 0);
-    tentoPruchod_.assign(slov_, 0);
-    dalsiPruchod_.assign(slov_, 0);
-    for (std::size_t m = 0; m < stroju; ++m)
-        if (!rozvrh[m].empty())
-            pripravDalsi(m, tentoPruchod_.data());
     umisteno_ = 0;
-    for (bool dalsi = slov_ > 0; dalsi;) {
-        for (std::size_t i = 0; i < slov_; ++i) {
-            while (tentoPruchod_[i] != 0) {
-                const auto bit = static_cast<std::size_t>(std::countr_zero(tentoPruchod_[i]));
-                tentoPruchod_[i] &= tentoPruchod_[i] - 1;
-                umisti(rozvrh, 64 * i + bit);
-            }
-        }
-        tentoPruchod_.swap(dalsiPruchod_);
-        dalsi =
-            std::any_of(tentoPruchod_.begin(), tentoPruchod_.end(), [](std::uint64_t w) { return w != 0; });
-    }
+    if (jedinecne_)
+        umistiHned(rozvrh);
+    else
+        umistiVPruchodech(rozvrh);
     if (umisteno_ != zaznamu)
         return -1;
 
@@ -195,4 +224,28 @@ std::int32_t Hodnotitel::Cas(Rozvrh& rozvrh, KriteriumVypoctu kriterium) {
             vysledek += s.Prostoj;
     }
     return vysledek;
+}
+
+// Several records share a group: the passes decide which of them a successor takes.
+void Hodnotitel::umistiVPruchodech(Rozvrh& rozvrh) {
+    const std::size_t stroju = rozvrh.size();
+    slov_ = (stroju + 63) / 64;
+    cekajici_.assign(skupiny_.size() * slov_, 0);
+    tentoPruchod_.assign(slov_, 0);
+    dalsiPruchod_.assign(slov_, 0);
+    for (std::size_t m = 0; m < stroju; ++m)
+        if (!rozvrh[m].empty())
+            pripravDalsi(m, tentoPruchod_.data());
+    for (bool dalsi = slov_ > 0; dalsi;) {
+        for (std::size_t i = 0; i < slov_; ++i) {
+            while (tentoPruchod_[i] != 0) {
+                const auto bit = static_cast<std::size_t>(std::countr_zero(tentoPruchod_[i]));
+                tentoPruchod_[i] &= tentoPruchod_[i] - 1;
+                umisti(rozvrh, 64 * i + bit);
+            }
+        }
+        tentoPruchod_.swap(dalsiPruchod_);
+        dalsi =
+            std::any_of(tentoPruchod_.begin(), tentoPruchod_.end(), [](std::uint64_t w) { return w != 0; });
+    }
 }

@@ -2,9 +2,10 @@
 // Evaluation of a schedule: the machines work through their queues strictly in queue order
 // in passes (machine 1 to n, each placing at most its next operation per pass) until a pass
 // places nothing. An operation other than its product's first waits for the release second R
-// of its product predecessor (same IDV, order number one lower): the predecessor machine's
-// VolnyOd minus the times it has placed after the predecessor. When several placed records
-// match, the one on the machine first in queue order wins, and on it the one placed last.
+// of its product predecessor (same IDV, order number one lower): the predecessor's end. So
+// every operation starts at the later of its machine's previous end and its product
+// predecessor's end. When several placed records match, the one on the machine first in
+// queue order wins, and on it the one placed last.
 //
 // Writes ZacatekOp and KonecOp of every placed operation, clears CasStroje and ProstojStroje
 // everywhere and, when every operation was placed, puts each machine's total time and idle
@@ -13,13 +14,21 @@
 //
 // The evaluator keeps its working arrays between calls, so that evaluating schedules of one
 // size allocates nothing. Records are grouped by (IDV, Poradi); each group remembers the
-// placed record a successor takes as its predecessor, so R is found without searching. A
-// pass visits only the machines whose next operation can be placed in it: a machine whose
-// next operation lacks its predecessor waits on the predecessor's group and is woken by the
-// group's first placed record, in the same pass when it comes after the placing machine,
-// else in the next one. The visits left out are exactly those that would place nothing, so
-// the placements come in the same order and with the same times as in full passes. Sets of
-// machines are bit masks, which keeps the unpredictable decisions free of branches.
+// placed record a successor takes as its predecessor, so R is found without searching.
+//
+// When every group holds one record (what the editors make), each operation has one
+// predecessor, its times do not depend on the order of placing, and the operations are
+// placed in one sweep: a machine is ready when its next operation's predecessor is placed,
+// else it waits on the predecessor's group, and placing a record makes ready its own machine
+// and the one waiting on its group. The same operations are placed as in passes, with the
+// same times.
+//
+// When a group holds several records, which of them a successor takes depends on what is
+// placed by then, so the passes are followed: a pass visits only the machines whose next
+// operation can be placed in it; a waiting machine is woken by the group's first placed
+// record, in the same pass when it comes after the placing machine, else in the next one.
+// The visits left out are exactly those that would place nothing. Sets of machines are bit
+// masks there, which keeps the unpredictable decisions free of branches.
 #include "Model.h"
 #include "ParametryBehu.h"
 
@@ -57,14 +66,19 @@ private:
 
     struct StavSkupiny {
         std::int32_t stroj;     // machine of the record successors take; -1 while none is placed
-        std::int32_t soucetDo;  // the sum of that machine's placed times up to and including it
+        std::int32_t konec;     // that record's KonecOp
+        std::int32_t cekajici;  // one record per group: the machine waiting for it, or -1
     };
 
     bool priradSkupiny(Rozvrh& rozvrh);
     void sestavSkupiny(const Rozvrh& rozvrh);
     std::int32_t najdiSkupinu(std::int32_t idv, std::int32_t poradi) const;
+    void zapisDalsi(Rozvrh& rozvrh, StavStroje& s, std::size_t m) const;
+    void pripravDalsiHned(std::size_t m);
+    void umistiHned(Rozvrh& rozvrh);
     void pripravDalsi(std::size_t m, std::uint64_t* pruchod);
     void umisti(Rozvrh& rozvrh, std::size_t m);
+    void umistiVPruchodech(Rozvrh& rozvrh);
 
     // Groups in an open-addressing table keyed by (IDV, Poradi).
     std::vector<std::uint64_t> klice_;
@@ -79,6 +93,12 @@ private:
     std::vector<Operace> operace_;
     std::vector<StavSkupiny> skupiny_;
     std::vector<StavStroje> stavy_;
+    // Whether every group holds one record, found with a stamp per group of the last call
+    // that met one of its records.
+    bool jedinecne_ = true;
+    std::uint32_t volani_ = 0;
+    std::vector<std::uint32_t> razitko_;
+    std::vector<std::int32_t> pripravene_;  // ready machines of the sweep
     // Machine sets, `slov_` words each: per group the machines waiting for it, and the
     // machines to visit in this pass and in the next.
     std::size_t slov_ = 0;

@@ -1,7 +1,8 @@
 // Tabu search over critical blocks: one walk on this thread, which counts the steps and
 // talks to the observer, and independent walks with other seeds on worker threads, which
-// only compute and hand over a better schedule when they find one. Whatever a walk finds
-// becomes the best only by the program's own evaluation of its machine orders.
+// only compute and hand over a better schedule when they find one. A walk's production time
+// is the program's evaluation of its machine orders, which the run checks before it takes a
+// schedule as its best.
 #include "BehVypoctu.h"
 
 #include "KritickeBloky.h"
@@ -20,13 +21,6 @@ struct VysledekVlaken {
     std::atomic<std::uint32_t> verze{0};
     std::atomic<bool> konec{false};
     std::atomic<std::uint64_t> tahu{0};
-    std::atomic<std::int64_t> nejkratsi{-1};
-
-    void nahlasDelku(const ChuzeBloky& chuze) {
-        std::int64_t dosud = nejkratsi.load(std::memory_order_relaxed);
-        while ((dosud == -1 || chuze.nejkratsi() < dosud) &&
-               !nejkratsi.compare_exchange_weak(dosud, chuze.nejkratsi(), std::memory_order_relaxed)) {}
-    }
 
     void nabidni(const ChuzeBloky& chuze) {
         const std::lock_guard<std::mutex> z(zamek);
@@ -41,14 +35,12 @@ struct VysledekVlaken {
 void pracuj(const UlohaBloku& uloha, const PoradiBloku& start, std::uint32_t semeno,
             VysledekVlaken& vysledek) {
     ChuzeBloky chuze(uloha, semeno);
-    chuze.podleHodnoceni = true;
     chuze.zacni(start);
     std::int64_t nabidnuto = -1;
     std::uint64_t tahu = 0;
     while (!vysledek.konec.load(std::memory_order_relaxed)) {
         const bool pohyb = chuze.krok();
         ++tahu;
-        vysledek.nahlasDelku(chuze);
         if (nabidnuto == -1 || chuze.nejlepsiHodnota() < nabidnuto) {
             nabidnuto = chuze.nejlepsiHodnota();
             vysledek.nabidni(chuze);
@@ -84,7 +76,6 @@ void BehVypoctu::Tabu_bloky() {
         start = zadani;
 
     ChuzeBloky chuze(*uloha, std::uint32_t(nahoda_()));
-    chuze.podleHodnoceni = true;
     chuze.zacni(start);
     VysledekVlaken vysledek;
     std::vector<std::jthread> vlakna;
@@ -120,15 +111,12 @@ void BehVypoctu::Tabu_bloky() {
         }
         zaznamenejKrok(std::int32_t(chuze.delka()));
         pozorovatel_.zpracujUdalosti();
-        // No block of two operations: no move can shorten the schedule, it is optimal.
-        if (!pohyb)
-            Zauzleni = true;
-        if (Kon_ko())
+        // No block of two operations: no move can shorten the schedule, it is optimal and
+        // the run is over.
+        if (Kon_ko() || !pohyb)
             break;
     }
     vysledek.konec = true;
     vlakna.clear();
-    vysledek.nahlasDelku(chuze);
     tahuVlaken_ = vysledek.tahu.load();
-    nejkratsiVlaken_ = vysledek.nejkratsi.load();
 }

@@ -37,6 +37,7 @@ protected:
         return {KriteriumVypoctu::CasVyroby,
                 MetodaVypoctu::Tabu,
                 FunkceHledani::NejstrmejsiSpad,
+                Sousedstvi::VsechnyVetsi,
                 QStringLiteral("100"),
                 QStringLiteral("10"),
                 QStringLiteral("21.12.2026"),
@@ -65,6 +66,7 @@ TEST_F(Sestava, ZihaniSParametryJakJsouNapsanyAProstoje) {
     compute::VysledekSestavy vysledek{KriteriumVypoctu::Prostoje,
                                       MetodaVypoctu::Zihani,
                                       FunkceHledani::NahodnySpad,
+                                      Sousedstvi::VsechnyVetsi,
                                       QStringLiteral(" 0100"),
                                       QStringLiteral("10 "),
                                       QStringLiteral("21.12.2026"),
@@ -78,22 +80,28 @@ TEST_F(Sestava, TextMetodyPodleVolby) {
     struct Pripad {
         MetodaVypoctu metoda;
         FunkceHledani lokalniFunkce;
+        Sousedstvi sousedstvi;
         QString text;
     };
     using enum MetodaVypoctu;
     using enum FunkceHledani;
+    using enum Sousedstvi;
     const Pripad pripady[] = {
-        {Vsechny, NahodnySpad, QStringLiteral("       Použitá metoda : Řešení se procházela postupně")},
-        {LokalniMinimum, NejstrmejsiSpad,
+        {Vsechny, NahodnySpad, KritickeBloky,
+         QStringLiteral("       Použitá metoda : Řešení se procházela postupně")},
+        {LokalniMinimum, NejstrmejsiSpad, VsechnyVetsi,
          QStringLiteral("       Použitá metoda : Lokální minimum nejstrmějšího spádu")},
-        {LokalniMinimum, NahodnySpad,
+        {LokalniMinimum, NahodnySpad, Shift,
          QStringLiteral("       Použitá metoda : Lokální minimum náhodného spádu")},
-        {Tabu, NahodnySpad, QStringLiteral("       Použitá metoda : Standartní Tabu Search metoda")},
+        {Tabu, NahodnySpad, Shift, QStringLiteral("       Použitá metoda : Standartní Tabu Search metoda")},
+        {Tabu, NejstrmejsiSpad, KritickeBloky,
+         QStringLiteral("       Použitá metoda : Tabu search – kritické bloky")},
     };
     for (const Pripad& p : pripady) {
         compute::VysledekSestavy vysledek = vysledekTabu();
         vysledek.metoda = p.metoda;
         vysledek.lokalniFunkce = p.lokalniFunkce;
+        vysledek.sousedstvi = p.sousedstvi;
         compute::JmenaZTabulek jmena(zadani.uloziste);
         const QStringList radky = compute::radkySestavy(rozvrh, vysledek, jmena);
         EXPECT_EQ(radky.value(3), p.text);
