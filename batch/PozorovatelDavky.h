@@ -26,6 +26,7 @@ public:
     void novyBeh() override {}
     void Graf_ukaz(int, int) override {}
     void oznamZauzleni(const std::string& text) override;
+    void oznamOptimum(const std::string& text) override { oznamZauzleni(text); }
     void zpracujUdalosti() override;
     bool Preruseni() override { return zastavit_ != 0; }
     void Zapis_do_souboru(const std::string& zaznam) override;

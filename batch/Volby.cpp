@@ -182,9 +182,9 @@ VolbyVypoctu prectiVolby(const std::vector<std::string>& argumenty) {
         throw Chyba(std::string("Zadání je dáno dvakrát: ") +
                     (slozkaZadana ? "složkou \"" + v.slozka + "\" a volbou " + (v.csv ? "--csv." : "--jssp.")
                                   : "volbami --csv a --jssp."));
-    if (!sousedstviPlati(v.typSousedstvi, v.metoda, v.kriterium) ||
+    if (!sousedstviPlati(v.typSousedstvi, v.metoda) ||
         (v.vsechnyMetody && v.typSousedstvi == Sousedstvi::KritickeBloky))
-        throw Chyba("Volba --sousedstvi kriticke platí jen s --metoda tabu a --kriterium cas.");
+        throw Chyba("Volba --sousedstvi kriticke platí jen s --metoda tabu.");
     if (v.vsechnyMetody)
         v.zapisovat = true;
     return v;
@@ -214,7 +214,7 @@ const std::string& textNapovedy() {
         "                    a výsledek je rozvrh poslední z nich (tabu, shift)\n"
         "  --spad S          funkce lokálního minima: nejstrmejsi | nahodny (výchozí nejstrmejsi)\n"
         "  --sousedstvi N    vymena | shift | kriticke (výchozí vymena); kriticke = kritické\n"
-        "                    bloky, jen s --metoda tabu a --kriterium cas\n"
+        "                    bloky, jen s --metoda tabu\n"
         "  --kriterium K     cas = celkový čas výroby, prostoje = celkový čas prostojů\n"
         "                    (výchozí cas)\n"
         "  --teplota N       počáteční teplota žíhání (výchozí 100)\n"
@@ -227,7 +227,7 @@ const std::string& textNapovedy() {
         "                    krocích) do Prubeh.txt; bez něj zůstane Prubeh.txt prázdný\n"
         "  --seed N          semeno náhodného generátoru pro opakovatelný náhodný spád,\n"
         "                    žíhání a kritické bloky s jedním vláknem (výchozí: z hodin)\n"
-        "  --vlakna N        počet nezávislých prohledávání kritických bloků ve vláknech\n"
+        "  --vlakna N        počet spolupracujících prohledávání kritických bloků ve vláknech\n"
         "                    (výchozí 1; nejvýše počet jader procesoru, větší N se na něj\n"
         "                    sníží)\n"
         "  --vystup DIR      složka pro vysledek.txt a Prubeh.txt (výchozí: aktuální složka)\n"
@@ -241,8 +241,10 @@ const std::string& textNapovedy() {
         "\n"
         "Čísla jsou celá, od 1 do 2147483647. Hodnotu lze zadat i jako --volba=hodnota.\n"
         "Na standardní výstup se vypíše řádek  nejlepsi=V kroky=S trvani=HH:MM:SS\n"
-        "(V = -1, když se žádné přípustné řešení nenašlo). Ctrl-C výpočet ukončí jako\n"
-        "tlačítko Zastavit a soubory se zapíší; druhé Ctrl-C program ukončí hned.\n"
+        "(V = -1, když se žádné přípustné řešení nenašlo), za ním slovo optimum, když\n"
+        "kritické bloky dokázaly, že V je optimální, a proto skončily. Ctrl-C výpočet\n"
+        "ukončí jako tlačítko Zastavit a soubory se zapíší; druhé Ctrl-C program ukončí\n"
+        "hned.\n"
         "\n"
         "Návratový kód: 0 řešení nalezeno (nebo zadání zapsáno), 1 nenalezeno, 2 chybné\n"
         "volby nebo vstup.\n";

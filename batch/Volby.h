@@ -61,7 +61,7 @@ struct VolbyVypoctu {
 // Reads the arguments after the program name. Throws Chyba naming the option or the value
 // that is wrong: an unknown option, a missing value, a value outside its list, a number that
 // is not a whole signed 32-bit number of at least 1, a second folder, two of a folder, a sheet and a job-shop file, the
-// critical-block neighbourhood without tabu search on the production time.
+// critical-block neighbourhood without tabu search.
 VolbyVypoctu prectiVolby(const std::vector<std::string>& argumenty);
 
 // The text --help prints.

@@ -161,6 +161,7 @@ VysledekDavky vypocitej(const VolbyVypoctu& volby, PozorovatelBehu& pozorovatel)
     v.DosazenyCas = compute::hodnotaNejlepsiho(zUtf8(beh.textNejlepsi()));
     v.PocetKroku = beh.PocetKroku;
     v.DobaVypoctu = beh.textTrvani();
+    v.optimum = beh.dosazenoOptima();
     if (v.nalezeno()) {
         const compute::VysledekSestavy popis = vysledekSestavy(volby, v);
         compute::zapisRadky(sestava, compute::radkySestavy(beh.Nejlepsi, popis, jmena));
@@ -204,7 +205,7 @@ void zapisZadani(const VolbyVypoctu& volby) {
 
 std::string radekVysledku(const VysledekDavky& v) {
     return "nejlepsi=" + std::to_string(v.DosazenyCas) + " kroky=" + std::to_string(v.PocetKroku) +
-           " trvani=" + v.DobaVypoctu;
+           " trvani=" + v.DobaVypoctu + (v.optimum ? " optimum" : "");
 }
 
 }  // namespace davka

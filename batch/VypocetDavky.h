@@ -22,6 +22,7 @@ struct VysledekDavky {
     std::int32_t DosazenyCas = -1;  // best value; -1 when nothing feasible was found
     int PocetKroku = 0;
     std::string DobaVypoctu;  // hh:mm:ss
+    bool optimum = false;     // the run proved its best schedule optimal
     bool nalezeno() const { return DosazenyCas != -1; }
 };
 
@@ -39,7 +40,8 @@ data::VstupniData nactiZadani(const VolbyVypoctu& volby);
 // before anything is written.
 void zapisZadani(const VolbyVypoctu& volby);
 
-// The line printed on standard output: nejlepsi=V kroky=S trvani=HH:MM:SS.
+// The line printed on standard output: nejlepsi=V kroky=S trvani=HH:MM:SS, followed by
+// " optimum" when the run proved V optimal.
 std::string radekVysledku(const VysledekDavky& vysledek);
 
 }  // namespace davka

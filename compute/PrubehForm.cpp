@@ -194,6 +194,11 @@ void TPrubehForm::zpracujUdalosti() {
     QCoreApplication::processEvents();
 }
 
+void TPrubehForm::oznamOptimum(const std::string& zprava) {
+    obnovZobrazeni();
+    Dialogy::Zprava(text(zprava), DruhZpravy::Oznameni);
+}
+
 // A record that cannot be appended is reported; the run goes on to its end.
 void TPrubehForm::Zapis_do_souboru(const std::string& zaznam) {
     try {

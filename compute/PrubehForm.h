@@ -73,6 +73,7 @@ private:
     void novyBeh() override;
     void Graf_ukaz(int hodnota, int krok) override;
     void oznamZauzleni(const std::string& text) override;
+    void oznamOptimum(const std::string& text) override;
     void zpracujUdalosti() override;
     bool Preruseni() override { return preruseni_; }
     void Zapis_do_souboru(const std::string& zaznam) override;

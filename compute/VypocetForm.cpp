@@ -25,6 +25,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QTime>
 #include <algorithm>
 
@@ -175,6 +176,11 @@ void TVypocetForm::vytvorVolbyHledani() {
     Soused = novaSkupina(QStringLiteral("Soused"), QStringLiteral("Sousedství"),
                          polozky(NabidkaSousedstvi, [](Sousedstvi s) { return textySousedstvi(s).nazev; }),
                          this, {616, 224, 177, 73});
+    vlakna = new QSpinBox(this);
+    vlakna->setObjectName(QStringLiteral("vlakna"));
+    vlakna->setGeometry(739, 273, 46, 20);
+    vlakna->setRange(1, BehVypoctu::pocetJader());
+    vlakna->setToolTip(QStringLiteral("Počet souběžných prohledávání (vláken)"));
     Co_zapisovat = novaSkupina(QStringLiteral("Co_zapisovat"), QStringLiteral("Co zapisovat ?"),
                                {QStringLiteral("Pouze jeden způsob"), QStringLiteral("Všechny metody")}, this,
                                {616, 304, 177, 89});
@@ -206,9 +212,9 @@ void TVypocetForm::vytvorPrikazyVysledku() {
 void TVypocetForm::nastavPoradi() {
     std::vector<QWidget*> poradi;
     for (QWidget* w : std::initializer_list<QWidget*>{
-             Memo1,        Metoda,    Met_lok, Edit2,     Edit1,  Zapis_prubehu, CheckBox1,
-             Edit3,        CheckBox2, Edit4,   CheckBox3, Edit5,  Zpusob,        Soused,
-             Co_zapisovat, Gantt,     vypocet, tisk,      Ulozit, Zpet,          Listy}) {
+             Memo1,     Metoda,  Met_lok,   Edit2,  Edit1,  Zapis_prubehu, CheckBox1, Edit3,
+             CheckBox2, Edit4,   CheckBox3, Edit5,  Zpusob, Soused,        vlakna,    Co_zapisovat,
+             Gantt,     vypocet, tisk,      Ulozit, Zpet,   Listy}) {
         if (auto* skupina = qobject_cast<SkupinaVoleb*>(w))
             for (int i = 0; i < skupina->pocet(); ++i) poradi.push_back(skupina->polozka(i));
         else
@@ -219,10 +225,10 @@ void TVypocetForm::nastavPoradi() {
 
 void TVypocetForm::propojOvladace() {
     connect(Metoda, &SkupinaVoleb::zmenena, this, &TVypocetForm::MetodaClick);
-    connect(Zpusob, &SkupinaVoleb::zmenena, this, &TVypocetForm::povolKritickeBloky);
     connect(CheckBox1, &QCheckBox::toggled, this, [this](bool z) { povol({Label4, Edit3}, z); });
     connect(CheckBox2, &QCheckBox::toggled, this, [this](bool z) { povol({Label7, Edit4}, z); });
     connect(CheckBox3, &QCheckBox::toggled, this, [this](bool z) { povol({Label9, Edit5}, z); });
+    connect(Soused, &SkupinaVoleb::zmenena, this, &TVypocetForm::povolVlakna);
     connect(Zapis_prubehu, &SkupinaVoleb::zmenena, this, &TVypocetForm::Zapis_prubehuClick);
     connect(Co_zapisovat, &SkupinaVoleb::zmenena, this, &TVypocetForm::Co_zapisovatClick);
     connect(vypocet, &QPushButton::clicked, this, &TVypocetForm::vypocetClick);
@@ -247,6 +253,7 @@ void TVypocetForm::FormCreate() {
     for (QCheckBox* zaskrtnuti : {CheckBox1, CheckBox2, CheckBox3}) zaskrtnuti->setChecked(true);
     povol({Edit1, Edit2, Label2, Label3, GroupBox2, Met_lok, Co_zapisovat}, false);
     povolKritickeBloky();
+    vlakna->setValue(BehVypoctu::pocetJader());
 
     // Tables the search cannot work on give no problem: the dialog says why, shows the
     // empty input, and starts no run.
@@ -276,19 +283,25 @@ void TVypocetForm::MetodaClick() {
     povolKritickeBloky();
 }
 
-// The critical blocks go with tabu search on the production time alone; chosen and no longer
-// going with the method or objective, the choice falls back to the first neighbourhood.
+// The critical blocks go with tabu search alone; chosen and no longer going with the method,
+// the choice falls back to the first neighbourhood.
 void TVypocetForm::povolKritickeBloky() {
-    // While the groups are first filled one may still have no choice.
-    const bool plati = Metoda->ItemIndex() >= 0 && Zpusob->ItemIndex() >= 0 &&
-                       sousedstviPlati(Sousedstvi::KritickeBloky, zvolena(NabidkaMetod, *Metoda),
-                                       zvolena(NabidkaKriterii, *Zpusob));
+    // While the group is first filled it may still have no choice.
+    const bool plati = Metoda->ItemIndex() >= 0 &&
+                       sousedstviPlati(Sousedstvi::KritickeBloky, zvolena(NabidkaMetod, *Metoda));
     const auto misto =
         std::find(NabidkaSousedstvi.begin(), NabidkaSousedstvi.end(), Sousedstvi::KritickeBloky);
     QRadioButton* bloky = Soused->polozka(int(misto - NabidkaSousedstvi.begin()));
     if (!plati && bloky->isChecked())
         Soused->setItemIndex(0);
     bloky->setEnabled(plati);
+    povolVlakna();
+}
+
+// The number of walks goes with the critical blocks chosen.
+void TVypocetForm::povolVlakna() {
+    vlakna->setEnabled(Soused->isEnabled() && Soused->ItemIndex() >= 0 &&
+                       zvolena(NabidkaSousedstvi, *Soused) == Sousedstvi::KritickeBloky);
 }
 
 void TVypocetForm::Zapis_prubehuClick() {
@@ -378,6 +391,7 @@ ParametryBehu TVypocetForm::parametryBehu() const {
     p.ZapisovatPrubeh = Zapis_prubehu->ItemIndex();
     p.ZapisovatVse = Co_zapisovat->ItemIndex();
     p.TypSousedstvi = zvolena(NabidkaSousedstvi, *Soused);
+    p.PocetVlaken = vlakna->value();
     p.PouzitHledanyCas = CheckBox1->isChecked();
     p.PouzitDobuHledani = CheckBox2->isChecked();
     p.PouzitMaxKroku = CheckBox3->isChecked();

@@ -28,6 +28,7 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
+class QSpinBox;
 class SkupinaVoleb;
 class TPrubehForm;
 
@@ -61,6 +62,8 @@ public:
     QLineEdit* Edit5;
     SkupinaVoleb* Zpusob;
     SkupinaVoleb* Soused;
+    // The walks of the critical blocks, 1 up to the cores; lies over Soused beside its item.
+    QSpinBox* vlakna;
     SkupinaVoleb* Co_zapisovat;
     QGroupBox* GroupBox3;
     QLabel* Label5;
@@ -93,6 +96,7 @@ private:
     void FormCreate();
     void MetodaClick();
     void povolKritickeBloky();
+    void povolVlakna();
     void Zapis_prubehuClick();
     void Co_zapisovatClick();
     void vypocetClick();

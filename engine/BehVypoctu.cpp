@@ -37,6 +37,7 @@ void BehVypoctu::Zacatek() {
     pozorovatel_.ukazPocetKroku(PocetKroku);
     pozorovatel_.novyBeh();
     Zauzleni = false;
+    optimum_ = false;
 }
 
 void BehVypoctu::ukonceni() {
@@ -56,7 +57,8 @@ void BehVypoctu::Spust_metodu() {
 }
 
 void BehVypoctu::Zapis_prubehu() {
-    pozorovatel_.Zapis_do_souboru(zaznamPrubehu(ZvolenaMetoda, LokalniFunkce, TypSousedstvi, HodnotyPrubehu));
+    pozorovatel_.Zapis_do_souboru(zaznamPrubehu(ZvolenaMetoda, LokalniFunkce, TypSousedstvi, HodnotyPrubehu) +
+                                  std::string(optimum_ ? ZnackaOptima : ""));
 }
 
 // Eight runs, each from Zadani, each logged; a run without its method or descent keeps the

@@ -73,6 +73,8 @@ public:
     static int pocetJader();
     // Moves of the worker walks in the last critical-block search, for measuring.
     std::uint64_t tahuVlaken() const { return tahuVlaken_; }
+    // Whether the last run proved its best schedule optimal (the critical blocks only).
+    bool dosazenoOptima() const { return optimum_; }
 
     // Evaluates, then lets pending events be handled.
     std::int32_t Cas(Rozvrh& rozvrh, KriteriumVypoctu kriterium);
@@ -127,6 +129,7 @@ private:
     std::string textNejlepsi_ = "0";
     std::string textTrvani_ = "00:00:00";
     std::uint64_t tahuVlaken_ = 0;
+    bool optimum_ = false;
 
     // Enumeration of every order: per open machine (from 1), filled positions and length.
     std::size_t hloubka_ = 0;

@@ -1,74 +1,40 @@
 #pragma once
-// Tabu search over critical blocks for the total production time.
+// Tabu search over critical blocks, for the total production time and for the total idle
+// time.
 //
-// The search sees a schedule as a disjunctive graph: every operation waits for its product
-// predecessor (order number one lower) and for its predecessor in its machine's queue, and
-// starts as soon as both have ended (earliest-start times). Heads (start) and tails (the time
-// from an operation's end to the end of the schedule) come from one pass over a topological
-// order each; an order with a cycle is refused there. A critical path is a chain of
-// operations without slack from time 0 to the production time; a block is a run of its
-// operations that follow each other on one machine. These earliest-start times are the
-// program's evaluation of the machine orders, so the walk's production time is the value
-// the run reports.
+// A critical path is a chain of operations without slack from time 0 to the end it explains:
+// the production time, or for idle time the end of each machine (the machine's idle time is
+// its end less its load, so the sum of the machines' ends is what is minimised). A block is
+// a run of a path's operations that follow each other on one machine; only reordering a
+// block can shorten its path.
 //
 //   move:      one operation of a block goes to the block's start or end, or the first or
-//              last one goes inside the block (the swaps of the first and last pair included)
+//              last one goes inside the block (the swaps of the first and last pair included);
+//              in a long block only within a window of its ends
 //   estimate:  heads and tails of the moved stretch recomputed from its neighbours' old ones
+//              (for idle time one tail per machine end)
 //   step:      the move with the best estimate that is not tabu (or beats the walk's best),
 //              applied and evaluated exactly; refused and the next one taken if it makes a cycle
 //   tabu:      a move that puts b before a forbids putting a before b again for a tenure of
 //              L + rand(0..L) moves, L from the numbers of products and machines
-//   restart:   after too many moves without a better schedule, back to an elite schedule of
-//              the walk and a few random moves of critical pairs from there
+//   restart:   after too many moves without a better schedule the walk offers its best of
+//              the stretch to the elite (ElitaBloku) and goes on from the elite: along a path
+//              between two elite schedules, or from one with a few random critical swaps
 //
 // Control pairs are always kept: a pair links two operations of one product on one machine
 // in the product's order, so an order that broke one would have a cycle. A pair against the
 // product order makes every schedule that keeps it deadlock; such a problem is not searched.
 //
-// Everything a walk needs is allocated when it is created; a step allocates nothing.
-#include "Model.h"
+// Everything a walk needs is allocated when it is created; a move allocates nothing.
+#include "ElitaBloku.h"
+#include "GrafBloku.h"
+#include "UlohaBloku.h"
 
+#include <algorithm>
 #include <cstdint>
-#include <optional>
+#include <memory>
 #include <random>
 #include <vector>
-
-// The problem in flat form. Operation k is the k-th record of the schedule in table order,
-// counted queue after queue, so the operations of machine s are k = zacatekStroje[s] ...
-// zacatekStroje[s + 1] - 1.
-struct UlohaBloku {
-    std::vector<std::int64_t> trvani;
-    std::vector<std::int32_t> stroj;
-    std::vector<std::int32_t> predVyrobku;  // the product predecessor, -1 for a first operation
-    std::vector<std::int32_t> naslVyrobku;  // the product successor, -1 for a last operation
-    std::vector<std::int32_t> zacatekStroje;
-    std::int32_t pocetVyrobku = 0;
-
-    std::int32_t pocetOperaci() const { return std::int32_t(trvani.size()); }
-    std::int32_t pocetStroju() const { return std::int32_t(zacatekStroje.size()) - 1; }
-};
-
-// The problem of a schedule in table order, or nothing when the search cannot work on it: a
-// product whose order numbers leave a gap or repeat, or a control pair against the product
-// order (no schedule that keeps the pairs can then be timed).
-std::optional<UlohaBloku> ulohaBloku(const Rozvrh& zadani, const KontrolniSeznam& kontrolni);
-
-// A machine order: per machine (zacatekStroje), the operations in processing order.
-using PoradiBloku = std::vector<std::int32_t>;
-
-// The table order itself.
-PoradiBloku poradiZadani(const UlohaBloku& uloha);
-
-// The order a dispatching rule builds: again and again the operation that can start earliest
-// of those whose product predecessor is placed, of two the one whose product has more work
-// left (and of those the one met first). It never has a cycle.
-PoradiBloku poradiPravidlem(const UlohaBloku& uloha);
-
-// The schedule of `zadani` (the table order the problem was built from) in order `poradi`.
-void rozvrhZPoradi(const UlohaBloku& uloha, const Rozvrh& zadani, const PoradiBloku& poradi, Rozvrh& cil);
-
-// The production time of `poradi` on earliest-start times, or -1 when it has a cycle.
-std::int64_t delkaPoradi(const UlohaBloku& uloha, const PoradiBloku& poradi);
 
 // One move: the operation at position `odkud` of machine `stroj`'s order goes to position
 // `kam`, the ones between moving one place towards `odkud`.
@@ -76,82 +42,133 @@ struct TahBloku {
     std::int32_t stroj = 0;
     std::int32_t odkud = 0;
     std::int32_t kam = 0;
-    std::int64_t odhad = 0;  // estimated production time after the move
+    std::int64_t odhad = 0;  // estimated value after the move
 };
+
+// What a walk minimises: its tails, its critical paths and the estimates of their moves.
+class CilBloku {
+public:
+    virtual ~CilBloku() = default;
+    // Brings the tails up to the graph's heads.
+    virtual void prepocitej(GrafBloku& graf) = 0;
+    // The moves of the graph's critical blocks, each with its estimate (tails up to date).
+    virtual void sousede(const GrafBloku& graf, std::vector<TahBloku>& tahy) = 0;
+    // Operations that are followed on their machine by the next one of a critical path.
+    virtual void kritickeDvojice(const GrafBloku& graf, std::vector<std::int32_t>& prvni) = 0;
+};
+
+std::unique_ptr<CilBloku> cilBloku(const UlohaBloku& uloha, KriteriumVypoctu kriterium);
+
+// The moves of one block, positions a < b of machine s, to `pridej(stroj, odkud, kam)`. The
+// first block of a path gets no moves to its start and the last none to its end, which could
+// not shorten the path.
+template <class Pridej>
+void tahyBloku(std::int32_t s, std::int32_t a, std::int32_t b, bool prvni, bool posledni, Pridej&& pridej) {
+    // In a long block only the moves within this many places of its ends.
+    constexpr std::int32_t Okno = 24;
+    if (!prvni)
+        for (std::int32_t x = a + 1; x <= std::min(b, a + Okno); ++x) pridej(s, x, a);
+    if (!posledni)
+        for (std::int32_t x = std::max(a, b - Okno); x < b; ++x) pridej(s, x, b);
+    // The first and the last operation inside the block (the moves next to them are the swaps
+    // above).
+    for (std::int32_t x = a + 2; x < std::min(b, a + Okno); ++x) pridej(s, a, x);
+    for (std::int32_t x = std::max(a + 1, b - Okno); x < b - 1; ++x) pridej(s, b, x);
+}
+
+// The blocks of a critical path (GrafBloku::cestaDo) of at least two operations, to
+// `blok(stroj, a, b, prvni, posledni)`: positions a < b of the machine's order, and whether
+// the block starts or ends the path.
+template <class Blok>
+void blokyCesty(const GrafBloku& graf, const std::vector<std::int32_t>& cesta, Blok&& blok) {
+    const auto delka = std::int32_t(cesta.size());
+    for (std::int32_t i = 0; i < delka;) {
+        std::int32_t j = i;
+        while (j + 1 < delka && graf.naslStroje(cesta[std::size_t(j)]) == cesta[std::size_t(j) + 1]) ++j;
+        if (j > i)
+            blok(graf.uloha().stroj[std::size_t(cesta[std::size_t(i)])], graf.pozice(cesta[std::size_t(i)]),
+                 graf.pozice(cesta[std::size_t(j)]), i == 0, j == delka - 1);
+        i = j + 1;
+    }
+}
 
 class ChuzeBloky {
 public:
-    ChuzeBloky(const UlohaBloku& uloha, std::uint32_t semeno);
+    // A walk that shares `elita` with others, or keeps an elite of its own (nullptr).
+    ChuzeBloky(const UlohaBloku& uloha, KriteriumVypoctu kriterium, std::uint32_t semeno,
+               ElitaBloku* elita = nullptr);
 
     // Starts the walk from `poradi`; false (and nothing changed) when it has a cycle.
     bool zacni(const PoradiBloku& poradi);
 
     // One move of the walk (a restart counts as the move that follows it). False when the
-    // schedule has no block of two operations, so that no move can shorten it: it is optimal.
+    // schedule has no block of two operations, so that no move can improve it: it is optimal.
     bool krok();
 
-    std::int64_t delka() const { return delka_; }
-    const PoradiBloku& poradi() const { return poradi_; }
-    // The walk's best schedule, the shortest it has met, and its production time.
-    std::int64_t nejlepsiHodnota() const { return nejkratsi_; }
-    const PoradiBloku& nejlepsiPoradi() const { return elita_.front(); }
+    std::int64_t hodnota() const { return graf_.hodnota(kriterium_); }
+    const PoradiBloku& poradi() const { return graf_.poradi(); }
+    // The walk's best schedule, the lowest value it has met, and that value.
+    std::int64_t nejlepsiHodnota() const { return nejlepsiHodnota_; }
+    const PoradiBloku& nejlepsiPoradi() const { return nejlepsi_; }
     std::uint64_t pocetTahu() const { return pocetTahu_; }
 
     // The neighbourhood of the current schedule with each move's estimate.
     const std::vector<TahBloku>& sousede();
-    // Applies a move and evaluates the result exactly; false (and the move undone) when it
-    // makes a cycle.
+    // Applies a move (exactly evaluated); false (and the move undone) when it makes a cycle.
     bool proved(const TahBloku& tah);
 
-    // Heads and tails of the current schedule, for checking the estimate.
-    std::int64_t hlava(std::int32_t op) const { return hlava_[std::size_t(op)]; }
-    std::int64_t ocas(std::int32_t op) const { return ocas_[std::size_t(op)]; }
+    const GrafBloku& graf() const { return graf_; }
 
     // The tenure's base L and the moves without a better schedule before a restart.
     std::int32_t zakladTabu() const { return zakladTabu_; }
     std::int32_t mezNecinnosti = 0;
 
 private:
-    void nastavPozice();
-    bool prepocitej();
-    void kritickaCesta();
-    void pridejTah(std::int32_t stroj, std::int32_t odkud, std::int32_t kam);
-    std::int64_t odhadni(std::int32_t stroj, std::int32_t odkud, std::int32_t kam);
-    void posun(std::int32_t stroj, std::int32_t odkud, std::int32_t kam);
     bool jeTabu(const TahBloku& tah) const;
     void zakaz(const TahBloku& tah);
-    std::int64_t& tabuDo(std::int32_t pred, std::int32_t po);
-    std::int64_t tabuDo(std::int32_t pred, std::int32_t po) const;
+    void zapomenTabu();
     void porovnejSNejlepsim();
+    void zacniUsek();
     void restart();
+    void cestaMeziElitou();
+    void odbocka();
+    bool vyberTah(TahBloku& tah);
 
     const UlohaBloku& uloha_;
+    KriteriumVypoctu kriterium_;
     std::mt19937 nahoda_;
     std::int32_t zakladTabu_ = 0;
+    GrafBloku graf_;
+    std::unique_ptr<CilBloku> cil_;
+    std::unique_ptr<ElitaBloku> vlastniElita_;
+    ElitaBloku& elita_;
 
-    PoradiBloku poradi_;
-    std::vector<std::int32_t> pozice_;  // of each operation in its machine's order
-    std::vector<std::int64_t> hlava_;
-    std::vector<std::int64_t> ocas_;
-    std::int64_t delka_ = -1;
-
-    // Topological order and the counts it is found with.
-    std::vector<std::int32_t> topo_;
-    std::vector<std::int32_t> vstupu_;
-
-    std::vector<std::int32_t> cesta_;
     std::vector<TahBloku> tahy_;
-    std::vector<std::int64_t> odhadHlav_;  // scratch of the estimate
 
-    // Per machine, per ordered pair of its operations (by their place in the table order):
-    // the move number up to which putting the first before the second is tabu.
-    std::vector<std::int64_t> tabu_;
-    std::vector<std::int64_t> zacatekTabu_;
+    // Tabu pairs: hashed by the pair, each slot the pair and the move number up to which
+    // putting the first before the second is forbidden. A pair that loses its slot to another
+    // is forgotten early; a pair is never forbidden by another's slot.
+    struct Zakaz {
+        std::int64_t par = -1;
+        std::int64_t doTahu = 0;
+    };
+    std::vector<Zakaz> tabu_;
+    std::uint32_t posunTabu_ = 0;
+    std::int64_t hodinyTabu_ = 0;  // move number the tenures count in; jumps on a restart
+    std::size_t slotTabu(std::int32_t pred, std::int32_t po) const;
+    std::int64_t tabuDo(std::int32_t pred, std::int32_t po) const;
 
     std::uint64_t pocetTahu_ = 0;
     std::uint64_t posledniZlepseni_ = 0;
-    std::int64_t nejkratsi_ = -1;  // the shortest production time the walk has met
+    // The best of the stretch since the last restart, and the best of the whole walk.
+    std::int64_t usekHodnota_ = -1;
+    PoradiBloku usek_;
+    std::int64_t nejlepsiHodnota_ = -1;
+    PoradiBloku nejlepsi_;
 
-    // The walk's shortest few schedules, shortest first; restarts begin from one of them.
-    std::vector<PoradiBloku> elita_;
+    // Scratch of the restarts: the elite schedules drawn, the way from the one to the other
+    // and the best schedule met on it, and critical exchanges to draw from.
+    PoradiBloku startA_, startB_, naCeste_;
+    CestaKCili cesta_;
+    std::vector<std::int32_t> dvojice_;
 };

@@ -28,7 +28,7 @@ enum class FunkceHledani : std::int32_t {
 enum class Sousedstvi : std::int32_t {
     VsechnyVetsi = 0,   // exchange of two positions of a machine's queue
     Shift = 1,          // the queue's first operation moved further back
-    KritickeBloky = 2,  // moves inside the critical blocks; tabu search on the production time
+    KritickeBloky = 2,  // moves inside the critical blocks; tabu search only
 };
 
 // Every value of each choice, in the order the dialog offers them.
@@ -39,11 +39,10 @@ inline constexpr std::array NabidkaFunkci{FunkceHledani::NejstrmejsiSpad, Funkce
 inline constexpr std::array NabidkaSousedstvi{Sousedstvi::VsechnyVetsi, Sousedstvi::Shift,
                                               Sousedstvi::KritickeBloky};
 
-// The critical blocks are a neighbourhood of tabu search on the production time alone; the
-// other neighbourhoods go with every method and objective.
-constexpr bool sousedstviPlati(Sousedstvi sousedstvi, MetodaVypoctu metoda, KriteriumVypoctu kriterium) {
-    return sousedstvi != Sousedstvi::KritickeBloky ||
-           (metoda == MetodaVypoctu::Tabu && kriterium == KriteriumVypoctu::CasVyroby);
+// The critical blocks are a neighbourhood of tabu search alone; the other neighbourhoods go
+// with every method.
+constexpr bool sousedstviPlati(Sousedstvi sousedstvi, MetodaVypoctu metoda) {
+    return sousedstvi != Sousedstvi::KritickeBloky || metoda == MetodaVypoctu::Tabu;
 }
 
 struct ParametryBehu {

@@ -22,6 +22,9 @@ public:
 
     // The local minimum ends the run: show the text as a message with one button.
     virtual void oznamZauzleni(const std::string& text) = 0;
+    // The run has proved its best schedule optimal and ends: show the text as a message with
+    // one button.
+    virtual void oznamOptimum(const std::string& text) = 0;
 
     // Called after every evaluation: let pending window events be handled (the window does it
     // at most every few tens of milliseconds).
@@ -46,6 +49,7 @@ public:
     void novyBeh() override {}
     void Graf_ukaz(int, int) override {}
     void oznamZauzleni(const std::string&) override {}
+    void oznamOptimum(const std::string&) override {}
     void zpracujUdalosti() override {}
     bool Preruseni() override { return false; }
     void Zapis_do_souboru(const std::string&) override {}

@@ -1,54 +1,41 @@
 // Tabu search over critical blocks: one walk on this thread, which counts the steps and
-// talks to the observer, and independent walks with other seeds on worker threads, which
-// only compute and hand over a better schedule when they find one. A walk's production time
-// is the program's evaluation of its machine orders, which the run checks before it takes a
+// talks to the observer, and walks with other seeds on worker threads, which only compute.
+// All of them share one elite: they hand it their better schedules and go on from it when
+// they restart, and this thread takes its best as the run's best. A walk's value is the
+// program's evaluation of its machine orders, which the run checks before it takes a
 // schedule as its best.
+//
+// The run ends as optimal when the best value reaches the problem's lower bound, or when a
+// walk finds a schedule that no move can improve.
 #include "BehVypoctu.h"
 
+#include "ElitaBloku.h"
 #include "KritickeBloky.h"
+#include "TextyVypoctu.h"
 
 #include <atomic>
-#include <mutex>
 #include <thread>
 
 namespace {
 
-// The best schedule of the worker walks, and the flag that ends them.
-struct VysledekVlaken {
-    std::mutex zamek;
-    std::int64_t hodnota = -1;
-    PoradiBloku poradi;
-    std::atomic<std::uint32_t> verze{0};
+constexpr std::size_t VelikostElity = 8;
+
+struct Pracovnici {
     std::atomic<bool> konec{false};
     std::atomic<std::uint64_t> tahu{0};
-
-    void nabidni(const ChuzeBloky& chuze) {
-        const std::lock_guard<std::mutex> z(zamek);
-        if (hodnota != -1 && chuze.nejlepsiHodnota() >= hodnota)
-            return;
-        hodnota = chuze.nejlepsiHodnota();
-        poradi = chuze.nejlepsiPoradi();
-        verze.fetch_add(1, std::memory_order_release);
-    }
 };
 
-void pracuj(const UlohaBloku& uloha, const PoradiBloku& start, std::uint32_t semeno,
-            VysledekVlaken& vysledek) {
-    ChuzeBloky chuze(uloha, semeno);
+void pracuj(const UlohaBloku& uloha, KriteriumVypoctu kriterium, const PoradiBloku& start,
+            std::uint32_t semeno, ElitaBloku& elita, Pracovnici& pracovnici) {
+    ChuzeBloky chuze(uloha, kriterium, semeno, &elita);
     chuze.zacni(start);
-    std::int64_t nabidnuto = -1;
     std::uint64_t tahu = 0;
-    while (!vysledek.konec.load(std::memory_order_relaxed)) {
-        const bool pohyb = chuze.krok();
+    while (!pracovnici.konec.load(std::memory_order_relaxed) && !elita.optimum()) {
         ++tahu;
-        if (nabidnuto == -1 || chuze.nejlepsiHodnota() < nabidnuto) {
-            nabidnuto = chuze.nejlepsiHodnota();
-            vysledek.nabidni(chuze);
-        }
-        if (!pohyb)
+        if (!chuze.krok())
             break;
     }
-    vysledek.tahu.fetch_add(tahu, std::memory_order_relaxed);
+    pracovnici.tahu.fetch_add(tahu, std::memory_order_relaxed);
 }
 
 }  // namespace
@@ -59,64 +46,63 @@ int BehVypoctu::pocetVlaken() const { return PocetVlaken > 0 ? PocetVlaken : poc
 
 void BehVypoctu::Tabu_bloky() {
     zacniMetodu(MetodaVypoctu::Tabu);
-    const std::optional<UlohaBloku> uloha =
-        Kriterium == KriteriumVypoctu::CasVyroby ? ulohaBloku(Zadani, Kontrolni) : std::nullopt;
+    const std::optional<UlohaBloku> uloha = ulohaBloku(Zadani, Kontrolni);
     if (!uloha) {
-        // No schedule keeping the control pairs can be timed, or not the production time is
-        // sought: the search cannot move.
+        // No schedule keeping the control pairs can be timed: the search cannot move.
         Zauzleni = true;
         Kon_ko();
         return;
     }
-    // From the dispatching rule's order, or from the table order when that is shorter.
+    // From the dispatching rule's order, or from the table order when that is better.
     PoradiBloku start = poradiPravidlem(*uloha);
     const PoradiBloku zadani = poradiZadani(*uloha);
-    const std::int64_t delkaZadani = delkaPoradi(*uloha, zadani);
-    if (delkaZadani != -1 && delkaZadani < delkaPoradi(*uloha, start))
+    const std::int64_t hodnotaZadani = hodnotaPoradi(*uloha, zadani, Kriterium);
+    if (hodnotaZadani != -1 && hodnotaZadani < hodnotaPoradi(*uloha, start, Kriterium))
         start = zadani;
+    const std::int64_t mez = dolniMez(*uloha, Kriterium);
 
-    ChuzeBloky chuze(*uloha, std::uint32_t(nahoda_()));
+    ElitaBloku elita(*uloha, VelikostElity);
+    ChuzeBloky chuze(*uloha, Kriterium, std::uint32_t(nahoda_()), &elita);
     chuze.zacni(start);
-    VysledekVlaken vysledek;
+    Pracovnici pracovnici;
     std::vector<std::jthread> vlakna;
     for (int i = 1; i < pocetVlaken(); ++i)
-        vlakna.emplace_back(pracuj, std::cref(*uloha), std::cref(start), std::uint32_t(nahoda_()),
-                            std::ref(vysledek));
+        vlakna.emplace_back(pracuj, std::cref(*uloha), Kriterium, std::cref(start), std::uint32_t(nahoda_()),
+                            std::ref(elita), std::ref(pracovnici));
     struct Konec {
-        VysledekVlaken& v;
-        ~Konec() { v.konec = true; }
-    } konec{vysledek};
+        Pracovnici& p;
+        ~Konec() { p.konec = true; }
+    } konec{pracovnici};
 
-    const auto nabidni = [&](const PoradiBloku& poradi, std::int64_t hodnota) {
-        if (NejlepsiHodnota != -1 && hodnota >= NejlepsiHodnota)
+    PoradiBloku poradi;
+    std::int64_t prevzato = -1;
+    const auto prevezmi = [&] {
+        if (elita.nejlepsiHodnota() == prevzato)
             return;
+        prevzato = elita.nejlepsi(poradi);
         rozvrhZPoradi(*uloha, Zadani, poradi, Kandidat);
         const std::int32_t cas = Cas(Kandidat, Kriterium);
         if (zlepsuje(cas))
             prijmiNejlepsi(Kandidat, cas);
     };
-    std::int64_t prevzato = -1;
-    std::uint32_t verze = 0;
+    const auto optimalni = [&] {
+        return elita.optimum() || (NejlepsiHodnota != -1 && NejlepsiHodnota <= mez);
+    };
     for (;;) {
         const bool pohyb = chuze.krok();
         pocitejKrok();
-        if (chuze.nejlepsiHodnota() != prevzato) {
-            prevzato = chuze.nejlepsiHodnota();
-            nabidni(chuze.nejlepsiPoradi(), prevzato);
-        }
-        if (vysledek.verze.load(std::memory_order_acquire) != verze) {
-            const std::lock_guard<std::mutex> z(vysledek.zamek);
-            verze = vysledek.verze.load(std::memory_order_relaxed);
-            nabidni(vysledek.poradi, vysledek.hodnota);
-        }
-        zaznamenejKrok(std::int32_t(chuze.delka()));
+        prevezmi();
+        zaznamenejKrok(std::int32_t(chuze.hodnota()));
         pozorovatel_.zpracujUdalosti();
-        // No block of two operations: no move can shorten the schedule, it is optimal and
-        // the run is over.
-        if (Kon_ko() || !pohyb)
+        if (Kon_ko() || !pohyb || optimalni())
             break;
     }
-    vysledek.konec = true;
+    pracovnici.konec = true;
     vlakna.clear();
-    tahuVlaken_ = vysledek.tahu.load();
+    tahuVlaken_ = pracovnici.tahu.load();
+    prevezmi();
+    if (optimalni()) {
+        optimum_ = true;
+        pozorovatel_.oznamOptimum(std::string(TextOptima));
+    }
 }

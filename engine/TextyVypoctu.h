@@ -32,3 +32,8 @@ struct TextySousedstvi {
     std::string_view znacka;  // tag of the progress log record
 };
 const TextySousedstvi& textySousedstvi(Sousedstvi sousedstvi);
+
+// A run of the critical blocks that has proved its best schedule optimal says so in a
+// message, and its progress log record ends with the mark after its values.
+inline constexpr std::string_view TextOptima = "Nalezené řešení je optimální. Výpočet bude ukončen !!";
+inline constexpr std::string_view ZnackaOptima = "OPTIMUM";

@@ -220,7 +220,7 @@ void overVolby(const davka::VolbyVypoctu& v) {
     over(nabizi(NabidkaMetod, v.metoda), "an unknown method");
     over(nabizi(NabidkaFunkci, v.lokalniFunkce), "an unknown descent");
     over(nabizi(NabidkaSousedstvi, v.typSousedstvi), "an unknown neighbourhood");
-    over(sousedstviPlati(v.typSousedstvi, v.metoda, v.kriterium), "the critical blocks with another method");
+    over(sousedstviPlati(v.typSousedstvi, v.metoda), "the critical blocks with another method");
     over(nabizi(NabidkaKriterii, v.kriterium), "an unknown objective");
     over(v.teplota >= 1 && v.iterace >= 1, "a temperature or iteration count below 1");
     for (const auto& cislo : {v.hledanyCas, v.dobaHledani, v.maxKroku})
@@ -369,8 +369,8 @@ void zkusZadani(const std::uint8_t* data, std::size_t velikost) {
     p.LokalniFunkce = vyber(NabidkaFunkci, bajty.dalsi());
     p.TypSousedstvi = vyber(NabidkaSousedstvi, bajty.dalsi());
     p.Kriterium = vyber(NabidkaKriterii, bajty.dalsi());
-    // As the dialog does when the critical blocks do not go with the method and objective.
-    if (!sousedstviPlati(p.TypSousedstvi, p.ZvolenaMetoda, p.Kriterium))
+    // As the dialog does when the critical blocks do not go with the method.
+    if (!sousedstviPlati(p.TypSousedstvi, p.ZvolenaMetoda))
         p.TypSousedstvi = Sousedstvi::VsechnyVetsi;
     p.Teplota = 100;
     p.PocetIteraci = 10;

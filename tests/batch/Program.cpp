@@ -8,11 +8,11 @@
 
 RadekVysledku prectiRadekVysledku(const QString& vystup) {
     static const QRegularExpression tvar(
-        QStringLiteral("^nejlepsi=(-?\\d+) kroky=(\\d+) trvani=(\\d\\d:\\d\\d:\\d\\d)\\n$"));
+        QStringLiteral("^nejlepsi=(-?\\d+) kroky=(\\d+) trvani=(\\d\\d:\\d\\d:\\d\\d)( optimum)?\\n$"));
     const QRegularExpressionMatch shoda = tvar.match(vystup);
     if (!shoda.hasMatch())
         return {};
-    return {shoda.captured(1).toInt(), shoda.captured(2).toInt(), shoda.captured(3)};
+    return {shoda.captured(1).toInt(), shoda.captured(2).toInt(), shoda.captured(3), shoda.hasCaptured(4)};
 }
 
 void SlozkaVypoctu::spustNaPozadi(QProcess& proces, const QStringList& argumenty) const {

@@ -22,6 +22,7 @@ struct RadekVysledku {
     int nejlepsi = 0;
     int kroky = -1;
     QString trvani;
+    bool optimum = false;  // the line ends with " optimum"
 };
 RadekVysledku prectiRadekVysledku(const QString& vystup);
 

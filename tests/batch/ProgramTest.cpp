@@ -7,6 +7,7 @@
 #include "compute/ZadaniZTabulek.h"
 #include "data/Csv.h"
 #include "data/Uloziste.h"
+#include "engine/TextyVypoctu.h"
 #include "podpora/Ulohy.h"
 
 #include <QDate>
@@ -391,7 +392,8 @@ TEST(Program, ZadaniJobShop) {
     EXPECT_EQ(r.nejlepsi, 55);
     const QByteArray sestava = obsah(s.soubor("vysledek.txt"));
     EXPECT_TRUE(sestava.contains("Stroj 5")) << "machines named by their numbers in the file";
-    EXPECT_TRUE(sestava.contains(radkyWindows1250({QStringLiteral("Použitá metoda : Tabu search – kritické bloky")})))
+    EXPECT_TRUE(
+        sestava.contains(radkyWindows1250({QStringLiteral("Použitá metoda : Tabu search – kritické bloky")})))
         << "the report names the neighbourhood of this method";
 
     k = s.spust({"--jssp", "ft06.txt", "--zapsat-tabulky", "ft06"});
@@ -408,6 +410,25 @@ TEST(Program, ZadaniJobShop) {
     };
     EXPECT_EQ(bezCasu(obsah(s.soubor("vysledek.txt"))), bezCasu(sestava));
     EXPECT_EQ(bezCasu(sestava).size(), sestava.split('\n').size() - 2);
+}
+
+// The critical blocks on the idle time: a schedule at the lower bound ends the run as optimal,
+// which the line, the message and the log record say.
+TEST(Program, KritickeBlokyProstojuKonciOptimem) {
+    SlozkaVypoctu s;
+    QFile f(s.soubor("dve.txt"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("2 2\n0 5 1 5\n0 5 1 5\n");
+    f.close();
+    const KonecProgramu k = s.spust({"--jssp", "dve.txt", "--metoda", "tabu", "--sousedstvi", "kriticke",
+                                     "--kriterium", "prostoje", "--kroky", "100000", "--zapisovat"});
+    ASSERT_EQ(k.kod, 0) << k.chyby.toStdString();
+    const RadekVysledku r = prectiRadekVysledku(k.vystup);
+    EXPECT_EQ(r.nejlepsi, 5);
+    EXPECT_TRUE(r.optimum) << k.vystup.toStdString();
+    EXPECT_LT(r.kroky, 100000);
+    EXPECT_TRUE(k.chyby.contains(QString::fromUtf8(TextOptima))) << k.chyby.toStdString();
+    EXPECT_TRUE(obsah(s.soubor("Prubeh.txt")).endsWith(" 5 OPTIMUM"));
 }
 
 // A sheet or tables the editors could not have made: status 2, the faults named, nothing written.

@@ -189,12 +189,11 @@ TEST(Volby, ChybaJmenujeVolbuNeboHodnotu) {
              Pripad{{"--csv", "a.csv", "--jssp", "ft06"}, "Zadání je dáno dvakrát: volbami --csv a --jssp."},
              Pripad{{"--jssp="}, "Volba --jssp: prázdný název souboru."},
              Pripad{{"--vlakna", "0"}, "Volba --vlakna: \"0\" není celé číslo od 1 do 2147483647."},
-             Pripad{{"--sousedstvi", "kriticke"},
-                    "Volba --sousedstvi kriticke platí jen s --metoda tabu a --kriterium cas."},
-             Pripad{{"--metoda", "tabu", "--sousedstvi", "kriticke", "--kriterium", "prostoje"},
-                    "Volba --sousedstvi kriticke platí jen s --metoda tabu a --kriterium cas."},
+             Pripad{{"--sousedstvi", "kriticke"}, "Volba --sousedstvi kriticke platí jen s --metoda tabu."},
+             Pripad{{"--metoda", "zihani", "--sousedstvi", "kriticke", "--kriterium", "prostoje"},
+                    "Volba --sousedstvi kriticke platí jen s --metoda tabu."},
              Pripad{{"--metoda", "vse", "--sousedstvi", "kriticke"},
-                    "Volba --sousedstvi kriticke platí jen s --metoda tabu a --kriterium cas."},
+                    "Volba --sousedstvi kriticke platí jen s --metoda tabu."},
              Pripad{{"--zapsat-tabulky="}, "Volba --zapsat-tabulky: prázdný název složky."},
              Pripad{{"--zapsat-csv="}, "Volba --zapsat-csv: prázdný název souboru."},
          }) {
@@ -219,6 +218,10 @@ TEST(Volby, KritickeBlokyAVlakna) {
     const ParametryBehu beh =
         parametry({"--metoda", "tabu", "--sousedstvi", "kriticke", "--vlakna", "6", "--jssp", "ft06"});
     EXPECT_EQ(beh.TypSousedstvi, Sousedstvi::KritickeBloky);
+    // With either objective.
+    EXPECT_EQ(
+        parametry({"--metoda", "tabu", "--sousedstvi", "kriticke", "--kriterium", "prostoje"}).Kriterium,
+        KriteriumVypoctu::Prostoje);
     const int jader = BehVypoctu::pocetJader();
     EXPECT_EQ(beh.PocetVlaken, std::min(6, jader));
     // More walks than cores are cut down to the cores.

@@ -12,6 +12,7 @@
 #include "ZadaniZTabulek.h"
 #include "base/Chyba.h"
 #include "engine/Naplneni.h"
+#include "engine/TextyVypoctu.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -25,6 +26,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QTest>
 #include "gantt/GanttForm.h"
 #include "gantt/ObrazRozvrhu.h"
@@ -146,13 +148,16 @@ TEST_F(VypocetniDialog, PoOtevreniUkazujeZadaniAVychoziVolby) {
 }
 
 // The controls with their places, captions, items, fonts and focus order, as the window has
-// always laid them out.
+// always laid them out; the number of walks shows the machine's cores.
 TEST_F(VypocetniDialog, OvladaceNaSvychMistechSeSvymiTexty) {
     zadani.dilna();
     otevri();
     QFile ocekavany(QStringLiteral(KOLDRAVA_OCEKAVANE "/ovladace_vypoctu.txt"));
     ASSERT_TRUE(ocekavany.open(QIODevice::ReadOnly));
-    EXPECT_EQ(popisOvladacu(*dialog).toStdString(), QString::fromUtf8(ocekavany.readAll()).toStdString());
+    EXPECT_EQ(popisOvladacu(*dialog).toStdString(),
+              QString::fromUtf8(ocekavany.readAll())
+                  .replace(QStringLiteral("{jader}"), QString::number(BehVypoctu::pocetJader()))
+                  .toStdString());
 }
 
 // Tab goes through the enabled controls, a radio group by its selected item.
@@ -201,36 +206,49 @@ TEST_F(VypocetniDialog, MetodaPovolujeSvaOvladani) {
     }
 }
 
-// "Kritické bloky" goes with tabu search on the production time alone; a choice of it that no
-// longer goes falls back to the first neighbourhood.
-TEST_F(VypocetniDialog, KritickeBlokyJenSTabuACasemVyroby) {
+// "Kritické bloky" goes with tabu search alone, on either objective; a choice of it that no
+// longer goes falls back to the first neighbourhood. The number of walks beside it goes with
+// it, from 1 up to the cores, all of them unless set.
+TEST_F(VypocetniDialog, KritickeBlokyJenSTabuSPoctemVlaken) {
     zadani.dilna();
     otevri();
     TVypocetForm& d = *dialog;
     QRadioButton* bloky = d.Soused->polozka(2);
     EXPECT_EQ(bloky->text(), QStringLiteral("Kritické bloky"));
+    EXPECT_EQ(d.vlakna->minimum(), 1);
+    EXPECT_EQ(d.vlakna->maximum(), BehVypoctu::pocetJader());
+    EXPECT_EQ(d.vlakna->value(), BehVypoctu::pocetJader());
     for (int metoda = 0; metoda < 4; ++metoda)
         for (int zpusob : {1, 0}) {
             vyber(d.Metoda, metoda);
             vyber(d.Zpusob, zpusob);
-            EXPECT_EQ(bloky->isEnabled(), metoda == 3 && zpusob == 0) << metoda << " " << zpusob;
+            EXPECT_EQ(bloky->isEnabled(), metoda == 3) << metoda << " " << zpusob;
+            EXPECT_FALSE(d.vlakna->isEnabled()) << metoda << " " << zpusob;
         }
     vyber(d.Soused, 2);
     EXPECT_EQ(d.Soused->ItemIndex(), 2);
+    EXPECT_TRUE(d.vlakna->isEnabled());
     vyber(d.Zpusob, 1);
-    EXPECT_EQ(d.Soused->ItemIndex(), 0);
-    vyber(d.Zpusob, 0);
-    EXPECT_EQ(d.Soused->ItemIndex(), 0);
+    EXPECT_EQ(d.Soused->ItemIndex(), 2);
+    EXPECT_TRUE(d.vlakna->isEnabled());
+    vyber(d.Soused, 1);
+    EXPECT_FALSE(d.vlakna->isEnabled());
     vyber(d.Soused, 2);
     vyber(d.Metoda, 1);
     EXPECT_EQ(d.Soused->ItemIndex(), 0);
     EXPECT_TRUE(d.Soused->isEnabled());
     EXPECT_FALSE(bloky->isEnabled());
+    EXPECT_FALSE(d.vlakna->isEnabled());
     EXPECT_EQ(d.Soused->geometry(), QRect(616, 224, 177, 73));
+    // Beside the item, inside the group's frame.
+    EXPECT_TRUE(d.Soused->geometry().contains(d.vlakna->geometry()));
+    EXPECT_FALSE(d.vlakna->geometry().intersects(
+        QRect(d.Soused->mapTo(&d, bloky->pos()), QSize(bloky->sizeHint().width(), bloky->height()))));
 }
 
 // A run with the critical blocks: the best of the workshop, the method's own title, and the
-// progress log record with the neighbourhood's own tag.
+// progress log record with the neighbourhood's own tag. 118 is the workshop's lower bound, so
+// the progress window says that the schedule is optimal, and the record ends with the mark.
 TEST_F(VypocetniDialog, KritickeBlokyPocitajiASvouZnackouZapisuji) {
     zadani.dilna();
     otevri();
@@ -243,20 +261,22 @@ TEST_F(VypocetniDialog, KritickeBlokyPocitajiASvouZnackouZapisuji) {
     OVER_SCENAR(zapis);
     vyber(d.Metoda, 3);
     vyber(d.Soused, 2);
+    d.vlakna->setValue(2);
     d.Edit3->setText(QStringLiteral("118"));
     QString titulek;
     Scenar s;
     s.okno(prubehOkno, [&](QWidget* okno) {
-        auto* prubeh = qobject_cast<TPrubehForm*>(okno);
-        QObject::connect(prubeh, &QDialog::finished, [&, prubeh] { titulek = prubeh->Label9->text(); });
-        spustVypocet()(okno);
-    });
+         auto* prubeh = qobject_cast<TPrubehForm*>(okno);
+         QObject::connect(prubeh, &QDialog::finished, [&, prubeh] { titulek = prubeh->Label9->text(); });
+         EXPECT_EQ(prubeh->Beh.PocetVlaken, std::min(2, BehVypoctu::pocetJader())) << "the walks set";
+         spustVypocet()(okno);
+     }).zprava(QString::fromUtf8(TextOptima));
     zahaj(s);
-    EXPECT_EQ(s.texty(), QStringList());
+    EXPECT_EQ(s.texty(), QStringList{QString::fromUtf8(TextOptima)});
     EXPECT_EQ(d.Label5->text(), QStringLiteral("Nalezený čas : 118 s"));
     const QByteArray prubeh = obsahSouboru(zadani.soubor(QStringLiteral("Prubeh.txt")));
     EXPECT_TRUE(prubeh.startsWith("\r\n\r\n TABU  K ")) << prubeh.toStdString();
-    EXPECT_TRUE(prubeh.endsWith(" 118 ")) << prubeh.toStdString();
+    EXPECT_TRUE(prubeh.endsWith(" 118 OPTIMUM")) << prubeh.toStdString();
     EXPECT_EQ(titulek, QStringLiteral("Hledání metodou Tabu search (kritické bloky)"));
 }
 

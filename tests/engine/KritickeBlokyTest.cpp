@@ -1,14 +1,20 @@
-// Tabu search over critical blocks: the optimum of a small classic, moves that keep the
-// product order and the control pairs, the move estimate against exact heads and tails, the
-// run as the observer sees it, and the job-shop reader.
+// Tabu search over critical blocks: optima of small problems for both objectives, moves and
+// relinked paths that keep the product order and the control pairs, the graph's incremental
+// times against fresh ones, the move estimates against exact values, the elite, the run as
+// the observer sees it (repeatable with one walk, ending as optimal), and the job-shop reader.
 #include "base/Chyba.h"
 #include "engine/BehVypoctu.h"
+#include "engine/DelkaBloky.h"
+#include "engine/ElitaBloku.h"
 #include "engine/Hodnoceni.h"
 #include "engine/JobShop.h"
 #include "engine/KritickeBloky.h"
+#include "engine/ProstojeBloky.h"
 #include "engine/Tahy.h"
+#include "engine/TextyVypoctu.h"
 #include "podpora/CasDoslovne.h"
 #include "podpora/Pomocnici.h"
+#include "podpora/Ulohy.h"
 
 #include <gtest/gtest.h>
 
@@ -16,6 +22,8 @@
 #include <random>
 
 namespace {
+
+using enum KriteriumVypoctu;
 
 // Fisher and Thompson's 6 x 6 instance; its optimum is 55.
 const char* const Ft06 =
@@ -43,13 +51,34 @@ Rozvrh sNavraty(int stroju, int vyrobku, int operaci, std::uint32_t semeno) {
     return zadaniJobShop(text);
 }
 
+struct Problem {
+    Rozvrh zadani;
+    KontrolniSeznam kontrolni;
+    UlohaBloku uloha;
+    explicit Problem(Rozvrh z)
+        : zadani(std::move(z)),
+          kontrolni(Naplneni_Kontrolni(zadani)),
+          uloha(*ulohaBloku(zadani, kontrolni)) {}
+
+    // The order is a schedule that the program can time and that keeps the control pairs.
+    ::testing::AssertionResult platny(const PoradiBloku& poradi) const {
+        Rozvrh rozvrh;
+        rozvrhZPoradi(uloha, zadani, poradi, rozvrh);
+        if (!Dodrzuje_pary(rozvrh, kontrolni))
+            return ::testing::AssertionFailure() << "breaks a control pair";
+        if (CasDoslovne(rozvrh, CasVyroby) == -1)
+            return ::testing::AssertionFailure() << "deadlocks";
+        return ::testing::AssertionSuccess();
+    }
+};
+
 struct BehBloky {
     ZaznamovyPozorovatel pozorovatel;
     BehVypoctu beh{pozorovatel};
-    explicit BehBloky(const Rozvrh& zadani, int vlaken = 1) {
+    explicit BehBloky(const Rozvrh& zadani, KriteriumVypoctu kriterium = CasVyroby, int vlaken = 1) {
         beh.Zadani = zadani;
         beh.Kontrolni = Naplneni_Kontrolni(zadani);
-        beh.Kriterium = KriteriumVypoctu::CasVyroby;
+        beh.Kriterium = kriterium;
         beh.ZvolenaMetoda = MetodaVypoctu::Tabu;
         beh.TypSousedstvi = Sousedstvi::KritickeBloky;
         beh.PocetVlaken = vlaken;
@@ -59,7 +88,7 @@ struct BehBloky {
 
 TEST(KritickeBloky, DosahneOptimaFt06AHlasiVlastniHodnotuProgramu) {
     for (int vlaken : {1, 3}) {
-        BehBloky b(zadaniJobShop(Ft06), vlaken);
+        BehBloky b(zadaniJobShop(Ft06), CasVyroby, vlaken);
         b.beh.PouzitHledanyCas = true;
         b.beh.HledanyCas = 55;
         b.beh.PouzitMaxKroku = true;
@@ -68,134 +97,340 @@ TEST(KritickeBloky, DosahneOptimaFt06AHlasiVlastniHodnotuProgramu) {
         EXPECT_EQ(b.beh.NejlepsiHodnota, 55) << vlaken;
         EXPECT_EQ(b.beh.textNejlepsi(), "55");
         Rozvrh nejlepsi = b.beh.Nejlepsi;
-        EXPECT_EQ(CasDoslovne(nejlepsi, KriteriumVypoctu::CasVyroby), 55);
+        EXPECT_EQ(CasDoslovne(nejlepsi, CasVyroby), 55);
         EXPECT_TRUE(Dodrzuje_pary(nejlepsi, b.beh.Kontrolni));
+        // 55 is above the simple bound: nothing proves it optimal, the target ends the run.
+        EXPECT_FALSE(b.beh.dosazenoOptima());
+        EXPECT_TRUE(b.pozorovatel.optima.empty());
+    }
+}
+
+// Every order of small square problems, stepped through by the exhaustive method, against
+// the walk; the lower bound never lies above the optimum.
+TEST(KritickeBloky, NajdeOptimumMalychUlohObouKriterii) {
+    for (const auto& [vyrobku, stroju] : {std::pair{3, 3}, std::pair{4, 3}}) {
+        for (std::uint32_t semeno = 1; semeno <= 4; ++semeno) {
+            const Rozvrh zadani = Ctvercova_uloha(stroju, vyrobku, semeno);
+            for (const KriteriumVypoctu kriterium : {CasVyroby, Prostoje}) {
+                TichyPozorovatel ticho;
+                BehVypoctu vycet(ticho);
+                vycet.Zadani = zadani;
+                vycet.Kontrolni = Naplneni_Kontrolni(zadani);
+                vycet.Kriterium = kriterium;
+                vycet.ZvolenaMetoda = MetodaVypoctu::Vsechny;
+                vycet.spust();
+                const std::int32_t optimum = vycet.NejlepsiHodnota;
+
+                BehBloky b(zadani, kriterium);
+                b.beh.PouzitMaxKroku = true;
+                b.beh.MaxKroku = 20000;
+                b.beh.PouzitHledanyCas = true;
+                b.beh.HledanyCas = optimum;
+                b.beh.spust();
+                const std::string pripad = std::to_string(vyrobku) + "x" + std::to_string(stroju) + " seed " +
+                                           std::to_string(semeno) + " criterion " +
+                                           std::to_string(int(kriterium));
+                EXPECT_EQ(b.beh.NejlepsiHodnota, optimum) << pripad;
+                Rozvrh nejlepsi = b.beh.Nejlepsi;
+                EXPECT_EQ(CasDoslovne(nejlepsi, kriterium), optimum) << pripad;
+                EXPECT_LE(dolniMez(*ulohaBloku(zadani, b.beh.Kontrolni), kriterium), optimum) << pripad;
+            }
+        }
     }
 }
 
 TEST(KritickeBloky, JedenPruchodSeSeminkemSeOpakujeAPocitaKrokNaTah) {
     const Rozvrh zadani = sNavraty(4, 6, 6, 3);
-    std::vector<Poradi> vysledky;
-    for (int opakovani = 0; opakovani < 2; ++opakovani) {
-        BehBloky b(zadani);
-        BehVypoctu& beh = b.beh;
-        const ZaznamovyPozorovatel& pozorovatel = b.pozorovatel;
-        beh.nastavSemeno(11);
-        beh.PouzitMaxKroku = true;
-        beh.MaxKroku = 3000;
-        beh.spust();
-        EXPECT_EQ(beh.PocetKroku, 3000);
-        ASSERT_EQ(pozorovatel.body.size(), 3000u);
-        for (std::size_t i = 0; i < pozorovatel.body.size(); ++i)
-            EXPECT_EQ(pozorovatel.body[i].second, int(i) + 1);
-        Rozvrh nejlepsi = beh.Nejlepsi;
-        EXPECT_EQ(CasDoslovne(nejlepsi, KriteriumVypoctu::CasVyroby), beh.NejlepsiHodnota);
-        EXPECT_EQ(pozorovatel.nejlepsi.back(), std::to_string(beh.NejlepsiHodnota));
-        vysledky.push_back(poradi(beh.Nejlepsi));
+    for (const KriteriumVypoctu kriterium : {CasVyroby, Prostoje}) {
+        std::vector<Poradi> vysledky;
+        for (int opakovani = 0; opakovani < 2; ++opakovani) {
+            BehBloky b(zadani, kriterium);
+            BehVypoctu& beh = b.beh;
+            const ZaznamovyPozorovatel& pozorovatel = b.pozorovatel;
+            beh.nastavSemeno(11);
+            beh.PouzitMaxKroku = true;
+            beh.MaxKroku = 3000;
+            beh.spust();
+            EXPECT_EQ(beh.PocetKroku, 3000);
+            ASSERT_EQ(pozorovatel.body.size(), 3000u);
+            for (std::size_t i = 0; i < pozorovatel.body.size(); ++i)
+                EXPECT_EQ(pozorovatel.body[i].second, int(i) + 1);
+            Rozvrh nejlepsi = beh.Nejlepsi;
+            EXPECT_EQ(CasDoslovne(nejlepsi, kriterium), beh.NejlepsiHodnota);
+            EXPECT_EQ(pozorovatel.nejlepsi.back(), std::to_string(beh.NejlepsiHodnota));
+            vysledky.push_back(poradi(beh.Nejlepsi));
+        }
+        EXPECT_EQ(vysledky[0], vysledky[1]);
     }
-    EXPECT_EQ(vysledky[0], vysledky[1]);
+    // A walk with many restarts (through the elite, along paths and from perturbations)
+    // repeats itself move by move.
+    const Problem p(zadani);
+    for (const KriteriumVypoctu kriterium : {CasVyroby, Prostoje}) {
+        std::vector<std::int64_t> hodnoty[2];
+        for (auto& h : hodnoty) {
+            ChuzeBloky chuze(p.uloha, kriterium, 5);
+            chuze.mezNecinnosti = 30;
+            ASSERT_TRUE(chuze.zacni(poradiPravidlem(p.uloha)));
+            for (int krok = 0; krok < 2000 && chuze.krok(); ++krok) h.push_back(chuze.hodnota());
+        }
+        EXPECT_EQ(hodnoty[0], hodnoty[1]);
+        EXPECT_EQ(hodnoty[0].size(), 2000u);
+    }
 }
 
 TEST(KritickeBloky, KazdyTahZachovaPoradiVyrobkuAKontrolniDvojice) {
     for (std::uint32_t semeno = 1; semeno <= 6; ++semeno) {
-        const Rozvrh zadani = sNavraty(3 + int(semeno % 3), 5, 7, semeno);
-        const KontrolniSeznam kontrolni = Naplneni_Kontrolni(zadani);
+        const Problem p(sNavraty(3 + int(semeno % 3), 5, 7, semeno));
         std::size_t paru = 0;
-        for (const auto& pary : kontrolni) paru += pary.size();
+        for (const auto& pary : p.kontrolni) paru += pary.size();
         ASSERT_GT(paru, 0u) << "the fixture must put pairs on the machines";
-        const auto uloha = ulohaBloku(zadani, kontrolni);
-        ASSERT_TRUE(uloha);
-        ChuzeBloky chuze(*uloha, semeno);
-        chuze.mezNecinnosti = 50;  // restarts too
-        ASSERT_TRUE(chuze.zacni(poradiPravidlem(*uloha)));
-        Rozvrh rozvrh;
-        for (int krok = 0; krok < 400 && chuze.krok(); ++krok) {
-            rozvrhZPoradi(*uloha, zadani, chuze.poradi(), rozvrh);
-            ASSERT_TRUE(Dodrzuje_pary(rozvrh, kontrolni)) << semeno << " " << krok;
-            ASSERT_NE(CasDoslovne(rozvrh, KriteriumVypoctu::CasVyroby), -1) << semeno << " " << krok;
-            ASSERT_EQ(chuze.delka(), delkaPoradi(*uloha, chuze.poradi()));
+        for (const KriteriumVypoctu kriterium : {CasVyroby, Prostoje}) {
+            ChuzeBloky chuze(p.uloha, kriterium, semeno);
+            chuze.mezNecinnosti = 50;  // restarts too
+            ASSERT_TRUE(chuze.zacni(poradiPravidlem(p.uloha)));
+            for (int krok = 0; krok < 400 && chuze.krok(); ++krok) {
+                ASSERT_TRUE(p.platny(chuze.poradi())) << semeno << " " << krok;
+                ASSERT_EQ(chuze.hodnota(), hodnotaPoradi(p.uloha, chuze.poradi(), kriterium));
+            }
+            EXPECT_EQ(hodnotaPoradi(p.uloha, chuze.nejlepsiPoradi(), kriterium), chuze.nejlepsiHodnota());
         }
-        EXPECT_EQ(delkaPoradi(*uloha, chuze.nejlepsiPoradi()), chuze.nejlepsiHodnota());
     }
 }
 
-// The walk's production time is the program's evaluation on every order, deadlocked ones
-// included: orders of walks on products that return to machines, with random swaps of
-// neighbours that often deadlock.
-TEST(KritickeBloky, DelkaPoradiJeHodnocenimProgramu) {
+// A relinked path leads from one schedule to the other, one pair of a machine nearer at
+// every exchange, and every schedule on it keeps the product order and the control pairs.
+TEST(KritickeBloky, CestaMeziRozvrhyVedeAzKCiliAZachovaPoradiAPary) {
+    std::size_t kroku = 0;
+    for (std::uint32_t semeno = 1; semeno <= 6; ++semeno) {
+        const Problem p(sNavraty(3 + int(semeno % 3), 5, 7, semeno));
+        std::mt19937 nahoda(semeno);
+        ChuzeBloky chuze(p.uloha, CasVyroby, semeno);
+        ASSERT_TRUE(chuze.zacni(poradiPravidlem(p.uloha)));
+        for (int krok = 0; krok < 300; ++krok) chuze.krok();
+        const PoradiBloku cil = chuze.poradi();
+        GrafBloku graf(p.uloha);
+        ASSERT_TRUE(graf.nastav(poradiZadani(p.uloha)));
+        CestaKCili cesta(p.uloha);
+        cesta.nastavCil(cil);
+        std::int64_t vzdalenost = vzdalenostPoradi(p.uloha, graf.poradi(), cil);
+        ASSERT_GT(vzdalenost, 10) << "the fixture's ends must lie apart";
+        while (cesta.krok(graf, nahoda)) {
+            ASSERT_EQ(vzdalenostPoradi(p.uloha, graf.poradi(), cil), --vzdalenost) << semeno;
+            ASSERT_TRUE(p.platny(graf.poradi())) << semeno;
+            ++kroku;
+        }
+        EXPECT_EQ(graf.poradi(), cil) << semeno;
+    }
+    EXPECT_GT(kroku, 100u);
+}
+
+// After every move, refused ones included, the graph's heads and the objectives' tails are
+// those of a graph built afresh on the same order.
+TEST(KritickeBloky, CasyPoTazichOdpovidajiNovemuVypoctu) {
+    std::size_t odmitnutych = 0, provedenych = 0;
+    for (std::uint32_t semeno = 1; semeno <= 5; ++semeno) {
+        const Problem p(sNavraty(4, 6, 5, semeno));
+        std::mt19937 nahoda(semeno);
+        GrafBloku graf(p.uloha);
+        CilDelky delka(p.uloha);
+        CilProstoju prostoje(p.uloha);
+        ASSERT_TRUE(graf.nastav(poradiPravidlem(p.uloha)));
+        for (int krok = 0; krok < 300; ++krok) {
+            const auto s = std::uniform_int_distribution<std::int32_t>(0, p.uloha.pocetStroju() - 1)(nahoda);
+            const std::int32_t n = p.uloha.delkaFronty(s);
+            if (n < 2)
+                continue;
+            const auto odkud = std::uniform_int_distribution<std::int32_t>(0, n - 1)(nahoda);
+            const auto kam = std::uniform_int_distribution<std::int32_t>(0, n - 1)(nahoda);
+            const PoradiBloku pred = graf.poradi();
+            if (!graf.posun(s, odkud, kam)) {
+                ASSERT_EQ(graf.poradi(), pred);
+                ++odmitnutych;
+            } else {
+                ++provedenych;
+            }
+            // Tails are brought up only now and then, over several moves at once.
+            if (krok % 3 != 0)
+                continue;
+            // A graph has one keeper of tails: the second objective works on a copy.
+            GrafBloku kopie = graf;
+            delka.prepocitej(graf);
+            prostoje.prepocitej(kopie);
+            GrafBloku znovu(p.uloha);
+            ASSERT_TRUE(znovu.nastav(graf.poradi()));
+            GrafBloku znovuKopie = znovu;
+            CilDelky delkaZnovu(p.uloha);
+            CilProstoju prostojeZnovu(p.uloha);
+            delkaZnovu.prepocitej(znovu);
+            prostojeZnovu.prepocitej(znovuKopie);
+            for (std::int32_t k = 0; k < p.uloha.pocetOperaci(); ++k) {
+                ASSERT_EQ(graf.hlava(k), znovu.hlava(k)) << semeno << " " << krok;
+                ASSERT_EQ(delka.ocas(k), delkaZnovu.ocas(k)) << semeno << " " << krok;
+                for (std::int32_t m = 0; m < p.uloha.pocetStroju(); ++m)
+                    ASSERT_EQ(prostoje.ocas(k, m) < 0 ? -1 : prostoje.ocas(k, m),
+                              prostojeZnovu.ocas(k, m) < 0 ? -1 : prostojeZnovu.ocas(k, m));
+            }
+        }
+    }
+    EXPECT_GT(odmitnutych, 50u) << "the fixture must make cycles";
+    EXPECT_GT(provedenych, 50u);
+}
+
+// A random schedule: again and again the next operation of a random product is put at the
+// end of its machine's order.
+PoradiBloku nahodnyRozvrh(const UlohaBloku& uloha, std::mt19937& nahoda) {
+    std::vector<std::int32_t> dalsi;
+    for (std::int32_t k = 0; k < uloha.pocetOperaci(); ++k)
+        if (uloha.predVyrobku[std::size_t(k)] == -1)
+            dalsi.push_back(k);
+    PoradiBloku poradi(std::size_t(uloha.pocetOperaci()));
+    std::vector<std::int32_t> naplneno(std::size_t(uloha.pocetStroju()), 0);
+    while (!dalsi.empty()) {
+        const auto i = std::uniform_int_distribution<std::size_t>(0, dalsi.size() - 1)(nahoda);
+        const std::int32_t k = dalsi[i];
+        const auto s = std::size_t(uloha.stroj[std::size_t(k)]);
+        poradi[std::size_t(uloha.zacatekStroje[s] + naplneno[s]++)] = k;
+        dalsi[i] = uloha.naslVyrobku[std::size_t(k)];
+        if (dalsi[i] == -1) {
+            dalsi[i] = dalsi.back();
+            dalsi.pop_back();
+        }
+    }
+    return poradi;
+}
+
+// The walk's value is the program's evaluation on every order, deadlocked ones included:
+// random schedules, with random swaps of neighbours that often deadlock.
+TEST(KritickeBloky, HodnotaPoradiJeHodnocenimProgramu) {
     std::size_t uvaznutych = 0, proveditelnych = 0;
     for (std::uint32_t semeno = 1; semeno <= 6; ++semeno) {
-        const Rozvrh zadani = sNavraty(3 + int(semeno % 3), 6, 6, semeno);
-        const auto uloha = ulohaBloku(zadani, Naplneni_Kontrolni(zadani));
-        ASSERT_TRUE(uloha);
-        ChuzeBloky chuze(*uloha, semeno);
-        ASSERT_TRUE(chuze.zacni(poradiPravidlem(*uloha)));
+        const Problem p(sNavraty(3 + int(semeno % 3), 6, 6, semeno));
         std::mt19937 nahoda(semeno);
         Rozvrh rozvrh;
-        for (int krok = 0; krok < 300; ++krok) {
-            chuze.krok();
-            PoradiBloku poradi = chuze.poradi();
-            for (int i = 0; i < krok % 4; ++i) {
+        for (int i = 0; i < 100; ++i) {
+            PoradiBloku poradi = nahodnyRozvrh(p.uloha, nahoda);
+            for (int j = 0; j < i % 4; ++j) {
                 const auto k = std::uniform_int_distribution<std::size_t>(0, poradi.size() - 2)(nahoda);
-                if (uloha->stroj[std::size_t(poradi[k])] == uloha->stroj[std::size_t(poradi[k + 1])])
+                if (p.uloha.stroj[std::size_t(poradi[k])] == p.uloha.stroj[std::size_t(poradi[k + 1])])
                     std::swap(poradi[k], poradi[k + 1]);
             }
-            rozvrhZPoradi(*uloha, zadani, poradi, rozvrh);
-            const std::int64_t delka = delkaPoradi(*uloha, poradi);
-            ASSERT_EQ(delka, CasDoslovne(rozvrh, KriteriumVypoctu::CasVyroby)) << semeno << " " << krok;
-            ++(delka == -1 ? uvaznutych : proveditelnych);
+            rozvrhZPoradi(p.uloha, p.zadani, poradi, rozvrh);
+            for (const KriteriumVypoctu kriterium : {CasVyroby, Prostoje}) {
+                const std::int64_t hodnota = hodnotaPoradi(p.uloha, poradi, kriterium);
+                ASSERT_EQ(hodnota, CasDoslovne(rozvrh, kriterium)) << semeno << " " << i;
+            }
+            ++(hodnotaPoradi(p.uloha, poradi, CasVyroby) == -1 ? uvaznutych : proveditelnych);
         }
     }
     EXPECT_GT(uvaznutych, 50u) << "the fixture must deadlock";
     EXPECT_GT(proveditelnych, 50u);
 }
 
-// For a swap of two neighbours in a critical block, the estimate is the exact length of the
-// longest path through either of them after the swap; for any move it is at least the
-// production time of the paths through the stretch it recomputes, when the heads and tails
-// it starts from stay. Checked against a walk started on the neighbour itself.
+Rozvrh ctvereckyBezNavratu(std::uint32_t semeno) {
+    std::mt19937 nahoda(semeno);
+    std::string text = "6 5\n";
+    for (int j = 0; j < 6; ++j) {
+        std::vector<int> stroje{0, 1, 2, 3, 4};
+        std::shuffle(stroje.begin(), stroje.end(), nahoda);
+        for (int s : stroje)
+            text += std::to_string(s) + " " +
+                    std::to_string(std::uniform_int_distribution<int>(1, 20)(nahoda)) + " ";
+        text += "\n";
+    }
+    return zadaniJobShop(text);
+}
+
+// The neighbour of `poradi` that `tah` makes.
+PoradiBloku soused(const UlohaBloku& uloha, PoradiBloku poradi, const TahBloku& tah) {
+    auto* fronta = poradi.data() + uloha.zacatekStroje[std::size_t(tah.stroj)];
+    if (tah.odkud < tah.kam)
+        std::rotate(fronta + tah.odkud, fronta + tah.odkud + 1, fronta + tah.kam + 1);
+    else
+        std::rotate(fronta + tah.kam, fronta + tah.odkud, fronta + tah.odkud + 1);
+    return poradi;
+}
+
+// For a swap of two neighbours in a critical block, the estimate of the production time is
+// the exact length of the longest path through either of them after the swap, and never
+// above the production time. For idle time it is exact for every machine end the longest
+// paths reach avoiding the pair, and never above the exact idle time.
 TEST(KritickeBloky, OdhadKritickeVymenyJePresny) {
-    std::size_t vymen = 0;
+    std::size_t vymen = 0, presnychProstoju = 0, vymenProstoju = 0;
     for (std::uint32_t semeno = 1; semeno <= 8; ++semeno) {
-        const Rozvrh zadani = zadaniJobShop([&] {
-            std::mt19937 nahoda(semeno);
-            std::string text = "6 5\n";
-            for (int j = 0; j < 6; ++j) {
-                std::vector<int> stroje{0, 1, 2, 3, 4};
-                std::shuffle(stroje.begin(), stroje.end(), nahoda);
-                for (int s : stroje)
-                    text += std::to_string(s) + " " +
-                            std::to_string(std::uniform_int_distribution<int>(1, 20)(nahoda)) + " ";
-                text += "\n";
+        const Problem p(ctvereckyBezNavratu(semeno));
+        for (const KriteriumVypoctu kriterium : {CasVyroby, Prostoje}) {
+            ChuzeBloky chuze(p.uloha, kriterium, semeno);
+            ASSERT_TRUE(chuze.zacni(poradiPravidlem(p.uloha)));
+            for (int krok = 0; krok < 30; ++krok) {
+                const std::vector<TahBloku> tahy = chuze.sousede();
+                for (const TahBloku& tah : tahy) {
+                    if (std::abs(tah.odkud - tah.kam) != 1)
+                        continue;
+                    const PoradiBloku s = soused(p.uloha, chuze.poradi(), tah);
+                    GrafBloku presne(p.uloha);
+                    ASSERT_TRUE(presne.nastav(s)) << "a critical swap never makes a cycle";
+                    if (kriterium == CasVyroby) {
+                        CilDelky ocasy(p.uloha);
+                        ocasy.prepocitej(presne);
+                        std::int64_t pres = 0;
+                        for (const std::int32_t k :
+                             {presne.naPozici(tah.stroj, tah.odkud), presne.naPozici(tah.stroj, tah.kam)})
+                            pres = std::max(pres, presne.konec(k) + ocasy.ocas(k));
+                        EXPECT_EQ(tah.odhad, pres);
+                        EXPECT_LE(tah.odhad, presne.delka());
+                        ++vymen;
+                    } else {
+                        EXPECT_LE(tah.odhad, presne.prostoje());
+                        presnychProstoju += tah.odhad == presne.prostoje();
+                        ++vymenProstoju;
+                    }
+                }
+                chuze.krok();
             }
-            return text;
-        }());
-        const auto uloha = ulohaBloku(zadani, Naplneni_Kontrolni(zadani));
-        ASSERT_TRUE(uloha);
-        ChuzeBloky chuze(*uloha, semeno);
-        ASSERT_TRUE(chuze.zacni(poradiPravidlem(*uloha)));
-        for (int krok = 0; krok < 30; ++krok) {
-            const std::vector<TahBloku> tahy = chuze.sousede();
-            for (const TahBloku& tah : tahy) {
-                if (std::abs(tah.odkud - tah.kam) != 1)
-                    continue;
-                PoradiBloku soused = chuze.poradi();
-                const std::size_t zacatek = std::size_t(uloha->zacatekStroje[std::size_t(tah.stroj)]);
-                std::swap(soused[zacatek + std::size_t(tah.odkud)], soused[zacatek + std::size_t(tah.kam)]);
-                ChuzeBloky presne(*uloha, 0);
-                ASSERT_TRUE(presne.zacni(soused)) << "a critical swap never makes a cycle";
-                std::int64_t pres = 0;
-                for (std::int32_t k :
-                     {soused[zacatek + std::size_t(tah.odkud)], soused[zacatek + std::size_t(tah.kam)]})
-                    pres = std::max(pres, presne.hlava(k) + uloha->trvani[std::size_t(k)] + presne.ocas(k));
-                EXPECT_EQ(tah.odhad, pres);
-                EXPECT_LE(tah.odhad, presne.delka());
-                ++vymen;
-            }
-            chuze.krok();
         }
     }
     EXPECT_GT(vymen, 100u);
+    EXPECT_GT(vymenProstoju, 100u);
+    EXPECT_GT(presnychProstoju * 2, vymenProstoju) << "most estimates of idle time are exact";
+}
+
+// Schedules that lie close together: only a better one takes the place of its neighbour. The
+// best is always held, and no two held lie close together.
+TEST(KritickeBloky, ElitaDrziNejlepsiARozptyleneRozvrhy) {
+    const Problem p(Ctvercova_uloha(5, 8, 3));
+    ElitaBloku elita(p.uloha, 4);
+    std::mt19937 nahoda(3);
+    std::int64_t nejlepsi = -1;
+    for (int i = 0; i < 400; ++i) {
+        const PoradiBloku poradi = nahodnyRozvrh(p.uloha, nahoda);
+        const std::int64_t hodnota = hodnotaPoradi(p.uloha, poradi, CasVyroby);
+        ASSERT_NE(hodnota, -1);
+        elita.nabidni(poradi, hodnota);
+        if (nejlepsi == -1 || hodnota < nejlepsi)
+            nejlepsi = hodnota;
+        const std::vector<ElitaBloku::Clen> clenove = elita.clenove();
+        ASSERT_LE(clenove.size(), 4u);
+        ASSERT_EQ(elita.nejlepsiHodnota(), nejlepsi);
+        ASSERT_TRUE(std::any_of(clenove.begin(), clenove.end(),
+                                [&](const ElitaBloku::Clen& c) { return c.hodnota == nejlepsi; }));
+        for (std::size_t a = 0; a < clenove.size(); ++a)
+            for (std::size_t b = a + 1; b < clenove.size(); ++b)
+                ASSERT_GE(vzdalenostPoradi(p.uloha, clenove[a].poradi, clenove[b].poradi), elita.blizko());
+    }
+    EXPECT_EQ(elita.clenove().size(), 4u);
+    // A worse schedule next to a held one does not enter; a better one takes its place.
+    const ElitaBloku::Clen drzeny = elita.clenove().back();
+    for (const std::int64_t hodnota : {drzeny.hodnota + 1, drzeny.hodnota - 1}) {
+        elita.nabidni(drzeny.poradi, hodnota);
+        const std::vector<ElitaBloku::Clen> clenove = elita.clenove();
+        EXPECT_EQ(clenove.size(), 4u);
+        EXPECT_EQ(std::count_if(clenove.begin(), clenove.end(),
+                                [&](const ElitaBloku::Clen& c) { return c.poradi == drzeny.poradi; }),
+                  1);
+        EXPECT_TRUE(std::any_of(clenove.begin(), clenove.end(), [&](const ElitaBloku::Clen& c) {
+            return c.poradi == drzeny.poradi && c.hodnota == std::min(hodnota, drzeny.hodnota);
+        }));
+    }
 }
 
 TEST(KritickeBloky, ZadaniKtereNelzeProhledatUkonciBehJakoUvazle) {
@@ -209,26 +444,41 @@ TEST(KritickeBloky, ZadaniKtereNelzeProhledatUkonciBehJakoUvazle) {
     EXPECT_EQ(beh.NejlepsiHodnota, -1);
     EXPECT_EQ(beh.textNejlepsi(), " Nenalezen ");
     EXPECT_EQ(b.pozorovatel.zauzleni.size(), 1u);
+    EXPECT_TRUE(b.pozorovatel.optima.empty());
     EXPECT_EQ(beh.PocetKroku, 0);
 }
 
-// Without a block of two operations that a move could change, the schedule is optimal: the
-// run ends after one step as a finished run, not a stuck one, and says nothing of deadlock.
-TEST(KritickeBloky, RozvrhBezTahuJeOptimalniABehSkonciRadne) {
+// A schedule without a block of two operations that a move could change, or one at the lower
+// bound, is optimal: the run ends there as an optimal one, says so once, and its progress
+// log record carries the mark after its values. Without logging nothing is written.
+TEST(KritickeBloky, OptimalniRozvrhUkonciBehAOhlasiSe) {
     const struct {
         const char* uloha;
+        KriteriumVypoctu kriterium;
         std::int32_t optimum;
     } pripady[] = {
-        {"1 2\n0 4 1 6\n", 10},   // one product through two machines: the path is the product
-        {"2 1\n0 5\n0 7\n", 12},  // two one-operation products on one machine
+        {"1 2\n0 4 1 6\n", CasVyroby, 10},   // one product through two machines: the path is the product
+        {"2 1\n0 5\n0 7\n", CasVyroby, 12},  // two one-operation products on one machine
+        {"2 1\n0 5\n0 7\n", Prostoje, 0},
+        {"2 2\n0 5 1 5\n0 5 1 5\n", Prostoje, 5},  // the second machine waits 5 before its first
+        {"3 3\n0 9 1 1 2 1\n1 9 2 1 0 1\n2 9 0 1 1 1\n", CasVyroby, 11},
     };
     for (const auto& p : pripady) {
-        BehBloky b(zadaniJobShop(p.uloha));
+        BehBloky b(zadaniJobShop(p.uloha), p.kriterium);
+        b.beh.ZapisovatPrubeh = 1;
+        b.beh.PouzitMaxKroku = true;
+        b.beh.MaxKroku = 100000;
         b.beh.spust();
         EXPECT_EQ(b.beh.NejlepsiHodnota, p.optimum) << p.uloha;
+        EXPECT_LT(b.beh.PocetKroku, 100000) << p.uloha;
+        EXPECT_TRUE(b.beh.dosazenoOptima()) << p.uloha;
         EXPECT_FALSE(b.beh.Zauzleni) << p.uloha;
         EXPECT_TRUE(b.pozorovatel.zauzleni.empty()) << p.uloha;
-        EXPECT_EQ(b.beh.PocetKroku, 1) << p.uloha;
+        EXPECT_EQ(b.pozorovatel.optima, std::vector<std::string>{std::string(TextOptima)}) << p.uloha;
+        ASSERT_EQ(b.pozorovatel.zaznamy.size(), 1u);
+        EXPECT_EQ(b.pozorovatel.zaznamy[0],
+                  "\r\n\r\n TABU  K " + std::to_string(p.optimum) + " " + std::string(ZnackaOptima))
+            << p.uloha;
     }
 }
 
@@ -249,7 +499,7 @@ TEST(JobShop, CteUlohyJakoVyrobkyOJednomKusuVPoradi) {
     EXPECT_EQ(t.operace[2].CAS, 1);
     EXPECT_EQ(t.operace[4].IDO_Z_IDV, 3);
     Rozvrh r = Naplneni_Zaklad(t);
-    EXPECT_EQ(CasDoslovne(r, KriteriumVypoctu::CasVyroby), 13);
+    EXPECT_EQ(CasDoslovne(r, CasVyroby), 13);
 }
 
 TEST(JobShop, ChybnySouborOdmitneSCislemRadku) {

@@ -32,7 +32,7 @@ inline Poradi poradi(const Rozvrh& rozvrh) {
 }
 
 struct ZaznamovyPozorovatel : PozorovatelBehu {
-    std::vector<std::string> nejlepsi, trvani, metody, titulky, zauzleni, zaznamy;
+    std::vector<std::string> nejlepsi, trvani, metody, titulky, zauzleni, optima, zaznamy;
     std::vector<std::pair<int, int>> body;  // (value, step) of every chart point
     std::vector<int> kroky;
     int novychBehu = 0;
@@ -52,6 +52,7 @@ struct ZaznamovyPozorovatel : PozorovatelBehu {
             priBodu();
     }
     void oznamZauzleni(const std::string& text) override { zauzleni.push_back(text); }
+    void oznamOptimum(const std::string& text) override { optima.push_back(text); }
     void zpracujUdalosti() override { ++udalosti; }
     bool Preruseni() override { return preruseni(); }
     void Zapis_do_souboru(const std::string& zaznam) override { zaznamy.push_back(zaznam); }
