@@ -1,12 +1,13 @@
 #pragma once
 // A whole input as one sheet of a spreadsheet: one row per operation, machines and products
-// named by their names, under the header row
+// named by their names, under a header row that names the seven columns
 //
 //   Výrobek; Počet kusů; Pořadí; Operace; Stroj; Seřizovací čas; Čas na kus
 //
-// A product or a machine without operations is a row with the operation columns empty. A
-// product's piece count and a machine's setup time may stand on any of its rows (blank on
-// the others); where they are given twice they must agree.
+// in any order, found by their names whatever their letter case and surrounding blanks;
+// other columns are left out. A product or a machine without operations is a row with the
+// operation columns empty. A product's piece count and a machine's setup time may stand on
+// any of its rows (blank on the others); where they are given twice they must agree.
 #include "Csv.h"
 #include "VstupniData.h"
 
@@ -18,20 +19,25 @@ namespace data {
 
 const QStringList& hlavickaListu();
 
-// The input as rows of the sheet, the header first: products in their order with their
-// operations in order, a product without operations on a row of its own, then the machines
-// that have no operation.
+// The input as rows of the sheet, the header first: every machine on a row of its own in
+// the machines' order, then every product likewise, then the operations in their order with
+// each one's order number within its product, so that the sheet read back gives the same
+// machines, products and operations in the same order.
 QList<QStringList> listZadani(const VstupniData& vstup);
 
 // The input a sheet holds: machines in the order they first appear, products likewise,
 // operations in row order, each product's in the order of its "Pořadí" column where its
-// rows give one, else in row order. Every cell is held to the editors' rules; a sheet that
+// rows give one, else in row order. Names lose their surrounding blanks; a name that differs
+// from another machine's (product's, the product's operation's) only in letter case is a
+// fault. A number cell holds decimal digits, with blanks or no-break spaces between groups
+// of three, and nothing else. Every cell is held to the editors' rules; a sheet that
 // breaks any is refused whole with Chyba whose Czech text has a line for each of the first
 // 20 faults naming the row of the file (the lines left out above the records counted), the
-// column and the rule, and a last line counting the others.
+// column and the rule, and a last line counting the others. A header that lacks a column,
+// or names one twice, is refused naming it.
 VstupniData nactiList(const ZaznamyCsv& list);
 
-// A CSV file of a spreadsheet program (prectiCsv) read as a sheet.
+// A CSV file of a spreadsheet program read as a sheet, record by record (CteniCsv).
 VstupniData nactiCsv(const QByteArray& bajty);
 
 // The input as a CSV file (zapisCsv).
