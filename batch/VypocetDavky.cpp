@@ -11,6 +11,7 @@
 #include "data/ListZadani.h"
 #include "data/Uloziste.h"
 #include "data/ZadaniJobShop.h"
+#include "data/ZapisTabulek.h"
 #include "engine/BehVypoctu.h"
 #include "engine/Naplneni.h"
 #include "gantt/JmenaDiagramu.h"
@@ -52,6 +53,7 @@ void otevriVstup(data::Uloziste& uloziste, const QString& slozka) {
     uloziste.SledovatVyrobek = false;
     // A copy of the program that works in the folder holds it for itself: refused.
     uloziste.zamkniSlozku(uloziste.PracovniAdresar, data::Rezim::Sdilene);
+    data::dokonciZapisTabulek(uloziste.PracovniAdresar);
     for (data::Tabulka* tabulka : {&uloziste.Table1, &uloziste.Table2, &uloziste.Table3})
         tabulka->otevri(uloziste.cestaSouboru(*tabulka), data::Rezim::JenCteni);
 }

@@ -6,6 +6,7 @@
 #include "ZadaniZTabulek.h"
 #include "data/Definice.h"
 #include "data/VstupniData.h"
+#include "data/ZapisTabulek.h"
 #include "engine/Model.h"
 
 #include <QTemporaryDir>

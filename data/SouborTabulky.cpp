@@ -31,6 +31,13 @@ constexpr const char* znackaKodoveStranky = "LDID/200";  // Windows-1250 in the 
 // note every failure, which the store checks after each change it writes.
 struct SelhaniKnihovny {
     bool zapis = false;
+    int cislo = 0;  // the errno of the first failure, where one is known
+
+    void nastav(int cisloChyby) {
+        if (!zapis)
+            cislo = cisloChyby;
+        zapis = true;
+    }
 };
 SelhaniKnihovny selhani;
 
@@ -55,13 +62,13 @@ const SAHooks& standardniHooks() {
 }
 
 SAOffset hlidanyZapis(void* data, SAOffset velikost, SAOffset pocet, SAFile soubor) {
-    if (bodZapisu("zápis tabulky") != 0) {
-        selhani.zapis = true;
+    if (const int chyba = bodZapisu("zápis tabulky")) {
+        selhani.nastav(chyba);
         return 0;
     }
     const SAOffset zapsano = standardniHooks().FWrite(data, velikost, pocet, soubor);
     if (zapsano != pocet)
-        selhani.zapis = true;
+        selhani.nastav(errno);
     return zapsano;
 }
 
@@ -70,24 +77,24 @@ SAOffset hlidanyZapis(void* data, SAOffset velikost, SAOffset pocet, SAFile soub
 SAOffset hlidaneHledani(SAFile soubor, SAOffset pozice, int odkud) {
     const SAOffset vysledek = standardniHooks().FSeek(soubor, pozice, odkud);
     if (vysledek != 0)
-        selhani.zapis = true;
-    else if (pozice == 0 && odkud == SEEK_SET && synchronizovatPredHlavickou >= 0 &&
-             synchronizujTabulku(std::exchange(synchronizovatPredHlavickou, -1)) != 0)
-        selhani.zapis = true;
+        selhani.nastav(errno);
+    else if (pozice == 0 && odkud == SEEK_SET && synchronizovatPredHlavickou >= 0)
+        if (const int chyba = synchronizujTabulku(std::exchange(synchronizovatPredHlavickou, -1)))
+            selhani.nastav(chyba);
     return vysledek;
 }
 
 int hlidaneVyprazdneni(SAFile soubor) {
     const int vysledek = standardniHooks().FFlush(soubor);
     if (vysledek != 0)
-        selhani.zapis = true;
+        selhani.nastav(errno);
     return vysledek;
 }
 
 int hlidaneZavreni(SAFile soubor) {
     const int vysledek = standardniHooks().FClose(soubor);
     if (vysledek != 0)
-        selhani.zapis = true;
+        selhani.nastav(errno);
     return vysledek;
 }
 
@@ -396,12 +403,15 @@ void SouborTabulky::zapis(const std::function<bool()>& zmena, int zaznam) {
     synchronizovatPredHlavickou = synchronizovat ? zamek_ : -1;
     DBFUpdateHeader(dbf_);
     synchronizovatPredHlavickou = -1;
-    if (synchronizovat && synchronizujTabulku(zamek_) != 0)
-        selhani.zapis = true;
+    if (synchronizovat)
+        if (const int chyba = synchronizujTabulku(zamek_))
+            selhani.nastav(chyba);
     if (zmeneno && !selhani.zapis && drziZaznamy(DBFGetRecordCount(dbf_)))
         return;
+    const int cisloChyby = selhani.cislo ? selhani.cislo : EIO;
     vratPoSelhani(pocet, zaznam, stary);
-    chyba(QStringLiteral("Do tabulky %1 se nepodařilo zapsat.").arg(vUvozovkach(cesta_)));
+    throw ChybaSouboru(QStringLiteral("Do tabulky %1 se nepodařilo zapsat.").arg(vUvozovkach(cesta_)),
+                       cisloChyby);
 }
 
 // Whether the file is long enough for the header and `pocet` records.

@@ -45,6 +45,7 @@ public:
     // The width of field k (0-based) in this file.
     int sirka(int k) const;
 
+    // A write that fails throws ChybaSouboru with its errno (EIO where none is known).
     int pripoj(const Hodnoty& hodnoty);  // returns the new record's index
     void prepis(int index, const Hodnoty& hodnoty);
     void smaz(int index);

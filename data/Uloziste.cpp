@@ -3,6 +3,7 @@
 #include "CelySoubor.h"
 #include "Disk.h"
 #include "Filtr.h"
+#include "ZapisTabulek.h"
 #include "base/Chyba.h"
 
 #include <QDir>
@@ -91,6 +92,11 @@ void Uloziste::spust(const QString& pracovniAdresar, const std::function<bool(co
             Table5.otevri(cestaSouboru(Table5), Rezim::JenCteni);
         throw;
     }
+    // Tables written into the folder by a program ended in the middle are switched in whole
+    // or removed; the start empties them anyway, so a folder where that fails starts too.
+    try {
+        dokonciZapisTabulek(PracovniAdresar);
+    } catch (const Chyba&) {}
     const QDir adresar(PracovniAdresar);
     for (const Tabulka* tabulka : {&Table5, &Table1, &Table2, &Table3})
         doplnZeSablony(adresar, tabulka->definice().soubor);

@@ -42,37 +42,6 @@ QHash<int, int> poradiId(Tabulka& tabulka, int poleId) {
     return poradi;
 }
 
-// Writes the records as a new table file `nova`, synced; a failure removes it.
-void zapisNovouTabulku(const DefiniceTabulky& definice, const QString& nova,
-                       const std::vector<Hodnoty>& zaznamy) {
-    QFile::remove(nova);
-    try {
-        vytvorPrazdnou(definice, nova);
-        Tabulka tabulka(definice);
-        tabulka.otevri(nova, Rezim::Exkluzivni);
-        for (const auto& zaznam : zaznamy) {
-            tabulka.pridej();
-            for (std::size_t k = 0; k < zaznam.size(); ++k)
-                std::visit([&](const auto& hodnota) { tabulka.nastav(int(k) + 1, hodnota); }, zaznam[k]);
-            tabulka.uloz();
-        }
-        tabulka.zavri();
-        // A write that fails while the file is closed is not reported by the close: the file
-        // read back must hold every record.
-        Tabulka zapsana(definice);
-        zapsana.otevri(nova, Rezim::JenCteni);
-        if (zapsana.pocetZaznamu() != int(zaznamy.size()))
-            throw Chyba(QStringLiteral("Tabulka %1 nebyla zapsána celá.").arg(definice.soubor).toStdString());
-        zapsana.zavri();
-        if (const int chyba = synchronizujSoubor(nova))
-            throw ChybaSouboru(QStringLiteral("Zápis na disk se nezdařil: %1.").arg(duvodChyby(chyba)),
-                               chyba);
-    } catch (const Chyba&) {
-        QFile::remove(nova);
-        throw;
-    }
-}
-
 }  // namespace
 
 int sirkaJmena(const DefiniceTabulky& definice) {
@@ -191,58 +160,6 @@ VstupniData zadaniZeSouboru(const QString& cesta, VstupniData (*cti)(const QByte
                         .arg(jmeno, QString::fromStdString(chyba.what()))
                         .toStdString());
     }
-}
-
-void zapisTabulky(const VstupniData& vstup, const QString& slozka) {
-    if (const QStringList zavady = zavadyVstupu(vstup); !zavady.isEmpty())
-        throw Chyba(QStringLiteral("Zadání nelze zapsat jako tabulky:\n%1")
-                        .arg(zavady.join(QLatin1Char('\n')))
-                        .toStdString());
-    if (!QDir().mkpath(slozka))
-        throw Chyba(QStringLiteral("Adresář „%1“ nelze vytvořit.")
-                        .arg(QDir::toNativeSeparators(slozka))
-                        .toStdString());
-    using Zaznamy = std::vector<Hodnoty>;
-    const QDir cil(slozka);
-
-    Zaznamy stroje;
-    for (const StrojVstupu& stroj : vstup.stroje)
-        stroje.push_back({int(stroje.size()) + 1, stroj.jmeno, stroj.serizovaciCas});
-    Zaznamy vyrobky;
-    for (const VyrobekVstupu& vyrobek : vstup.vyrobky)
-        vyrobky.push_back({int(vyrobky.size()) + 1, vyrobek.jmeno, vyrobek.pocetKusu});
-    Zaznamy operace;
-    std::vector<int> poradi(vstup.vyrobky.size(), 0);
-    for (const OperaceVstupu& o : vstup.operace)
-        operace.push_back({int(operace.size()) + 1, o.stroj + 1, o.vyrobek + 1, o.casNaKus, o.jmeno,
-                           ++poradi[std::size_t(o.vyrobek)]});
-
-    // All three new tables are written whole beside the old ones before any of them is put
-    // in its place, so that a full disk leaves the old input, not a mix of old and new tables.
-    const std::pair<const DefiniceTabulky*, const Zaznamy*> tabulky[] = {
-        {&tabulkaStroju(), &stroje}, {&tabulkaVyrobku(), &vyrobky}, {&tabulkaOperaci(), &operace}};
-    const auto nova = [&](const DefiniceTabulky& definice) {
-        return cil.filePath(QStringLiteral(".novy_") + definice.soubor);
-    };
-    try {
-        for (const auto& [definice, zaznamy] : tabulky)
-            zapisNovouTabulku(*definice, nova(*definice), *zaznamy);
-    } catch (const Chyba&) {
-        for (const auto& [definice, zaznamy] : tabulky) QFile::remove(nova(*definice));
-        throw;
-    }
-    for (const auto& [definice, zaznamy] : tabulky) {
-        const QString tabulka = cil.filePath(definice->soubor);
-        if (const int chyba = prejmenuj(nova(*definice), tabulka)) {
-            for (const auto& [zbyla, _] : tabulky) QFile::remove(nova(*zbyla));
-            throw ChybaSouboru(QStringLiteral("Tabulku „%1“ nelze uložit: %2.")
-                                   .arg(QDir::toNativeSeparators(tabulka), duvodChyby(chyba)),
-                               chyba);
-        }
-    }
-    // The tables are whole under their names; a folder that cannot be synced only leaves
-    // the renames less durable.
-    synchronizujAdresar(slozka);
 }
 
 }  // namespace data

@@ -3,7 +3,7 @@
 // their order. Ids are not kept; a written input gets them as the editors give them (1, 2,
 // ... in order), and each product's operations get the order numbers 1..k in their order.
 //
-//   open tables --zTabulek--> VstupniData --zapisTabulky--> folder of three table files
+//   open tables --zTabulek--> VstupniData --zapisTabulky (ZapisTabulek.h)--> folder of three table files
 //                                  ^ sheets, job-shop files, ...
 #include "Tabulka.h"
 
@@ -72,10 +72,5 @@ VstupniData zTabulek(Tabulka& stroje, Tabulka& vyrobky, Tabulka& operace);
 // that cannot be read, or that the reader refuses (Chyba), throws Chyba naming the file
 // above the reason.
 VstupniData zadaniZeSouboru(const QString& cesta, VstupniData (*cti)(const QByteArray& obsah));
-
-// Writes the input as "mashiny.dbf", "vyrobky.dbf" and "operace.dbf" in `slozka` (made when
-// missing; files of those names are replaced, all three or none). An input with faults
-// (zavadyVstupu) is refused with Chyba listing them, before anything is written.
-void zapisTabulky(const VstupniData& vstup, const QString& slozka);
 
 }  // namespace data

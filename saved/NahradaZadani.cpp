@@ -2,6 +2,7 @@
 
 #include "base/Chyba.h"
 #include "data/Disk.h"
+#include "data/ZapisTabulek.h"
 
 #include <QDir>
 #include <QTemporaryDir>

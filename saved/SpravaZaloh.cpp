@@ -3,6 +3,7 @@
 #include "base/Chyba.h"
 
 #include "data/Disk.h"
+#include "data/ZapisTabulek.h"
 
 #include <QDir>
 #include <QFile>
@@ -167,6 +168,9 @@ Vysledek SpravaZaloh::obnov() {
     const QString slozka = slozkaVybrane();
     bool kompletni = true;
     sDusledkem(dusledek, [&] {
+        // Tables that the batch program was writing into the folder when it was ended go in
+        // whole first.
+        data::dokonciZapisTabulek(slozka);
         for (const QString& soubor : soubory)
             kompletni = kompletni && existuje(data::souborTabulky(slozka, soubor));
     });

@@ -4,6 +4,7 @@
 #include "Pomocnici.h"
 #include "Uloziste.h"
 #include "VstupniData.h"
+#include "ZapisTabulek.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,0 +1,194 @@
+#include "ZapisTabulek.h"
+
+#include "Disk.h"
+#include "SouborTabulky.h"
+#include "Uloziste.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <array>
+#include <cerrno>
+#include <filesystem>
+#include <sys/stat.h>
+#include <system_error>
+#include <unistd.h>
+
+namespace data {
+
+namespace {
+
+// The new tables while they are written, and once the switch to them is decided.
+const QString rozepsane = QStringLiteral(".nove_tabulky.tmp");
+const QString hotove = QStringLiteral(".nove_tabulky");
+
+std::array<const DefiniceTabulky*, 3> vstupniTabulky() {
+    return {&tabulkaStroju(), &tabulkaVyrobku(), &tabulkaOperaci()};
+}
+
+bool existuje(const QString& cesta) {
+    struct stat udaje {};
+    return ::lstat(QFile::encodeName(cesta).constData(), &udaje) == 0;
+}
+
+[[noreturn]] void selhalo(const QString& zprava, const QString& cesta, int cisloChyby) {
+    throw ChybaSouboru(zprava.arg(vUvozovkach(cesta), duvodChyby(cisloChyby)), cisloChyby);
+}
+
+// Writes the records as a new table file `nova`, synced; a failure names the table `cil`
+// it is to become, with the reason.
+void zapisNovouTabulku(const DefiniceTabulky& definice, const QString& nova,
+                       const std::vector<Hodnoty>& zaznamy, const QString& cil) {
+    try {
+        vytvorPrazdnou(definice, nova);
+        Tabulka tabulka(definice);
+        tabulka.otevri(nova, Rezim::Exkluzivni);
+        for (const auto& zaznam : zaznamy) {
+            tabulka.pridej();
+            for (std::size_t k = 0; k < zaznam.size(); ++k)
+                std::visit([&](const auto& hodnota) { tabulka.nastav(int(k) + 1, hodnota); }, zaznam[k]);
+            tabulka.uloz();
+        }
+        tabulka.zavri();
+        // A write that fails while the file is closed is not reported by the close: the file
+        // read back must hold every record.
+        Tabulka zapsana(definice);
+        zapsana.otevri(nova, Rezim::JenCteni);
+        if (zapsana.pocetZaznamu() != int(zaznamy.size()))
+            throw ChybaSouboru(QString(), EIO);
+        zapsana.zavri();
+        if (const int chyba = synchronizujSoubor(nova))
+            throw ChybaSouboru(QString(), chyba);
+    } catch (const ChybaSouboru& chyba) {
+        selhalo(QStringLiteral("Tabulku %1 nelze zapsat: %2."), cil, chyba.cisloChyby());
+    } catch (const Chyba&) {
+        selhalo(QStringLiteral("Tabulku %1 nelze zapsat: %2."), cil, EIO);
+    }
+}
+
+// The files of the table `soubor` in the folder other than the one souborTabulky names.
+QStringList jinaHlaskovani(const QString& slozka, const QString& soubor) {
+    const QDir adresar(slozka);
+    const QString vybrany = QFileInfo(souborTabulky(slozka, soubor)).fileName();
+    QStringList jina;
+    for (const QString& jmeno : adresar.entryList({soubor}, QDir::Files | QDir::Hidden | QDir::System))
+        if (jmeno != vybrany)
+            jina << adresar.filePath(jmeno);
+    return jina;
+}
+
+// Every new table of .nove_tabulky takes the place of its old one, in the old one's spelling;
+// then the other spellings and the emptied folder go. Each step may be repeated, also by two
+// readers of the folder at once (a rename moves a file once, the spelling chosen is the same
+// for both), so that a switch cut short anywhere is finished by running this again.
+void prepniTabulky(const QString& slozka) {
+    const QDir cil(slozka);
+    const QString nove = cil.filePath(hotove);
+    const QString dokonci =
+        QStringLiteral(" Nové tabulky se na svá místa dostanou při příštím otevření adresáře.");
+    for (const DefiniceTabulky* definice : vstupniTabulky()) {
+        const QString tabulka = souborTabulky(slozka, definice->soubor);
+        const int chyba = prejmenuj(QDir(nove).filePath(definice->soubor), tabulka);
+        if (chyba && chyba != ENOENT)  // ENOENT: in its place already
+            throw ZapisNedokoncen(QStringLiteral("Tabulku %1 nelze nahradit novou: %2.")
+                                      .arg(vUvozovkach(tabulka), duvodChyby(chyba))
+                                      .toStdString() +
+                                  dokonci.toStdString());
+    }
+    for (const DefiniceTabulky* definice : vstupniTabulky())
+        for (const QString& jina : jinaHlaskovani(slozka, definice->soubor))
+            if (const int chyba = odstranSoubor(jina))
+                throw ZapisNedokoncen(QStringLiteral("Starou tabulku %1 nelze odstranit: %2.")
+                                          .arg(vUvozovkach(jina), duvodChyby(chyba))
+                                          .toStdString() +
+                                      dokonci.toStdString());
+    // Emptied by now, unless something else was put in it.
+    if (const int chyba =
+            ::rmdir(QFile::encodeName(nove).constData()) == 0 || errno == ENOENT ? 0 : odstranStrom(nove))
+        throw ZapisNedokoncen(QStringLiteral("Adresář %1 nelze odstranit: %2.")
+                                  .arg(vUvozovkach(nove), duvodChyby(chyba))
+                                  .toStdString() +
+                              dokonci.toStdString());
+    // The tables are whole under their names; a folder that cannot be synced only leaves
+    // the renames less durable.
+    synchronizujAdresar(slozka);
+}
+
+}  // namespace
+
+void vytvorSlozku(const QString& slozka) {
+    const QFileInfo udaje(slozka);
+    if (udaje.exists() && !udaje.isDir())
+        throw ChybaSouboru(QStringLiteral("Adresář %1 nelze vytvořit: soubor toho jména už existuje.")
+                               .arg(vUvozovkach(slozka)),
+                           EEXIST);
+    std::error_code chyba;
+    std::filesystem::create_directories(QFile::encodeName(slozka).toStdString(), chyba);
+    if (chyba)
+        selhalo(QStringLiteral("Adresář %1 nelze vytvořit: %2."), slozka, chyba.value());
+}
+
+void zapisTabulky(const VstupniData& vstup, const QString& slozka) {
+    if (const QStringList zavady = zavadyVstupu(vstup); !zavady.isEmpty())
+        throw Chyba(QStringLiteral("Zadání nelze zapsat jako tabulky:\n%1")
+                        .arg(zavady.join(QLatin1Char('\n')))
+                        .toStdString());
+    vytvorSlozku(slozka);
+    dokonciZapisTabulek(slozka);
+
+    using Zaznamy = std::vector<Hodnoty>;
+    Zaznamy stroje;
+    for (const StrojVstupu& stroj : vstup.stroje)
+        stroje.push_back({int(stroje.size()) + 1, stroj.jmeno, stroj.serizovaciCas});
+    Zaznamy vyrobky;
+    for (const VyrobekVstupu& vyrobek : vstup.vyrobky)
+        vyrobky.push_back({int(vyrobky.size()) + 1, vyrobek.jmeno, vyrobek.pocetKusu});
+    Zaznamy operace;
+    std::vector<int> poradi(vstup.vyrobky.size(), 0);
+    for (const OperaceVstupu& o : vstup.operace)
+        operace.push_back({int(operace.size()) + 1, o.stroj + 1, o.vyrobek + 1, o.casNaKus, o.jmeno,
+                           ++poradi[std::size_t(o.vyrobek)]});
+    const std::array<const Zaznamy*, 3> zaznamy{&stroje, &vyrobky, &operace};
+
+    const QDir cil(slozka);
+    const QString rozepsana = cil.filePath(rozepsane);
+    const QString hotova = cil.filePath(hotove);
+    if (const int chyba = vytvorAdresar(rozepsana))
+        selhalo(QStringLiteral("Do adresáře %1 nelze zapisovat: %2."), slozka, chyba);
+    try {
+        for (std::size_t t = 0; t < zaznamy.size(); ++t) {
+            const DefiniceTabulky& definice = *vstupniTabulky()[t];
+            zapisNovouTabulku(definice, QDir(rozepsana).filePath(definice.soubor), *zaznamy[t],
+                              souborTabulky(slozka, definice.soubor));
+        }
+        if (const int chyba = synchronizujAdresar(rozepsana))
+            selhalo(QStringLiteral("Do adresáře %1 nelze zapisovat: %2."), slozka, chyba);
+        if (const int chyba = prejmenujNovy(rozepsana, hotova))
+            selhalo(QStringLiteral("Tabulky v adresáři %1 nelze vyměnit: %2."), slozka, chyba);
+    } catch (const Chyba&) {
+        odstranStrom(rozepsana);
+        throw;
+    }
+    // The switch is decided once its rename is on the disk; one that cannot be made durable
+    // is taken back while nothing else has changed.
+    if (const int chyba = synchronizujAdresar(slozka)) {
+        if (prejmenujNovy(hotova, rozepsana) == 0) {
+            odstranStrom(rozepsana);
+            selhalo(QStringLiteral("Tabulky v adresáři %1 nelze vyměnit: %2."), slozka, chyba);
+        }
+    }
+    prepniTabulky(slozka);
+}
+
+void dokonciZapisTabulek(const QString& slozka) {
+    const QDir cil(slozka);
+    if (existuje(cil.filePath(rozepsane)))
+        if (const int chyba = odstranStrom(cil.filePath(rozepsane));
+            chyba && existuje(cil.filePath(rozepsane)))
+            selhalo(QStringLiteral("Nedokončené tabulky v adresáři %1 nelze odstranit: %2."), slozka, chyba);
+    if (existuje(cil.filePath(hotove)))
+        prepniTabulky(slozka);
+}
+
+}  // namespace data
