@@ -53,6 +53,12 @@ std::string souborDiagramu(const std::string& volba, const std::string& hodnota)
     return hodnota;
 }
 
+std::string jmeno(const std::string& volba, const std::string& hodnota) {
+    if (hodnota.empty())
+        throw Chyba("Volba " + volba + ": prázdné jméno.");
+    return hodnota;
+}
+
 std::string slozka(const std::string& volba, const std::string& hodnota) {
     if (hodnota.empty())
         throw Chyba("Volba " + volba + ": prázdný název složky.");
@@ -82,7 +88,7 @@ struct VolbaSHodnotou {
 };
 
 // The options that take a value, each with what it sets.
-constexpr std::array<VolbaSHodnotou, 19> VolbySHodnotou{{
+constexpr std::array<VolbaSHodnotou, 20> VolbySHodnotou{{
     {"--metoda",
      [](VolbyVypoctu& v, const std::string& volba, const std::string& hodnota) {
          const std::optional<MetodaVypoctu> metoda = zeSeznamu(volba, hodnota, Metody);
@@ -136,6 +142,8 @@ constexpr std::array<VolbaSHodnotou, 19> VolbySHodnotou{{
                             const std::string& hodnota) { v.zapsatTabulky = slozka(volba, hodnota); }},
     {"--zapsat-csv", [](VolbyVypoctu& v, const std::string& volba,
                         const std::string& hodnota) { v.zapsatCsv = soubor(volba, hodnota); }},
+    {"--ulozit-zadani", [](VolbyVypoctu& v, const std::string& volba,
+                           const std::string& hodnota) { v.ulozitZadani = jmeno(volba, hodnota); }},
 }};
 
 const VolbaSHodnotou* najdiVolbu(const std::string& jmeno) {
@@ -208,6 +216,10 @@ const std::string& textNapovedy() {
         "                    zapíše načtené zadání jako tabulky do složky DIR a nepočítá\n"
         "  --zapsat-csv SOUBOR\n"
         "                    zapíše načtené zadání jako list CSV do SOUBORU a nepočítá\n"
+        "  --ulozit-zadani JMÉNO\n"
+        "                    uloží načtené zadání pod JMÉNEM jako nové uložené zadání\n"
+        "                    (ZADANI_n) pracovní složky --vystup, jako to dělá Záloha\n"
+        "                    zadání, a nepočítá; v programu ho pak nahraje Obnovení zadání\n"
         "\n"
         "  --metoda M        vsechno | lokalni | zihani | tabu | vse (výchozí lokalni);\n"
         "                    vse projde osm variant metod za sebou se zápisem průběhu\n"
@@ -230,7 +242,8 @@ const std::string& textNapovedy() {
         "  --vlakna N        počet nezávislých prohledávání kritických bloků ve vláknech\n"
         "                    (výchozí 1; nejvýše počet jader procesoru, větší N se na něj\n"
         "                    sníží)\n"
-        "  --vystup DIR      složka pro vysledek.txt a Prubeh.txt (výchozí: aktuální složka)\n"
+        "  --vystup DIR      složka pro vysledek.txt a Prubeh.txt, pracovní složka\n"
+        "                    --ulozit-zadani (výchozí: aktuální složka)\n"
         "  --gantt FILE.png  po nalezení řešení uloží Ganttův diagram nejlepšího rozvrhu\n"
         "                    jako obrázek PNG, nebo jako PDF, končí-li název na .pdf\n"
         "                    (jiný konec názvu než .png a .pdf se odmítne)\n"

@@ -6,7 +6,8 @@
 //                    [--seed N] [--vystup DIR] [--gantt FILE.png|FILE.pdf]
 //                    [--pracovni-listy FILE.pdf] [--rozvrh-csv FILE] [--vlakna N]
 //                    [--csv FILE | --jssp FILE | FOLDER]
-//   koldrava-vypocet [--zapsat-tabulky DIR] [--zapsat-csv FILE] [--csv FILE | --jssp FILE | FOLDER]
+//   koldrava-vypocet [--zapsat-tabulky DIR] [--zapsat-csv FILE] [--ulozit-zadani NAME] [--vystup DIR]
+//                    [--csv FILE | --jssp FILE | FOLDER]
 //
 // Reading is a pure function of the arguments, so that tests check it without a process.
 #include "engine/ParametryBehu.h"
@@ -52,10 +53,12 @@ struct VolbyVypoctu {
     std::optional<std::string> pracovniListy;  // the work lists per machine, PDF
     std::optional<std::string> rozvrhCsv;      // the schedule as a CSV sheet
 
-    // The input read, written as tables into a folder or as a sheet, in place of computing.
+    // The input read, written as tables into a folder or as a sheet, or saved as a new saved
+    // input of the working folder (--vystup) under a name, in place of computing.
     std::optional<std::string> zapsatTabulky;
     std::optional<std::string> zapsatCsv;
-    bool jenZapis() const { return zapsatTabulky || zapsatCsv; }
+    std::optional<std::string> ulozitZadani;
+    bool jenZapis() const { return zapsatTabulky || zapsatCsv || ulozitZadani; }
 };
 
 // Reads the arguments after the program name. Throws Chyba naming the option or the value

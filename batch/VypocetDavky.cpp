@@ -1,5 +1,7 @@
 #include "VypocetDavky.h"
 
+#include "ZamkyVystupu.h"
+
 #include "base/Chyba.h"
 #include "compute/PracovniListy.h"
 #include "compute/PravidlaVypoctu.h"
@@ -72,12 +74,6 @@ compute::VysledekSestavy vysledekSestavy(const VolbyVypoctu& volby, const Vysled
     return s;
 }
 
-// An input that breaks the editors' rules is refused under `uvod` with all its faults.
-void odmitniZavady(const data::VstupniData& vstup, const QString& uvod) {
-    if (const QStringList zavady = data::zavadyVstupu(vstup); !zavady.isEmpty())
-        throw Chyba((uvod + zavady.join(QLatin1Char('\n'))).toStdString());
-}
-
 // The outputs the options ask for, of the best schedule.
 void zapisVystupy(const VolbyVypoctu& volby, const Rozvrh& nejlepsi, const VstupniTabulky& vstup,
                   const compute::VysledekSestavy& popis) {
@@ -103,6 +99,11 @@ void zapisVystupy(const VolbyVypoctu& volby, const Rozvrh& nejlepsi, const Vstup
 }
 
 }  // namespace
+
+void odmitniZavady(const data::VstupniData& vstup, const QString& uvod) {
+    if (const QStringList zavady = data::zavadyVstupu(vstup); !zavady.isEmpty())
+        throw Chyba((uvod + zavady.join(QLatin1Char('\n'))).toStdString());
+}
 
 std::string souborPrubehu(const VolbyVypoctu& volby) {
     return cestaVystupu(volby, QStringLiteral("Prubeh.txt")).toStdString();
@@ -150,6 +151,7 @@ VysledekDavky vypocitej(const VolbyVypoctu& volby, PozorovatelBehu& pozorovatel)
     // The dialog shows the input report when it opens and the progress window empties the
     // log when it is created; a run that finds nothing leaves both so.
     vyzadujSlozku(zUtf8(volby.vystup), QStringLiteral("Výstupní složka"));
+    const ZamkyVystupu zamky(volby);
     compute::JmenaZTabulek jmena(uloziste);
     const QString sestava = cestaVystupu(volby, QStringLiteral("vysledek.txt"));
     compute::zapisRadky(sestava, compute::radkySestavy(beh.Zadani, std::nullopt, jmena));
@@ -178,29 +180,6 @@ data::VstupniData nactiZadani(const VolbyVypoctu& volby) {
     data::Uloziste uloziste;
     otevriVstup(uloziste, zUtf8(volby.slozka));
     return data::zTabulek(uloziste.Table1, uloziste.Table2, uloziste.Table3);
-}
-
-void zapisZadani(const VolbyVypoctu& volby) {
-    const data::VstupniData vstup = nactiZadani(volby);
-    odmitniZavady(vstup, QStringLiteral("Zadání nelze zapsat, porušuje pravidla editorů:\n"));
-    if (volby.zapsatTabulky) {
-        // Tables written under a running copy of the program would replace its open input
-        // behind its back: a folder it holds is refused, and held while the tables are written.
-        const QString slozka = zUtf8(*volby.zapsatTabulky);
-        data::Uloziste drzitel;
-        if (QFileInfo(slozka).isDir())
-            drzitel.zamkniSlozku(QDir(slozka).absolutePath(), data::Rezim::Exkluzivni);
-        try {
-            data::zapisTabulky(vstup, slozka);
-        } catch (const Chyba& chyba) {
-            throw Chyba(
-                QStringLiteral("Tabulky zadání nelze zapsat do adresáře %1, zůstávají v něm beze změny:\n%2")
-                    .arg(data::vUvozovkach(slozka), QString::fromStdString(chyba.what()))
-                    .toStdString());
-        }
-    }
-    if (volby.zapsatCsv)
-        data::zapisSouborCsv(vstup, zUtf8(*volby.zapsatCsv));
 }
 
 std::string radekVysledku(const VysledekDavky& v) {

@@ -34,10 +34,8 @@ VysledekDavky vypocitej(const VolbyVypoctu& volby, PozorovatelBehu& pozorovatel)
 // --jssp, else the tables of the folder (read only).
 data::VstupniData nactiZadani(const VolbyVypoctu& volby);
 
-// Writes the input the options name as tables into --zapsat-tabulky and as a sheet into
-// --zapsat-csv, nothing computed. An input the editors could not have made is refused
-// before anything is written.
-void zapisZadani(const VolbyVypoctu& volby);
+// An input that breaks the editors' rules is refused with Chyba: `uvod` above all its faults.
+void odmitniZavady(const data::VstupniData& vstup, const QString& uvod);
 
 // The line printed on standard output: nejlepsi=V kroky=S trvani=HH:MM:SS.
 std::string radekVysledku(const VysledekDavky& vysledek);

@@ -4,6 +4,7 @@
 #include "PozorovatelDavky.h"
 #include "VypocetDavky.h"
 #include "Volby.h"
+#include "ZapisZadani.h"
 
 #include "base/Chyba.h"
 

@@ -11,6 +11,7 @@
 #include <QFileInfo>
 
 #include <cerrno>
+#include <utility>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
@@ -59,10 +60,7 @@ QString souborTabulky(const QString& slozka, const QString& soubor) {
     return adresar.filePath(jine.isEmpty() ? soubor : jine.front());
 }
 
-Uloziste::~Uloziste() {
-    if (zamekSlozky_ >= 0)
-        ::close(zamekSlozky_);
-}
+Uloziste::~Uloziste() = default;
 
 Uloziste::Uloziste(QObject* parent)
     : QObject(parent),
@@ -122,7 +120,7 @@ void Uloziste::otevriVstupni() {
         tabulka->otevri(cestaSouboru(*tabulka), Rezim::Exkluzivni);
 }
 
-void Uloziste::zamkniSlozku(const QString& slozka, Rezim rezim) {
+ZamekSlozky::ZamekSlozky(const QString& slozka, Rezim rezim) {
     const int fd = ::open(QFile::encodeName(slozka).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     const QString jmeno = vUvozovkach(slozka);
     if (fd < 0)
@@ -138,9 +136,25 @@ void Uloziste::zamkniSlozku(const QString& slozka, Rezim rezim) {
         throw ChybaSouboru(QStringLiteral("Adresář %1 nelze zamknout: %2.").arg(jmeno, duvodChyby(chyba)),
                            chyba);
     }
-    if (zamekSlozky_ >= 0)
-        ::close(zamekSlozky_);
-    zamekSlozky_ = fd;
+    fd_ = fd;
+}
+
+ZamekSlozky::~ZamekSlozky() {
+    if (fd_ >= 0)
+        ::close(fd_);
+}
+
+ZamekSlozky::ZamekSlozky(ZamekSlozky&& jiny) noexcept : fd_(std::exchange(jiny.fd_, -1)) {}
+
+ZamekSlozky& ZamekSlozky::operator=(ZamekSlozky&& jiny) noexcept {
+    std::swap(fd_, jiny.fd_);
+    return *this;
+}
+
+void Uloziste::zamkniSlozku(const QString& slozka, Rezim rezim) {
+    // The new lock is taken before the old one goes, so that a refusal keeps the old one.
+    ZamekSlozky zamek(slozka, rezim);
+    zamekSlozky_ = std::move(zamek);
 }
 
 QString Uloziste::cestaSouboru(const Tabulka& tabulka) const {

@@ -82,7 +82,11 @@ SpravaZaloh::SpravaZaloh(data::Uloziste& ulozisteZaloh, QChar oddelovacCesty, Ko
 
 void SpravaZaloh::nastavHlaseni(Hlaseni noveHlaseni) { hlaseni = std::move(noveHlaseni); }
 
-int SpravaZaloh::uloz(const QString& jmeno) {
+int SpravaZaloh::uloz(const QString& jmeno) { return ulozZ(jmeno, std::nullopt); }
+
+int SpravaZaloh::ulozZeSlozky(const QString& jmeno, const QString& zdroj) { return ulozZ(jmeno, zdroj); }
+
+int SpravaZaloh::ulozZ(const QString& jmeno, const std::optional<QString>& zdroj) {
     const QString dusledek = QStringLiteral("Zadání nebylo uloženo.");
     overJmeno(jmeno, dusledek);
 
@@ -95,7 +99,7 @@ int SpravaZaloh::uloz(const QString& jmeno) {
     const QString slozka = slozkaZalohy(uloziste.PracovniAdresar, cislo);
     sDusledkem(dusledek, [&] {
         dokonciZmenu(cislo);
-        zmenSlozku(slozka, DruhZmeny::Ulozeni, jmeno);
+        zmenSlozku(slozka, DruhZmeny::Ulozeni, jmeno, zdroj);
     });
     try {
         pridejZaznam(cislo, jmeno);
@@ -274,8 +278,11 @@ void SpravaZaloh::sZavrenymiTabulkami(const QString& zdroj, const std::function<
     uloziste.otevriVstupni();
 }
 
-// A whole new copy of the current input for `slozka`; gives its identity.
-QString SpravaZaloh::pripravZadani(const QString& slozka) {
+// A whole new copy of the current input, or of the tables of `zdroj`, for `slozka`; gives
+// its identity.
+QString SpravaZaloh::pripravZadani(const QString& slozka, const std::optional<QString>& zdroj) {
+    if (zdroj)
+        return pripravKopii(*zdroj, slozka, soubory, kopiruj);
     QString kopie;
     sZavrenymiTabulkami(uloziste.PracovniAdresar,
                         [&] { kopie = pripravKopii(uloziste.PracovniAdresar, slozka, soubory, kopiruj); });
@@ -285,8 +292,9 @@ QString SpravaZaloh::pripravZadani(const QString& slozka) {
 // A whole new copy of the current input, its note, and the switch to it. When one of them
 // fails nothing has changed, and the copy and its note go; a switch that failed only to be
 // taken back stands, and the change goes on as the next start would finish it.
-void SpravaZaloh::zmenSlozku(const QString& slozka, DruhZmeny druh, const QString& jmeno) {
-    const PoznamkaZmeny poznamka{druh, pripravZadani(slozka), jmeno};
+void SpravaZaloh::zmenSlozku(const QString& slozka, DruhZmeny druh, const QString& jmeno,
+                             const std::optional<QString>& zdroj) {
+    const PoznamkaZmeny poznamka{druh, pripravZadani(slozka, zdroj), jmeno};
     try {
         zapisPoznamku(slozka, poznamka);
         prepniNaKopii(slozka);
