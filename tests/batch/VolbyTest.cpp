@@ -197,6 +197,7 @@ TEST(Volby, ChybaJmenujeVolbuNeboHodnotu) {
                     "Volba --sousedstvi kriticke platí jen s --metoda tabu a --kriterium cas."},
              Pripad{{"--zapsat-tabulky="}, "Volba --zapsat-tabulky: prázdný název složky."},
              Pripad{{"--zapsat-csv="}, "Volba --zapsat-csv: prázdný název souboru."},
+             Pripad{{"--ulozit-zadani="}, "Volba --ulozit-zadani: prázdné jméno."},
          }) {
         SCOPED_TRACE(p.argumenty.front());
         EXPECT_EQ(chybaVoleb(p.argumenty), p.zprava);
@@ -212,6 +213,10 @@ TEST(Volby, ZadaniZListuAJenZapis) {
     EXPECT_TRUE(v.jenZapis());
     EXPECT_EQ(prectiVolby({"--zapsat-csv", "z.csv", "ZADANI_1"}).slozka, "ZADANI_1");
     EXPECT_TRUE(prectiVolby({"--zapsat-csv", "z.csv"}).jenZapis());
+    const VolbyVypoctu ulozit = prectiVolby({"--jssp", "ft06", "--ulozit-zadani", "Ft 06", "--vystup", "P"});
+    EXPECT_EQ(ulozit.ulozitZadani, "Ft 06");
+    EXPECT_EQ(ulozit.vystup, "P");
+    EXPECT_TRUE(ulozit.jenZapis());
 }
 
 TEST(Volby, KritickeBlokyAVlakna) {
@@ -231,9 +236,9 @@ TEST(Volby, KritickeBlokyAVlakna) {
 TEST(Volby, NapovedaPopisujeKazdouVolbu) {
     EXPECT_TRUE(prectiVolby({"--help"}).napoveda);
     for (const char* volba :
-         {"--metoda",      "--spad",           "--sousedstvi", "--kriterium", "--teplota", "--iterace",
-          "--hledany-cas", "--doba",           "--kroky",      "--zapisovat", "--seed",    "--vystup",
-          "--gantt",       "--pracovni-listy", "--rozvrh-csv", "--help",      "--csv",     "--jssp",
-          "--vlakna",      "--zapsat-tabulky", "--zapsat-csv"})
+         {"--metoda",      "--spad",           "--sousedstvi", "--kriterium",    "--teplota", "--iterace",
+          "--hledany-cas", "--doba",           "--kroky",      "--zapisovat",    "--seed",    "--vystup",
+          "--gantt",       "--pracovni-listy", "--rozvrh-csv", "--help",         "--csv",     "--jssp",
+          "--vlakna",      "--zapsat-tabulky", "--zapsat-csv", "--ulozit-zadani"})
         EXPECT_NE(davka::textNapovedy().find(std::string("  ") + volba + " "), std::string::npos) << volba;
 }
