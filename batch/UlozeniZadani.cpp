@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <cerrno>
 #include <memory>
 
 namespace davka {
@@ -20,12 +21,15 @@ namespace {
 // A folder of new tables beside the saved inputs, so that they are copied on one file
 // system; a start of the program removes it when a kill leaves it behind.
 std::unique_ptr<QTemporaryDir> docasnaSlozka(const QString& pracovniAdresar) {
+    errno = 0;
     auto slozka = std::make_unique<QTemporaryDir>(
         QDir(pracovniAdresar).filePath(QStringLiteral(".nove_zadani-XXXXXX")));
-    if (!slozka->isValid())
-        throw Chyba(QStringLiteral("V adresáři %1 nelze vytvořit dočasný adresář: %2.")
-                        .arg(data::vUvozovkach(pracovniAdresar), slozka->errorString())
-                        .toStdString());
+    if (!slozka->isValid()) {
+        const int chyba = errno ? errno : EIO;  // of the folder's creation, the last call that failed
+        throw data::ChybaSouboru(QStringLiteral("Do adresáře %1 nelze zapisovat: %2.")
+                                     .arg(data::vUvozovkach(pracovniAdresar), data::duvodChyby(chyba)),
+                                 chyba);
+    }
     return slozka;
 }
 

@@ -168,10 +168,13 @@ void vytvorPrazdnou(const DefiniceTabulky& definice, const QString& cesta) {
     selhani = {};
     const QByteArray jmeno = QFile::encodeName(cesta);
     presmerovani = {jmeno.left(jmeno.size() - 4) + ".dbf", jmeno};
+    errno = 0;
     DBFHandle dbf = DBFCreateLL(jmeno.constData(), znackaKodoveStranky, hlidaneHooks());
+    const int chybaVytvoreni = errno ? errno : EIO;
     presmerovani = {};
     if (!dbf)
-        chyba(QStringLiteral("Soubor tabulky %1 nelze vytvořit.").arg(vUvozovkach(cesta)));
+        throw ChybaSouboru(QStringLiteral("Soubor tabulky %1 nelze vytvořit.").arg(vUvozovkach(cesta)),
+                           chybaVytvoreni);
     bool pridano = true;
     for (const DefinicePole& pole : definice.pole)
         pridano = pridano && DBFAddField(dbf, pole.jmeno.toLatin1().constData(),
@@ -179,7 +182,8 @@ void vytvorPrazdnou(const DefiniceTabulky& definice, const QString& cesta) {
     nastavDnesniDatum(dbf);
     DBFClose(dbf);
     if (!pridano || selhani.zapis)
-        chyba(QStringLiteral("Soubor tabulky %1 se nepodařilo zapsat.").arg(vUvozovkach(cesta)));
+        throw ChybaSouboru(QStringLiteral("Soubor tabulky %1 se nepodařilo zapsat.").arg(vUvozovkach(cesta)),
+                           selhani.cislo ? selhani.cislo : EIO);
 }
 
 bool lzeZakodovat(const QString& text) {
