@@ -1,6 +1,9 @@
 #include "ZadaniJobShop.h"
 
+#include "ListZadani.h"
 #include "engine/JobShop.h"
+
+#include <QRegularExpression>
 
 namespace data {
 
@@ -18,5 +21,21 @@ VstupniData zadaniJobShop(const QByteArray& obsah) {
 }
 
 VstupniData nactiSouborJobShop(const QString& cesta) { return zadaniZeSouboru(cesta, zadaniJobShop); }
+
+bool jeJobShop(const QByteArray& obsah) {
+    static const QRegularExpression cisla(QStringLiteral("^\\s*\\d+\\s+\\d+\\s*$"));
+    for (const QByteArray& radek : obsah.left(4096).split('\n')) {
+        const QByteArray text = radek.trimmed();
+        if (!text.isEmpty() && !text.startsWith('#'))
+            return cisla.match(QString::fromLatin1(text)).hasMatch();
+    }
+    return false;
+}
+
+VstupniData nactiSouborZadani(const QString& cesta) {
+    return zadaniZeSouboru(cesta, [](const QByteArray& obsah) {
+        return jeJobShop(obsah) ? zadaniJobShop(obsah) : nactiCsv(obsah);
+    });
+}
 
 }  // namespace data

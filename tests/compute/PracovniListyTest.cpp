@@ -7,6 +7,7 @@
 #include "StrankyListu.h"
 #include "TestoveZadani.h"
 #include "ZadaniZTabulek.h"
+#include "data/Csv.h"
 #include "data/Disk.h"
 #include "base/Chyba.h"
 #include "engine/Hodiny.h"
@@ -154,6 +155,19 @@ TEST_F(PracovniListy, CsvPrectenyNezavislouCteckouDaStejneBunky) {
         for (const QJsonValue& bunka : precteno[r].toArray()) bunky << bunka.toString();
         EXPECT_EQ(bunky.join(QLatin1Char('|')), radky[r].join(QLatin1Char('|'))) << "row " << r;
     }
+}
+
+// Names a spreadsheet would run as formulas are written as text, behind an apostrophe, and
+// read back as they are.
+TEST_F(PracovniListy, CsvVzorecZapiseJakoText) {
+    listy.listy[0].stroj = QStringLiteral("-Soustruh");
+    listy.listy[0].polozky[0].vyrobek = QStringLiteral("=1+1");
+    listy.listy[0].polozky[0].operace = QStringLiteral("@SUM(1)");
+    const QString csv = zadani.soubor(QStringLiteral("rozvrh.csv"));
+    compute::ulozRozvrhCsv(listy, csv);
+    const QByteArray bajty = obsahSouboru(csv);
+    EXPECT_TRUE(bajty.contains("\r\n'-Soustruh;1;1;'=1+1;1;'@SUM(1);")) << bajty.toStdString();
+    EXPECT_EQ(data::prectiCsv(bajty).radky, compute::radkyRozvrhu(listy));
 }
 
 // A disk that fills up while the file is written: the message names the file and the reason,
