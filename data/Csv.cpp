@@ -170,19 +170,29 @@ QString pismenoSloupce(int sloupec) {
     return pismeno;
 }
 
-QByteArray zapisCsv(const QList<QStringList>& radky) {
+void ZapisCsv::radek(const QStringList& pole) {
     QString text;
-    for (const QStringList& radek : radky) {
-        for (qsizetype i = 0; i < radek.size(); ++i) {
-            if (i > 0)
-                text += QLatin1Char(';');
-            text += vUvozovkachJeLiTreba(psanJakoText(radek[i]) ? QLatin1Char('\'') + radek[i] : radek[i]);
-        }
-        text += QStringLiteral("\r\n");
+    for (qsizetype i = 0; i < pole.size(); ++i) {
+        if (i > 0)
+            text += QLatin1Char(';');
+        text += vUvozovkachJeLiTreba(psanJakoText(pole[i]) ? QLatin1Char('\'') + pole[i] : pole[i]);
     }
-    if (radekOddelovace(text))
-        text.prepend(QStringLiteral("sep=;\r\n"));
-    return znackaUtf8 + text.toUtf8();
+    text += QStringLiteral("\r\n");
+    if (prazdny_) {
+        bajty_ = znackaUtf8;
+        if (radekOddelovace(text))
+            bajty_ += "sep=;\r\n";
+        prazdny_ = false;
+    }
+    bajty_ += text.toUtf8();
+}
+
+QByteArray ZapisCsv::hotovo() && { return prazdny_ ? znackaUtf8 : std::move(bajty_); }
+
+QByteArray zapisCsv(const QList<QStringList>& radky) {
+    ZapisCsv zapis;
+    for (const QStringList& radek : radky) zapis.radek(radek);
+    return std::move(zapis).hotovo();
 }
 
 CteniCsv::CteniCsv(const QByteArray& bajty) {

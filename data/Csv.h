@@ -19,8 +19,19 @@
 
 namespace data {
 
-// A first record that would read as a separator line gets the line "sep=;" above it, so
-// that it reads back as a record.
+// A CSV text written record by record, so that a sheet of any length is written without
+// holding its fields twice. A first record that would read as a separator line gets the
+// line "sep=;" above it, so that it reads back as a record.
+class ZapisCsv {
+public:
+    void radek(const QStringList& pole);
+    QByteArray hotovo() &&;  // the bytes, the byte-order mark first
+
+private:
+    QByteArray bajty_;
+    bool prazdny_ = true;
+};
+
 QByteArray zapisCsv(const QList<QStringList>& radky);
 
 // The column as a spreadsheet names it: A, B, ..., Z, AA, ... (0 = A).

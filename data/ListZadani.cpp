@@ -71,7 +71,7 @@ struct Polozka {  // a machine or a product as the sheet names it
 struct Radek {  // an operation
     int radek;
     int vyrobek;
-    int stroj;
+    int stroj;  // -1 when the row names none that is valid (and the sheet is refused)
     QString jmeno;
     int cas;
     std::optional<int> poradi;
@@ -114,6 +114,7 @@ private:
                                PodleJmena<int>& podleJmena);
     void radekListu();
     void overCisla(const std::vector<Polozka>& polozky, int sloupec, const QString& chybi);
+    void overJmenaOperaci(const std::vector<std::size_t>& mista);
     std::vector<OperaceVstupu> operaceVPoradi();
 
     const QStringList* pole_ = nullptr;            // the record being read
@@ -127,7 +128,6 @@ private:
     std::vector<Polozka> stroje_, vyrobky_;
     PodleJmena<int> strojePodleJmena_, vyrobkyPodleJmena_;
     std::vector<Radek> operace_;
-    PodleJmena<std::pair<int, QString>> jmenaOperaci_;  // (product, name) -> (row, name as written)
 };
 
 bool jePrazdny(const QStringList& pole) {
@@ -259,31 +259,39 @@ void Cteni::radekListu() {
     if (!operace)
         return;
     const std::optional<int> poradi = prazdna(Poradi) ? std::nullopt : cislo(Poradi, 1);
-    std::optional<QString> nazev = jmeno(Operace, tabulkaOperaci());
+    const std::optional<QString> nazev = jmeno(Operace, tabulkaOperaci());
     const std::optional<int> cas = cislo(CasNaKus, nejmensiCasNaKus);
-    if (nazev && vyrobek) {
-        const QString klic = QString::number(*vyrobek) + QLatin1Char(';') + klicJmena(*nazev);
-        if (const auto jina = jmenaOperaci_.constFind(klic); jina != jmenaOperaci_.constEnd()) {
-            zavada(
-                radek_, Operace,
-                jina->second == *nazev
-                    ? QStringLiteral("výrobek má už operaci téhož jména na řádku %1").arg(jina->first)
-                    : QStringLiteral("jméno se liší jen velikostí písmen od operace výrobku „%1“ na řádku %2")
-                          .arg(jina->second)
-                          .arg(jina->first));
-            nazev.reset();
-        } else {
-            jmenaOperaci_.insert(klic, {radek_, *nazev});
-        }
-    }
-    if (vyrobek && stroj && nazev && cas)
-        operace_.push_back({radek_, *vyrobek, *stroj, *nazev, *cas, poradi});
+    // Kept also without a valid machine or time, for the checks among the product's operations.
+    if (vyrobek && nazev)
+        operace_.push_back({radek_, *vyrobek, stroj.value_or(-1), *nazev, cas.value_or(0), poradi});
 }
 
 void Cteni::overCisla(const std::vector<Polozka>& polozky, int sloupec, const QString& chybi) {
     for (const Polozka& p : polozky)
         if (!p.cisloUvedeno)
             zavada(p.radek, sloupec, chybi.arg(p.jmeno));
+}
+
+// A product's operations in row order: a name that an earlier one has, or that differs from
+// it only in letter case, is a fault.
+void Cteni::overJmenaOperaci(const std::vector<std::size_t>& mista) {
+    PodleJmena<std::size_t> podleJmena;
+    for (std::size_t i : mista) {
+        const Radek& o = operace_[i];
+        const QString klic = klicJmena(o.jmeno);
+        const auto jina = podleJmena.constFind(klic);
+        if (jina == podleJmena.constEnd()) {
+            podleJmena.insert(klic, i);
+            continue;
+        }
+        const Radek& p = operace_[*jina];
+        zavada(o.radek, Operace,
+               p.jmeno == o.jmeno
+                   ? QStringLiteral("výrobek má už operaci téhož jména na řádku %1").arg(p.radek)
+                   : QStringLiteral("jméno se liší jen velikostí písmen od operace výrobku „%1“ na řádku %2")
+                         .arg(p.jmeno)
+                         .arg(p.radek));
+    }
 }
 
 // The operations in row order, each product's taking the places of its rows in the order
@@ -294,6 +302,7 @@ std::vector<OperaceVstupu> Cteni::operaceVPoradi() {
         mistaVyrobku[std::size_t(operace_[i].vyrobek)].push_back(i);
     std::vector<OperaceVstupu> vysledek(operace_.size());
     for (const std::vector<std::size_t>& mista : mistaVyrobku) {
+        overJmenaOperaci(mista);
         const auto sPoradim = std::count_if(mista.begin(), mista.end(),
                                             [&](std::size_t i) { return operace_[i].poradi.has_value(); });
         std::vector<std::size_t> poradi = mista;
@@ -351,25 +360,20 @@ const QStringList& hlavickaListu() {
     return hlavicka;
 }
 
-QList<QStringList> listZadani(const VstupniData& vstup) {
-    QList<QStringList> radky{hlavickaListu()};
+void radkyListu(const VstupniData& vstup, const std::function<void(const QStringList& radek)>& radek) {
+    radek(hlavickaListu());
     for (const StrojVstupu& stroj : vstup.stroje)
-        radky << QStringList{{}, {}, {}, {}, stroj.jmeno, QString::number(stroj.serizovaciCas), {}};
+        radek({{}, {}, {}, {}, stroj.jmeno, QString::number(stroj.serizovaciCas), {}});
     for (const VyrobekVstupu& vyrobek : vstup.vyrobky)
-        radky << QStringList{vyrobek.jmeno, QString::number(vyrobek.pocetKusu), {}, {}, {}, {}, {}};
+        radek({vyrobek.jmeno, QString::number(vyrobek.pocetKusu), {}, {}, {}, {}, {}});
     std::vector<int> poradi(vstup.vyrobky.size(), 0);
     for (const OperaceVstupu& o : vstup.operace) {
         const VyrobekVstupu& vyrobek = vstup.vyrobky[std::size_t(o.vyrobek)];
         const StrojVstupu& stroj = vstup.stroje[std::size_t(o.stroj)];
-        radky << QStringList{vyrobek.jmeno,
-                             QString::number(vyrobek.pocetKusu),
-                             QString::number(++poradi[std::size_t(o.vyrobek)]),
-                             o.jmeno,
-                             stroj.jmeno,
-                             QString::number(stroj.serizovaciCas),
-                             QString::number(o.casNaKus)};
+        radek({vyrobek.jmeno, QString::number(vyrobek.pocetKusu),
+               QString::number(++poradi[std::size_t(o.vyrobek)]), o.jmeno, stroj.jmeno,
+               QString::number(stroj.serizovaciCas), QString::number(o.casNaKus)});
     }
-    return radky;
 }
 
 VstupniData nactiList(const ZaznamyCsv& list) {
@@ -387,7 +391,11 @@ VstupniData nactiCsv(const QByteArray& bajty) {
     return cteni.vysledek();
 }
 
-QByteArray csvZadani(const VstupniData& vstup) { return zapisCsv(listZadani(vstup)); }
+QByteArray csvZadani(const VstupniData& vstup) {
+    ZapisCsv zapis;
+    radkyListu(vstup, [&](const QStringList& radek) { zapis.radek(radek); });
+    return std::move(zapis).hotovo();
+}
 
 VstupniData nactiSouborCsv(const QString& cesta) { return zadaniZeSouboru(cesta, nactiCsv); }
 

@@ -14,16 +14,17 @@
 #include <QByteArray>
 #include <QList>
 #include <QStringList>
+#include <functional>
 
 namespace data {
 
 const QStringList& hlavickaListu();
 
-// The input as rows of the sheet, the header first: every machine on a row of its own in
-// the machines' order, then every product likewise, then the operations in their order with
-// each one's order number within its product, so that the sheet read back gives the same
-// machines, products and operations in the same order.
-QList<QStringList> listZadani(const VstupniData& vstup);
+// The input as rows of the sheet, one after the other to `radek`, the header first: every
+// machine on a row of its own in the machines' order, then every product likewise, then the
+// operations in their order with each one's order number within its product, so that the
+// sheet read back gives the same machines, products and operations in the same order.
+void radkyListu(const VstupniData& vstup, const std::function<void(const QStringList& radek)>& radek);
 
 // The input a sheet holds: machines in the order they first appear, products likewise,
 // operations in row order, each product's in the order of its "Pořadí" column where its
@@ -40,7 +41,7 @@ VstupniData nactiList(const ZaznamyCsv& list);
 // A CSV file of a spreadsheet program read as a sheet, record by record (CteniCsv).
 VstupniData nactiCsv(const QByteArray& bajty);
 
-// The input as a CSV file (zapisCsv).
+// The input as a CSV file (radkyListu, ZapisCsv).
 QByteArray csvZadani(const VstupniData& vstup);
 
 // Reads the CSV file at `cesta` as a sheet (nactiCsv); a file that cannot be read, or is

@@ -129,16 +129,24 @@ SAHooks* hlidaneHooks() {
     return &hooks;
 }
 
+// One converter each way for every text, made once: making one looks the code page up anew.
+// The encoder is made anew after a text it could not encode: neither resetting its state nor
+// assigning a new one clears that for a code page of the system's library.
 QByteArray zakoduj(const QString& text, bool* lze = nullptr) {
-    QStringEncoder koder(kodovaStranka);
-    QByteArray bajty = koder(text);
+    thread_local std::optional<QStringEncoder> koder;
+    if (!koder)
+        koder.emplace(kodovaStranka, QStringConverter::Flag::Stateless);
+    QByteArray bajty = (*koder)(text);
+    const bool chyba = koder->hasError();
+    if (chyba)
+        koder.reset();
     if (lze)
-        *lze = !koder.hasError();
+        *lze = !chyba;
     return bajty;
 }
 
 QString dekoduj(const char* bajty, int delka) {
-    QStringDecoder dekoder(kodovaStranka);
+    thread_local QStringDecoder dekoder(kodovaStranka, QStringConverter::Flag::Stateless);
     return dekoder(QByteArrayView(bajty, delka));
 }
 
@@ -312,6 +320,22 @@ std::vector<ZaznamSouboru> SouborTabulky::nactiZaznamy() const {
 }
 
 int SouborTabulky::sirka(int k) const { return definiceSouboru_.pole[k].sirka; }
+
+int SouborTabulky::pocetZaznamu() const { return DBFGetRecordCount(dbf_); }
+
+void SouborTabulky::pripojVse(int pocet, const std::function<Hodnoty(int)>& zaznam) {
+    if (!dbf_)
+        chyba(QStringLiteral("Tabulka %1 není otevřena.").arg(vUvozovkach(cesta_)));
+    selhani = {};
+    const int prvni = DBFGetRecordCount(dbf_);
+    bool zapsano = true;
+    for (int i = 0; i < pocet && zapsano && !selhani.zapis; ++i) zapsano = zapisHodnoty(prvni + i, zaznam(i));
+    DBFUpdateHeader(dbf_);
+    if (zapsano && !selhani.zapis && drziZaznamy(DBFGetRecordCount(dbf_)))
+        return;
+    throw ChybaSouboru(QStringLiteral("Do tabulky %1 se nepodařilo zapsat.").arg(vUvozovkach(cesta_)),
+                       selhani.cislo ? selhani.cislo : EIO);
+}
 
 int SouborTabulky::pripoj(const Hodnoty& hodnoty) {
     const int index = DBFGetRecordCount(dbf_);

@@ -9,6 +9,7 @@
 #include <QFileInfo>
 
 #include <array>
+#include <functional>
 #include <cerrno>
 #include <filesystem>
 #include <sys/stat.h>
@@ -36,28 +37,23 @@ bool existuje(const QString& cesta) {
     throw ChybaSouboru(zprava.arg(vUvozovkach(cesta), duvodChyby(cisloChyby)), cisloChyby);
 }
 
+// The records of a new table: how many, and the i-th of them, asked for in order.
+struct Zaznamy {
+    int pocet;
+    std::function<Hodnoty(int)> zaznam;
+};
+
 // Writes the records as a new table file `nova`, synced; a failure names the table `cil`
 // it is to become, with the reason.
-void zapisNovouTabulku(const DefiniceTabulky& definice, const QString& nova,
-                       const std::vector<Hodnoty>& zaznamy, const QString& cil) {
+void zapisNovouTabulku(const DefiniceTabulky& definice, const QString& nova, const Zaznamy& zaznamy,
+                       const QString& cil) {
     try {
         vytvorPrazdnou(definice, nova);
-        Tabulka tabulka(definice);
-        tabulka.otevri(nova, Rezim::Exkluzivni);
-        for (const auto& zaznam : zaznamy) {
-            tabulka.pridej();
-            for (std::size_t k = 0; k < zaznam.size(); ++k)
-                std::visit([&](const auto& hodnota) { tabulka.nastav(int(k) + 1, hodnota); }, zaznam[k]);
-            tabulka.uloz();
-        }
-        tabulka.zavri();
+        SouborTabulky(definice, nova, Rezim::Exkluzivni).pripojVse(zaznamy.pocet, zaznamy.zaznam);
         // A write that fails while the file is closed is not reported by the close: the file
-        // read back must hold every record.
-        Tabulka zapsana(definice);
-        zapsana.otevri(nova, Rezim::JenCteni);
-        if (zapsana.pocetZaznamu() != int(zaznamy.size()))
+        // opened again must count every record.
+        if (SouborTabulky(definice, nova, Rezim::JenCteni).pocetZaznamu() != zaznamy.pocet)
             throw ChybaSouboru(QString(), EIO);
-        zapsana.zavri();
         if (const int chyba = synchronizujSoubor(nova))
             throw ChybaSouboru(QString(), chyba);
     } catch (const ChybaSouboru& chyba) {
@@ -137,19 +133,29 @@ void zapisTabulky(const VstupniData& vstup, const QString& slozka) {
     vytvorSlozku(slozka);
     dokonciZapisTabulek(slozka);
 
-    using Zaznamy = std::vector<Hodnoty>;
-    Zaznamy stroje;
-    for (const StrojVstupu& stroj : vstup.stroje)
-        stroje.push_back({int(stroje.size()) + 1, stroj.jmeno, stroj.serizovaciCas});
-    Zaznamy vyrobky;
-    for (const VyrobekVstupu& vyrobek : vstup.vyrobky)
-        vyrobky.push_back({int(vyrobky.size()) + 1, vyrobek.jmeno, vyrobek.pocetKusu});
-    Zaznamy operace;
-    std::vector<int> poradi(vstup.vyrobky.size(), 0);
-    for (const OperaceVstupu& o : vstup.operace)
-        operace.push_back({int(operace.size()) + 1, o.stroj + 1, o.vyrobek + 1, o.casNaKus, o.jmeno,
-                           ++poradi[std::size_t(o.vyrobek)]});
-    const std::array<const Zaznamy*, 3> zaznamy{&stroje, &vyrobky, &operace};
+    // The ids and order numbers as the editors give them.
+    const int pocetVyrobku = int(vstup.vyrobky.size());
+    const std::array<Zaznamy, 3> zaznamy{
+        Zaznamy{int(vstup.stroje.size()),
+                [&](int i) {
+                    const StrojVstupu& stroj = vstup.stroje[std::size_t(i)];
+                    return Hodnoty{i + 1, tvarProUlozeni(stroj.jmeno), stroj.serizovaciCas};
+                }},
+        Zaznamy{pocetVyrobku,
+                [&](int i) {
+                    const VyrobekVstupu& vyrobek = vstup.vyrobky[std::size_t(i)];
+                    return Hodnoty{i + 1, tvarProUlozeni(vyrobek.jmeno), vyrobek.pocetKusu};
+                }},
+        Zaznamy{int(vstup.operace.size()),
+                [&, poradi = std::vector<int>(std::size_t(pocetVyrobku), 0)](int i) mutable {
+                    const OperaceVstupu& o = vstup.operace[std::size_t(i)];
+                    return Hodnoty{i + 1,
+                                   o.stroj + 1,
+                                   o.vyrobek + 1,
+                                   o.casNaKus,
+                                   tvarProUlozeni(o.jmeno),
+                                   ++poradi[std::size_t(o.vyrobek)]};
+                }}};
 
     const QDir cil(slozka);
     const QString rozepsana = cil.filePath(rozepsane);
@@ -159,7 +165,7 @@ void zapisTabulky(const VstupniData& vstup, const QString& slozka) {
     try {
         for (std::size_t t = 0; t < zaznamy.size(); ++t) {
             const DefiniceTabulky& definice = *vstupniTabulky()[t];
-            zapisNovouTabulku(definice, QDir(rozepsana).filePath(definice.soubor), *zaznamy[t],
+            zapisNovouTabulku(definice, QDir(rozepsana).filePath(definice.soubor), zaznamy[t],
                               souborTabulky(slozka, definice.soubor));
         }
         if (const int chyba = synchronizujAdresar(rozepsana))
