@@ -444,6 +444,7 @@ void zkusCsv(const std::uint8_t* data, std::size_t velikost) {
         return;
     }
     over(data::zavadyVstupu(vstup).isEmpty(), "an input taken from a sheet breaks an editors' rule");
+    over(data::nactiCsv(bajty) == vstup, "the file read record by record gives another input");
     const data::VstupniData zpet = data::nactiCsv(data::csvZadani(vstup));
     over(obsahVstupu(zpet) == obsahVstupu(vstup), "an exported input reads back with other content");
     over(data::nactiCsv(data::csvZadani(zpet)) == zpet, "a second export reads back otherwise");
