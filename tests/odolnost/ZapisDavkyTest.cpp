@@ -216,6 +216,10 @@ TEST_F(ZabitiZapisu, UKazdehoPrejmenovaniAKrokuZustaneStareNeboNove) {
             const QString slozka = kopie();
             QProcess strace;
             strace.setWorkingDirectory(s.cesta());
+            // The leak check of a sanitized build cannot run in a traced program.
+            QProcessEnvironment prostredi = QProcessEnvironment::systemEnvironment();
+            prostredi.insert("ASAN_OPTIONS", prostredi.value("ASAN_OPTIONS") + ":detect_leaks=0");
+            strace.setProcessEnvironment(prostredi);
             strace.start(
                 QStringLiteral("strace"),
                 {"-f", "-qq", "-o", "/dev/null", QStringLiteral("-e"), QStringLiteral("trace=%1").arg(volani),
