@@ -15,9 +15,10 @@
 // Moments are QDateTime in Qt::UTC used as the workshop's plain wall-clock (Kalendar.h);
 // the date and time of a moment given in are taken as they read, whatever its time spec.
 //
-// A query costs O(log) in the length of the plan and the number of days off: whole weeks
-// are counted at once, days off through their running total; only the day that a moment falls
-// on is walked. kusy and mimoPracovniDobu walk the days of their result.
+// zacatek and konec cost O(log) in the length of the plan and the number of days off: whole
+// weeks are counted at once, days off through their running total, and only the day that the
+// moment falls on is walked (for a start, also the days without work that follow it). kusy
+// and mimoPracovniDobu walk the days of their result.
 #include "Kalendar.h"
 
 #include <QDateTime>

@@ -89,7 +89,7 @@ TPracovniDobaForm::TPracovniDobaForm(const QString& slozkaPrace, QWidget* parent
     Label1 = novyLabel(QStringLiteral("Začátek plánu :"), this, 16, 19);
     Zacatek = new QDateTimeEdit(this);
     Zacatek->setObjectName(QStringLiteral("Zacatek"));
-    Zacatek->setGeometry(130, 16, 150, 21);
+    Zacatek->setGeometry(106, 16, 150, 21);
     Zacatek->setDisplayFormat(QStringLiteral("d.M.yyyy H:mm"));
     Zacatek->setCalendarPopup(true);
     Zacatek->setTimeSpec(Qt::UTC);  // the workshop's plain clock: no shift between summer and winter time

@@ -92,7 +92,7 @@ const char* noc =
     "st 0:00-6:00 6:00-10:00 22:00-24:00\n"
     "so 0:00-6:00\n"
     "ne 23:00-24:00\n"
-    "volno 13.1.2027\n";
+    "volno 14.1.2027\n";
 
 QString text(const QDateTime& kdy) { return denDatumCas(kdy); }
 
