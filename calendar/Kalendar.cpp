@@ -15,6 +15,11 @@ const QString& zkratkaDne(int den) {
     return zkratky.at(std::size_t(den));
 }
 
+void seradDnyVolna(std::vector<QDate>& volno) {
+    std::sort(volno.begin(), volno.end());
+    volno.erase(std::unique(volno.begin(), volno.end()), volno.end());
+}
+
 void zkontroluj(const Kalendar& kalendar) {
     if (!kalendar.zacatek.isValid())
         throw Chyba("V kalendáři chybí začátek plánu (řádek „začátek D.M.RRRR H:MM“).");

@@ -42,6 +42,9 @@ QDateTime okamzik(const QDate& datum, const QTime& cas);
 // Weekday `den` (0 = Monday ... 6 = Sunday) as the file writes it: "po", "út", ... "ne".
 const QString& zkratkaDne(int den);
 
+// Puts days off in ascending order, each once.
+void seradDnyVolna(std::vector<QDate>& volno);
+
 // Throws Chyba when the calendar cannot be used: no start, no working hours in the whole
 // week, an interval out of the day, empty, out of order or overlapping the previous one, or
 // days off out of order.

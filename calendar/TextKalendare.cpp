@@ -107,8 +107,7 @@ public:
                                 .toStdString());
             }
         }
-        std::sort(kalendar.volno.begin(), kalendar.volno.end());
-        kalendar.volno.erase(std::unique(kalendar.volno.begin(), kalendar.volno.end()), kalendar.volno.end());
+        seradDnyVolna(kalendar.volno);
         zkontroluj(kalendar);
         return kalendar;
     }

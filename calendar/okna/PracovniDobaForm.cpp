@@ -14,7 +14,6 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTimer>
-#include <algorithm>
 #include <optional>
 #include <utility>
 
@@ -64,8 +63,7 @@ std::optional<Zavada> precti(const TPracovniDobaForm& okno, calendar::Kalendar& 
             return Zavada{okno.Volno, QStringLiteral("Dny volna: %1").arg(duvod(chyba))};
         }
     }
-    std::sort(kalendar.volno.begin(), kalendar.volno.end());
-    kalendar.volno.erase(std::unique(kalendar.volno.begin(), kalendar.volno.end()), kalendar.volno.end());
+    calendar::seradDnyVolna(kalendar.volno);
     try {
         calendar::zkontroluj(kalendar);
     } catch (const Chyba& chyba) {
