@@ -51,7 +51,6 @@ void Hodnotitel::sestavSkupiny(const Rozvrh& rozvrh) {
         }
     }
     predchudce_.assign(std::size_t(pocetSkupin_), -1);
-    razitko_.assign(std::size_t(pocetSkupin_), 0);
     for (std::size_t i = 0; i < kapacita; ++i) {
         if (skupinaKlice_[i] < 0)
             continue;
@@ -68,8 +67,8 @@ bool Hodnotitel::priradSkupiny(Rozvrh& rozvrh) {
     std::size_t index = 0;
     for (std::size_t m = 0; m < rozvrh.size(); ++m) {
         FrontaStroje& fronta = rozvrh[m];
-        stavy_[m] = {0, 0, 0, static_cast<std::int32_t>(index), static_cast<std::int32_t>(fronta.size()),
-                     0, 0, 0};
+        stavy_[m].zacatek = static_cast<std::int32_t>(index);
+        stavy_[m].delka = static_cast<std::int32_t>(fronta.size());
         for (TZaznamOperace& z : fronta) {
             z.CasStroje = z.ProstojStroje = 0;
             Operace& o = operace_[index++];
@@ -86,7 +85,6 @@ bool Hodnotitel::priradSkupiny(Rozvrh& rozvrh) {
                                    : skupinaBezZaznamu(),
                      z.Trvani};
             }
-            jedinecne_ &= std::exchange(razitko_[std::size_t(o.skupina)], volani_) != volani_;
         }
     }
     return true;
@@ -121,40 +119,49 @@ inline void Hodnotitel::zapisDalsi(Rozvrh& rozvrh, StavStroje& s, std::size_t m)
     x.KonecOp = s.VolnyOd;
 }
 
-// One record per group: machine m takes up its next operation, ready at once when the
-// predecessor is placed, else waiting for it (the one machine that can).
-inline void Hodnotitel::pripravDalsiHned(std::size_t m) {
+// Machine m takes up its next operation: ready at once when the predecessor is placed, else
+// waiting for it. False when a second machine would wait for the same group: two records
+// then share the group after it.
+[[gnu::always_inline]] inline bool Hodnotitel::pripravDalsiHned(std::size_t m) {
     StavStroje& s = stavy_[m];
     const Operace& o = operace_[std::size_t(s.zacatek + s.umisteno)];
     s.skupina = o.skupina;
     s.skupinaPred = o.skupinaPred;
     s.Trvani = o.Trvani;
-    if (skupiny_[std::size_t(o.skupinaPred)].stroj >= 0)
-        pripravene_.push_back(static_cast<std::int32_t>(m));
-    else
-        skupiny_[std::size_t(o.skupinaPred)].cekajici = static_cast<std::int32_t>(m);
+    StavSkupiny& pred = skupiny_[std::size_t(o.skupinaPred)];
+    if (pred.stroj >= 0) {
+        pripravene_[pocetPripravenych_++] = static_cast<std::int32_t>(m);
+    } else if (o.skupinaPred != skupinaBezZaznamu()) {  // that one is never placed
+        if (pred.cekajici >= 0)
+            return false;
+        pred.cekajici = static_cast<std::int32_t>(m);
+    }
+    return true;
 }
 
-// Places every operation that can be placed, ready machine after ready machine.
-void Hodnotitel::umistiHned(Rozvrh& rozvrh) {
-    pripravene_.clear();
+// Places every operation that can be placed, ready machine after ready machine, as long as
+// every group met holds one record; false as soon as one holds two.
+bool Hodnotitel::umistiHned(Rozvrh& rozvrh) {
+    pocetPripravenych_ = 0;
     for (std::size_t m = 0; m < stavy_.size(); ++m)
-        if (stavy_[m].delka > 0)
-            pripravDalsiHned(m);
-    while (!pripravene_.empty()) {
-        const auto m = static_cast<std::size_t>(pripravene_.back());
-        pripravene_.pop_back();
+        if (stavy_[m].delka > 0 && !pripravDalsiHned(m))
+            return false;
+    while (pocetPripravenych_ > 0) {
+        const auto m = static_cast<std::size_t>(pripravene_[--pocetPripravenych_]);
         StavStroje& s = stavy_[m];
-        zapisDalsi(rozvrh, s, m);
         StavSkupiny& skupina = skupiny_[std::size_t(s.skupina)];
+        if (skupina.stroj >= 0)
+            return false;
+        zapisDalsi(rozvrh, s, m);
         skupina.stroj = static_cast<std::int32_t>(m);
         skupina.konec = s.VolnyOd;
         if (skupina.cekajici >= 0)
-            pripravene_.push_back(skupina.cekajici);
+            pripravene_[pocetPripravenych_++] = skupina.cekajici;
         ++umisteno_;
-        if (++s.umisteno < s.delka)
-            pripravDalsiHned(m);
+        if (++s.umisteno < s.delka && !pripravDalsiHned(m))
+            return false;
     }
+    return true;
 }
 
 // Places machine m's next operation in a pass.
@@ -190,24 +197,18 @@ std::int32_t Hodnotitel::Cas(Rozvrh& rozvrh, KriteriumVypoctu kriterium) {
     for (const FrontaStroje& fronta : rozvrh) zaznamu += fronta.size();
     stavy_.resize(stroju);
     operace_.resize(zaznamu, {0, -1, -1, 0});
-    pripravene_.reserve(stroju);
-    jedinecne_ = true;
-    if (++volani_ == 0)  // the stamps wrapped round: none may look like this call's
-        std::fill(razitko_.begin(), razitko_.end(), volani_++);
+    pripravene_.resize(stroju);  // a machine stands there once at most
     if (!priradSkupiny(rozvrh)) {
         sestavSkupiny(rozvrh);
         for (Operace& o : operace_) o.skupina = -1;
-        jedinecne_ = true;
-        ++volani_;
         priradSkupiny(rozvrh);
     }
-    skupiny_.assign(std::size_t(pocetSkupin_) + 2, {-1, 0, -1});
-    skupiny_[std::size_t(skupinaBezPredchudce())].stroj = 0;
-    umisteno_ = 0;
-    if (jedinecne_)
-        umistiHned(rozvrh);
-    else
+    // Whatever the sweep placed before it met a group of several records, the passes place
+    // too and time anew.
+    if (zacniUmistovani(); !umistiHned(rozvrh)) {
+        zacniUmistovani();
         umistiVPruchodech(rozvrh);
+    }
     if (umisteno_ != zaznamu)
         return -1;
 
@@ -224,6 +225,15 @@ std::int32_t Hodnotitel::Cas(Rozvrh& rozvrh, KriteriumVypoctu kriterium) {
             vysledek += s.Prostoj;
     }
     return vysledek;
+}
+
+// Nothing placed yet: every machine free at 0 without idle time, no group placed but the one
+// that stands for the predecessor of a product's first operation.
+void Hodnotitel::zacniUmistovani() {
+    for (StavStroje& s : stavy_) s.VolnyOd = s.Prostoj = s.umisteno = 0;
+    skupiny_.assign(std::size_t(pocetSkupin_) + 2, {-1, 0, -1});
+    skupiny_[std::size_t(skupinaBezPredchudce())].stroj = 0;
+    umisteno_ = 0;
 }
 
 // Several records share a group: the passes decide which of them a successor takes.

@@ -16,12 +16,13 @@
 // size allocates nothing. Records are grouped by (IDV, Poradi); each group remembers the
 // placed record a successor takes as its predecessor, so R is found without searching.
 //
-// When every group holds one record (what the editors make), each operation has one
+// While every group holds one record (what the editors make), each operation has one
 // predecessor, its times do not depend on the order of placing, and the operations are
 // placed in one sweep: a machine is ready when its next operation's predecessor is placed,
 // else it waits on the predecessor's group, and placing a record makes ready its own machine
 // and the one waiting on its group. The same operations are placed as in passes, with the
-// same times.
+// same times. The sweep finds a group of several records when it places a group's second
+// record or a second machine waits for one group, and leaves the schedule to the passes.
 //
 // When a group holds several records, which of them a successor takes depends on what is
 // placed by then, so the passes are followed: a pass visits only the machines whose next
@@ -74,8 +75,9 @@ private:
     void sestavSkupiny(const Rozvrh& rozvrh);
     std::int32_t najdiSkupinu(std::int32_t idv, std::int32_t poradi) const;
     void zapisDalsi(Rozvrh& rozvrh, StavStroje& s, std::size_t m) const;
-    void pripravDalsiHned(std::size_t m);
-    void umistiHned(Rozvrh& rozvrh);
+    void zacniUmistovani();
+    bool pripravDalsiHned(std::size_t m);
+    bool umistiHned(Rozvrh& rozvrh);
     void pripravDalsi(std::size_t m, std::uint64_t* pruchod);
     void umisti(Rozvrh& rozvrh, std::size_t m);
     void umistiVPruchodech(Rozvrh& rozvrh);
@@ -93,12 +95,8 @@ private:
     std::vector<Operace> operace_;
     std::vector<StavSkupiny> skupiny_;
     std::vector<StavStroje> stavy_;
-    // Whether every group holds one record, found with a stamp per group of the last call
-    // that met one of its records.
-    bool jedinecne_ = true;
-    std::uint32_t volani_ = 0;
-    std::vector<std::uint32_t> razitko_;
-    std::vector<std::int32_t> pripravene_;  // ready machines of the sweep
+    std::vector<std::int32_t> pripravene_;  // ready machines of the sweep, a stack
+    std::size_t pocetPripravenych_ = 0;
     // Machine sets, `slov_` words each: per group the machines waiting for it, and the
     // machines to visit in this pass and in the next.
     std::size_t slov_ = 0;
