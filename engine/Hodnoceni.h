@@ -47,18 +47,21 @@ private:
         std::int32_t umisteno;  // operations placed so far, always the first ones of the queue
         std::int32_t zacatek;   // index of the queue's first record in operace_
         std::int32_t delka;
-        // The next operation to place, copied from operace_ when the previous one was placed.
+        TZaznamOperace* zaznamy;  // the queue's records
+        // The next operation to place, taken up when the previous one was placed.
         std::int32_t skupina;
         std::int32_t skupinaPred;
         std::int32_t Trvani;
     };
-    // What a pass needs of a record, laid out flat, queue after queue.
+    // The groups of the record at each place, queue after queue.
     struct Operace {
         std::uint64_t klic;  // (IDV, Poradi) the groups below were found for
         std::int32_t skupina;
         std::int32_t skupinaPred;  // the predecessor's group, or one of the two below
-        std::int32_t Trvani;
     };
+    // How far the sweep got: everything it could place, or to a group it does not know, or to
+    // a group of several records.
+    enum class Prubeh { Umisteno, NeznamaSkupina, SkupinaViceZaznamu };
     // Two groups beyond the real ones: one counts as placed for good and stands for the
     // predecessor of a product's first operation; one is never placed and stands for a
     // predecessor that no record of the schedule can be.
@@ -71,16 +74,17 @@ private:
         std::int32_t cekajici;  // one record per group: the machine waiting for it, or -1
     };
 
-    bool priradSkupiny(Rozvrh& rozvrh);
     void sestavSkupiny(const Rozvrh& rozvrh);
     std::int32_t najdiSkupinu(std::int32_t idv, std::int32_t poradi) const;
-    void zapisDalsi(Rozvrh& rozvrh, StavStroje& s, std::size_t m) const;
+    bool skupinyZaznamu(const TZaznamOperace& z, Operace& o) const;
+    bool priradSkupiny(const Rozvrh& rozvrh);
+    void zapisDalsi(StavStroje& s) const;
     void zacniUmistovani();
-    bool pripravDalsiHned(std::size_t m);
-    bool umistiHned(Rozvrh& rozvrh);
+    Prubeh pripravDalsiHned(std::size_t m);
+    Prubeh umistiHned();
     void pripravDalsi(std::size_t m, std::uint64_t* pruchod);
-    void umisti(Rozvrh& rozvrh, std::size_t m);
-    void umistiVPruchodech(Rozvrh& rozvrh);
+    void umisti(std::size_t m);
+    void umistiVPruchodech();
 
     // Groups in an open-addressing table keyed by (IDV, Poradi).
     std::vector<std::uint64_t> klice_;
