@@ -270,6 +270,7 @@ ParametryBehu parametryBehu(const VolbyVypoctu& volby) {
     p.PocetVlaken = std::min(volby.vlakna, BehVypoctu::pocetJader());
     p.ZapisovatPrubeh = volby.zapisovat ? 1 : 0;
     p.ZapisovatVse = volby.vsechnyMetody ? 1 : 0;
+    p.semeno = volby.semeno;
     return p;
 }
 

@@ -68,8 +68,8 @@ VolbyVypoctu prectiVolby(const std::vector<std::string>& argumenty);
 const std::string& textNapovedy();
 
 // The run's parameters as the dialog would give them for these choices: the five numbers,
-// the method and its variants, the objective and which stop rules are on. The start time
-// is the caller's.
+// the method and its variants, the objective, which stop rules are on, and the seed. The
+// start time is the caller's.
 ParametryBehu parametryBehu(const VolbyVypoctu& volby);
 
 }  // namespace davka

@@ -136,15 +136,10 @@ VysledekDavky vypocitej(const VolbyVypoctu& volby, PozorovatelBehu& pozorovatel)
     if (vstup.operace.empty())
         throw Chyba("Neexistují žádné operace, není co počítat !!");
 
-    BehVypoctu beh(pozorovatel);
-    beh.Zadani = Naplneni_Zaklad(vstup);
-    beh.Kontrolni = Naplneni_Kontrolni(beh.Zadani);
     ParametryBehu parametry = parametryBehu(volby);
     parametry.CasStartu = systemoveHodiny().casDne();
-    beh.nastavParametry(parametry);
-    if (volby.semeno)
-        beh.nastavSemeno(*volby.semeno);
-    Kontrola_Kriteria(vstup, beh.Kriterium);
+    BehVypoctu beh(Naplneni_Zaklad(vstup), parametry, pozorovatel);
+    Kontrola_Kriteria(vstup, parametry.Kriterium);
 
     // The dialog shows the input report when it opens and the progress window empties the
     // log when it is created; a run that finds nothing leaves both so.

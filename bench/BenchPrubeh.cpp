@@ -22,8 +22,7 @@ namespace {
 
 constexpr int kroku = 200000;
 
-void nastav(BehVypoctu& beh) {
-    static const Rozvrh uloha = Ctvercova_uloha(20, 20, 1);
+ParametryBehu parametry() {
     ParametryBehu p;
     p.ZvolenaMetoda = MetodaVypoctu::Tabu;
     p.PocetIteraci = 10;
@@ -31,10 +30,13 @@ void nastav(BehVypoctu& beh) {
     p.HledanyCas = 1000;
     p.PouzitMaxKroku = true;
     p.MaxKroku = kroku;
-    beh.nastavParametry(p);
-    beh.Zadani = uloha;
-    beh.Kontrolni = Naplneni_Kontrolni(uloha);
-    beh.nastavSemeno(1);
+    p.semeno = 1;
+    return p;
+}
+
+const Rozvrh& uloha() {
+    static const Rozvrh uloha = Ctvercova_uloha(20, 20, 1);
+    return uloha;
 }
 
 double sekund(std::chrono::steady_clock::time_point od) {
@@ -43,8 +45,7 @@ double sekund(std::chrono::steady_clock::time_point od) {
 
 double behJadra() {
     TichyPozorovatel pozorovatel;
-    BehVypoctu beh(pozorovatel);
-    nastav(beh);
+    BehVypoctu beh(uloha(), parametry(), pozorovatel);
     const auto od = std::chrono::steady_clock::now();
     beh.spust();
     const double cas = sekund(od);
@@ -56,7 +57,12 @@ double behJadra() {
 double behOkna(bool graf) {
     static QTemporaryDir slozka;
     TPrubehForm okno(slozka.filePath(QStringLiteral("Prubeh.txt")));
-    nastav(okno.Beh);
+    okno.nastavBeh(
+        [](PozorovatelBehu& pozorovatel) {
+            BehVypoctu beh(uloha(), parametry(), pozorovatel);
+            beh.spust();
+        },
+        parametry().HledanyCas);
     okno.Stav_graf->setChecked(graf);
     okno.show();
     QCoreApplication::processEvents();

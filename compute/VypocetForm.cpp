@@ -10,6 +10,7 @@
 #include "base/Chyba.h"
 #include "dialogs/Dialogy.h"
 #include "dialogs/Ovladace.h"
+#include "engine/BehVypoctu.h"
 #include "engine/Naplneni.h"
 #include "engine/TextyVypoctu.h"
 #include "gantt/GanttForm.h"
@@ -253,7 +254,6 @@ void TVypocetForm::FormCreate() {
     try {
         vstup_ = compute::nactiVstup(uloziste_);
         Zadani = Naplneni_Zaklad(vstup_);
-        Kontrolni = Naplneni_Kontrolni(Zadani);
     } catch (const Chyba& chyba) {
         zamitnuti_ = QString::fromUtf8(chyba.what());
         Dialogy::Zprava(zamitnuti_, DruhZpravy::Oznameni);
@@ -338,9 +338,23 @@ void TVypocetForm::vypocetClick() {
     ParametryVysledku = parametry;
     {
         TPrubehForm prubeh(vPracovniSlozce(QStringLiteral("Prubeh.txt")), this);
-        predejBeh(prubeh);
+        prubeh.Label8->setText(CasStartu);
+        // A window closed before its run was started found nothing.
+        Vysledek.clear();
+        PocetKroku = 0;
+        DosazenyCas = -1;
+        DobaVypoctu = QStringLiteral("00:00:00");
+        prubeh.nastavBeh(
+            [this](PozorovatelBehu& pozorovatel) {
+                BehVypoctu beh(Zadani, ParametryVysledku, pozorovatel);
+                beh.spust();
+                Vysledek = beh.Nejlepsi;
+                PocetKroku = beh.PocetKroku;
+                DosazenyCas = compute::hodnotaNejlepsiho(QString::fromStdString(beh.textNejlepsi()));
+                DobaVypoctu = QString::fromStdString(beh.textTrvani());
+            },
+            ParametryVysledku.HledanyCas);
         prubeh.exec();
-        prevezmiVysledky(prubeh);
     }
     Label8->setText(QString::number(PocetKroku));
     Label10->setText(QStringLiteral("Čas výpočtu : ") + DobaVypoctu);
@@ -381,25 +395,8 @@ ParametryBehu TVypocetForm::parametryBehu() const {
     p.PouzitHledanyCas = CheckBox1->isChecked();
     p.PouzitDobuHledani = CheckBox2->isChecked();
     p.PouzitMaxKroku = CheckBox3->isChecked();
+    p.semeno = semeno_;
     return p;
-}
-
-void TVypocetForm::predejBeh(TPrubehForm& prubeh) const {
-    prubeh.Beh.nastavParametry(ParametryVysledku);
-    prubeh.Label8->setText(CasStartu);
-    prubeh.Beh.Zadani = Zadani;
-    prubeh.Beh.Kontrolni = Kontrolni;
-}
-
-// A window closed before its run was started found nothing.
-void TVypocetForm::prevezmiVysledky(const TPrubehForm& prubeh) {
-    Vysledek = prubeh.Beh.Nejlepsi;
-    PocetKroku = prubeh.Label6->text().toInt();
-    // The best value is read back from the caption rather than taken from NejlepsiHodnota:
-    // the caption is what the window showed when the run ended, and only it tells " Nenalezen "
-    // from a value. The run keeps the two equal once a method has started.
-    DosazenyCas = prubeh.VypocetBezi() ? compute::hodnotaNejlepsiho(prubeh.Label5->text()) : -1;
-    DobaVypoctu = prubeh.Label7->text();
 }
 
 // Writes the report of `rozvrh` into "vysledek.txt" and shows the file in the memo; with

@@ -75,6 +75,9 @@ public:
     QPrinter& tiskarna() { return tiskarna_; }
     // The best schedule of the last run.
     const Rozvrh& vysledek() const { return Vysledek; }
+    // Every later run draws from this seed instead of one taken from the clock, so that a
+    // run can be repeated.
+    void nastavSemeno(std::uint32_t semeno) { semeno_ = semeno; }
 
 protected:
     void keyPressEvent(QKeyEvent* udalost) override;
@@ -102,15 +105,12 @@ private:
     void ListyClick();
 
     ParametryBehu parametryBehu() const;
-    void predejBeh(TPrubehForm& prubeh) const;
-    void prevezmiVysledky(const TPrubehForm& prubeh);
     void Zobraz(const Rozvrh& rozvrh);
     QStringList radkyMemo() const;
     QString vPracovniSlozce(const QString& jmeno) const;
 
     data::Uloziste& uloziste_;
     Rozvrh Vysledek;
-    KontrolniSeznam Kontrolni;
     Rozvrh Zadani;
     VstupniTabulky vstup_;                    // the rows the model was built from: names, setup times, pieces
     compute::VysledekSestavy popisVysledku_;  // what the report of the results held says of them
@@ -122,5 +122,6 @@ private:
     compute::CislaVypoctu Cisla;
     QString CasStartu;
     QString DobaVypoctu;
+    std::optional<std::uint32_t> semeno_;
     QPrinter tiskarna_;
 };

@@ -376,6 +376,7 @@ void zkusZadani(const std::uint8_t* data, std::size_t velikost) {
     p.PocetIteraci = 10;
     p.MaxKroku = 300;
     p.PouzitMaxKroku = true;
+    p.semeno = 1;
     Rozvrh zadani;
     try {
         zadani = Naplneni_Zaklad(tabulky);
@@ -389,11 +390,7 @@ void zkusZadani(const std::uint8_t* data, std::size_t velikost) {
         return;  // nothing to run: the run refuses a problem without machines
 
     TichyPozorovatel pozorovatel;
-    BehVypoctu beh(pozorovatel);
-    beh.Zadani = zadani;
-    beh.Kontrolni = Naplneni_Kontrolni(zadani);
-    beh.nastavParametry(p);
-    beh.nastavSemeno(1);
+    BehVypoctu beh(zadani, p, pozorovatel);
     beh.spust();
     if (beh.NejlepsiHodnota == -1)
         return;

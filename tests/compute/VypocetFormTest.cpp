@@ -455,9 +455,9 @@ protected:
                }));
         s.okno(QStringLiteral("Informace"), [this, tlacitko](QWidget* otazka) {
             EXPECT_EQ(otazka->findChild<QLabel*>(QStringLiteral("Label1"))->text(), otazkaStop);
-            krokyPriOtazce = prubehOkna->Beh.PocetKroku;
+            krokyPriOtazce = prubehOkna->pocetKroku();
             QTest::qWait(60);
-            EXPECT_EQ(prubehOkna->Beh.PocetKroku, krokyPriOtazce) << "the search went on during the question";
+            EXPECT_EQ(prubehOkna->pocetKroku(), krokyPriOtazce) << "the search went on during the question";
             EXPECT_TRUE(klikni(otazka, tlacitko));
         });
         zahaj(s);
