@@ -72,7 +72,7 @@ compute::VysledekSestavy vysledekSestavy(const VolbyVypoctu& volby, const Vysled
 }
 
 // An input that breaks the editors' rules is refused under `uvod` with all its faults.
-void odmitniZavady(const data::VstupniData& vstup, const QString& uvod) {
+void odmitniZavady(const VstupniTabulky& vstup, const QString& uvod) {
     if (const QStringList zavady = data::zavadyVstupu(vstup); !zavady.isEmpty())
         throw Chyba((uvod + zavady.join(QLatin1Char('\n'))).toStdString());
 }
@@ -111,7 +111,7 @@ std::string souborPrubehu(const VolbyVypoctu& volby) {
 // its own that lives as long as this object.
 class DocasneTabulky {
 public:
-    explicit DocasneTabulky(const data::VstupniData& vstup) {
+    explicit DocasneTabulky(const VstupniTabulky& vstup) {
         // The tables are only the way to compute on the input: its faults are the input's.
         odmitniZavady(vstup, QStringLiteral("Zadání nelze použít, porušuje pravidla editorů:\n"));
         if (!slozka_.isValid())
@@ -164,7 +164,7 @@ VysledekDavky vypocitej(const VolbyVypoctu& volby, PozorovatelBehu& pozorovatel)
     return v;
 }
 
-data::VstupniData nactiZadani(const VolbyVypoctu& volby) {
+VstupniTabulky nactiZadani(const VolbyVypoctu& volby) {
     if (volby.csv)
         return data::nactiSouborCsv(zUtf8(*volby.csv));
     if (volby.jssp)
@@ -175,7 +175,7 @@ data::VstupniData nactiZadani(const VolbyVypoctu& volby) {
 }
 
 void zapisZadani(const VolbyVypoctu& volby) {
-    const data::VstupniData vstup = nactiZadani(volby);
+    const VstupniTabulky vstup = nactiZadani(volby);
     odmitniZavady(vstup, QStringLiteral("Zadání nelze zapsat, porušuje pravidla editorů:\n"));
     if (volby.zapsatTabulky) {
         // Tables written under a running copy of the program would replace its open input

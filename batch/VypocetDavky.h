@@ -32,7 +32,7 @@ VysledekDavky vypocitej(const VolbyVypoctu& volby, PozorovatelBehu& pozorovatel)
 
 // The input the options name, as plain values: the sheet of --csv, the job-shop file of
 // --jssp, else the tables of the folder (read only).
-data::VstupniData nactiZadani(const VolbyVypoctu& volby);
+VstupniTabulky nactiZadani(const VolbyVypoctu& volby);
 
 // Writes the input the options name as tables into --zapsat-tabulky and as a sheet into
 // --zapsat-csv, nothing computed. An input the editors could not have made is refused

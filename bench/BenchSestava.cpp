@@ -22,15 +22,15 @@ constexpr int vyrobku = 100;
 // dialog leaves it.
 struct Zadani {
     Zadani() {
-        data::VstupniData vstup;
+        VstupniTabulky vstup;
         for (int i = 0; i < stroju; ++i)
-            vstup.stroje.push_back({QStringLiteral("Stroj %1").arg(i + 1), i % 60});
+            vstup.stroje.push_back({i + 1, "Stroj " + std::to_string(i + 1), i % 60});
         for (int j = 0; j < vyrobku; ++j)
-            vstup.vyrobky.push_back({QStringLiteral("Výrobek %1").arg(j + 1), 1 + j % 7});
+            vstup.vyrobky.push_back({j + 1, "Výrobek " + std::to_string(j + 1), 1 + j % 7});
         for (int j = 0; j < vyrobku; ++j)
             for (int k = 0; k < stroju; ++k)
-                vstup.operace.push_back(
-                    {j, (j + k) % stroju, QStringLiteral("Operace %1").arg(k + 1), 1 + (j * k) % 97});
+                vstup.operace.push_back({std::int32_t(vstup.operace.size()) + 1, (j + k) % stroju + 1, j + 1,
+                                         1 + (j * k) % 97, "Operace " + std::to_string(k + 1), k + 1});
         data::zapisTabulky(vstup, slozka.path());
         uloziste.PracovniAdresar = slozka.path();
         uloziste.SledovatVyrobek = false;

@@ -1,6 +1,7 @@
 #include "ZadaniZTabulek.h"
 
 #include "data/Filtr.h"
+#include "data/VstupniData.h"
 
 namespace compute {
 
@@ -9,10 +10,6 @@ namespace {
 namespace ps = data::poleStroje;
 namespace pv = data::poleVyrobku;
 namespace po = data::poleOperace;
-
-std::string text(const data::Tabulka& t, int radek, int pole) {
-    return t.textNaRadku(radek, pole).toStdString();
-}
 
 // The name of every id among the visible rows, of the first row where an id repeats.
 QHash<std::int32_t, QString> jmenaPodleId(const data::Tabulka& t, int poleId, int poleJmena) {
@@ -29,24 +26,9 @@ QHash<std::int32_t, QString> jmenaPodleId(const data::Tabulka& t, int poleId, in
 }  // namespace
 
 VstupniTabulky nactiVstup(data::Uloziste& uloziste) {
-    VstupniTabulky vstup;
-    const data::Tabulka& stroje = uloziste.Table1;
-    for (int r = 0; r < stroje.pocetZaznamu(); ++r)
-        vstup.stroje.push_back({stroje.cisloNaRadku(r, ps::IDM), text(stroje, r, ps::JMENO),
-                                stroje.cisloNaRadku(r, ps::SER_CAS)});
-    const data::Tabulka& vyrobky = uloziste.Table2;
-    for (int r = 0; r < vyrobky.pocetZaznamu(); ++r)
-        vstup.vyrobky.push_back({vyrobky.cisloNaRadku(r, pv::IDV), text(vyrobky, r, pv::JMENO),
-                                 vyrobky.cisloNaRadku(r, pv::POC_VYR)});
-    data::Tabulka& operace = uloziste.Table3;
-    data::BezFiltru bezFiltru(operace);
-    for (int r = 0; r < operace.pocetZaznamu(); ++r)
-        vstup.operace.push_back({operace.cisloNaRadku(r, po::IDO), operace.cisloNaRadku(r, po::IDM),
-                                 operace.cisloNaRadku(r, po::IDV), operace.cisloNaRadku(r, po::CAS),
-                                 text(operace, r, po::JMENO), operace.cisloNaRadku(r, po::IDO_Z_IDV)});
-    // Set while every record shows; it takes effect when the guard switches filtering on.
+    VstupniTabulky vstup = data::nactiTabulky(uloziste.Table1, uloziste.Table2, uloziste.Table3);
     if (!vstup.stroje.empty())
-        operace.nastavFiltr(data::filtrStroje(vstup.stroje.back().IDM));
+        uloziste.Table3.nastavFiltr(data::filtrStroje(vstup.stroje.back().IDM));
     return vstup;
 }
 

@@ -8,7 +8,7 @@
 
 namespace saved {
 
-void nahradZadani(data::Uloziste& uloziste, const data::VstupniData& vstup, const Kopirovani& kopiruj) {
+void nahradZadani(data::Uloziste& uloziste, const VstupniTabulky& vstup, const Kopirovani& kopiruj) {
     // Beside the tables, so that the copies stay on one file system.
     const QTemporaryDir nove(QDir(uloziste.PracovniAdresar).filePath(QStringLiteral(".nove_zadani-XXXXXX")));
     if (!nove.isValid())
