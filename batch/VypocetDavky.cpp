@@ -2,22 +2,18 @@
 
 #include "base/Chyba.h"
 #include "compute/PracovniListy.h"
-#include "compute/PravidlaVypoctu.h"
 #include "compute/Sestava.h"
 #include "compute/StrankyListu.h"
 #include "compute/TextovySoubor.h"
-#include "compute/ZadaniZTabulek.h"
+#include "compute/Vypocet.h"
+#include "engine/Hodiny.h"
 #include "data/Disk.h"
 #include "data/ListZadani.h"
 #include "data/Uloziste.h"
 #include "data/ZadaniJobShop.h"
-#include "engine/BehVypoctu.h"
-#include "engine/Naplneni.h"
-#include "gantt/JmenaDiagramu.h"
 #include "gantt/ObrazekDiagramu.h"
 #include "gantt/StrankyDiagramu.h"
 
-#include <QDate>
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -56,21 +52,6 @@ void otevriVstup(data::Uloziste& uloziste, const QString& slozka) {
         tabulka->otevri(uloziste.cestaSouboru(*tabulka), data::Rezim::JenCteni);
 }
 
-compute::VysledekSestavy vysledekSestavy(const VolbyVypoctu& volby, const VysledekDavky& v) {
-    compute::VysledekSestavy s;
-    s.kriterium = volby.kriterium;
-    s.metoda = volby.metoda;
-    s.lokalniFunkce = volby.lokalniFunkce;
-    s.sousedstvi = volby.typSousedstvi;
-    s.teplota = zUtf8(volby.textTeploty);
-    s.pocetIteraci = zUtf8(volby.textIteraci);
-    s.datum = compute::kratkeDatum(QDate::currentDate());
-    s.dobaVypoctu = zUtf8(v.DobaVypoctu);
-    s.pocetKroku = v.PocetKroku;
-    s.dosazenyCas = v.DosazenyCas;
-    return s;
-}
-
 // An input that breaks the editors' rules is refused under `uvod` with all its faults.
 void odmitniZavady(const VstupniTabulky& vstup, const QString& uvod) {
     if (const QStringList zavady = data::zavadyVstupu(vstup); !zavady.isEmpty())
@@ -78,23 +59,18 @@ void odmitniZavady(const VstupniTabulky& vstup, const QString& uvod) {
 }
 
 // The outputs the options ask for, of the best schedule.
-void zapisVystupy(const VolbyVypoctu& volby, const Rozvrh& nejlepsi, const VstupniTabulky& vstup,
-                  const compute::VysledekSestavy& popis) {
-    const compute::ZahlaviListu zahlavi = compute::zahlaviListu(popis);
+void zapisVystupy(const VolbyVypoctu& volby, const compute::VysledekVypoctu& vysledek) {
     if (volby.gantt) {
-        const gantt::ObsahDiagramu diagram{nejlepsi,        gantt::jmenaZTabulek(vstup),
-                                           volby.kriterium, popis.dosazenyCas,
-                                           zahlavi.metoda,  zahlavi.datum};
         const QString cesta = zUtf8(*volby.gantt);
         // A document by the name's ending, a picture otherwise.
         if (cesta.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive))
-            gantt::ulozPdf(diagram, cesta);
+            gantt::ulozPdf(vysledek, cesta);
         else
-            gantt::ulozPng(diagram, cesta);
+            gantt::ulozPng(vysledek, cesta);
     }
     if (!volby.pracovniListy && !volby.rozvrhCsv)
         return;
-    const compute::PracovniListy listy = compute::pracovniListy(nejlepsi, vstup, zahlavi);
+    const compute::PracovniListy listy = compute::pracovniListy(vysledek);
     if (volby.pracovniListy)
         compute::ulozListyPdf(listy, zUtf8(*volby.pracovniListy));
     if (volby.rozvrhCsv)
@@ -124,7 +100,7 @@ private:
     QTemporaryDir slozka_;
 };
 
-VysledekDavky vypocitej(const VolbyVypoctu& volby, PozorovatelBehu& pozorovatel) {
+compute::VysledekVypoctu vypocitej(const VolbyVypoctu& volby, PozorovatelBehu& pozorovatel) {
     // An input that is no folder of tables is computed on as the tables it makes, read as
     // those of a folder, so that the model and the report come about in one way only.
     std::optional<DocasneTabulky> tabulky;
@@ -132,36 +108,27 @@ VysledekDavky vypocitej(const VolbyVypoctu& volby, PozorovatelBehu& pozorovatel)
         tabulky.emplace(nactiZadani(volby));
     data::Uloziste uloziste;
     otevriVstup(uloziste, tabulky ? tabulky->cesta() : zUtf8(volby.slozka));
-    const VstupniTabulky vstup = compute::nactiVstup(uloziste);
-    if (vstup.operace.empty())
+    const compute::Vypocet vypocet(uloziste);
+    if (vypocet.vstup().operace.empty())
         throw Chyba("Neexistují žádné operace, není co počítat !!");
-
-    ParametryBehu parametry = parametryBehu(volby);
-    parametry.CasStartu = systemoveHodiny().casDne();
-    BehVypoctu beh(Naplneni_Zaklad(vstup), parametry, pozorovatel);
-    Kontrola_Kriteria(vstup, parametry.Kriterium);
+    compute::PozadavekBehu pozadavek{parametryBehu(volby), zUtf8(volby.textTeploty),
+                                     zUtf8(volby.textIteraci)};
+    pozadavek.parametry.CasStartu = systemoveHodiny().casDne();
+    vypocet.overKriterium(pozadavek.parametry.Kriterium);
 
     // The dialog shows the input report when it opens and the progress window empties the
     // log when it is created; a run that finds nothing leaves both so.
     vyzadujSlozku(zUtf8(volby.vystup), QStringLiteral("Výstupní složka"));
-    compute::JmenaZTabulek jmena(uloziste);
     const QString sestava = cestaVystupu(volby, QStringLiteral("vysledek.txt"));
-    compute::zapisRadky(sestava, compute::radkySestavy(beh.Zadani, std::nullopt, jmena));
+    compute::zapisRadky(sestava, compute::radkySestavy(vypocet.zadani(), vypocet.jmena()));
     compute::vytvorPrazdny(zUtf8(souborPrubehu(volby)));
 
-    beh.spust();
-
-    VysledekDavky v;
-    // The best value as the dialog takes it, from the text the progress window shows.
-    v.DosazenyCas = compute::hodnotaNejlepsiho(zUtf8(beh.textNejlepsi()));
-    v.PocetKroku = beh.PocetKroku;
-    v.DobaVypoctu = beh.textTrvani();
-    if (v.nalezeno()) {
-        const compute::VysledekSestavy popis = vysledekSestavy(volby, v);
-        compute::zapisRadky(sestava, compute::radkySestavy(beh.Nejlepsi, popis, jmena));
-        zapisVystupy(volby, beh.Nejlepsi, vstup, popis);
+    const compute::VysledekVypoctu vysledek = vypocet.spust(pozadavek, pozorovatel);
+    if (vysledek.nalezeno()) {
+        compute::zapisRadky(sestava, compute::radkySestavy(vysledek));
+        zapisVystupy(volby, vysledek);
     }
-    return v;
+    return vysledek;
 }
 
 VstupniTabulky nactiZadani(const VolbyVypoctu& volby) {
@@ -197,9 +164,9 @@ void zapisZadani(const VolbyVypoctu& volby) {
         data::zapisSouborCsv(vstup, zUtf8(*volby.zapsatCsv));
 }
 
-std::string radekVysledku(const VysledekDavky& v) {
-    return "nejlepsi=" + std::to_string(v.DosazenyCas) + " kroky=" + std::to_string(v.PocetKroku) +
-           " trvani=" + v.DobaVypoctu;
+std::string radekVysledku(const compute::VysledekVypoctu& v) {
+    return "nejlepsi=" + std::to_string(v.hodnota) + " kroky=" + std::to_string(v.pocetKroku) +
+           " trvani=" + v.doba.toStdString();
 }
 
 }  // namespace davka

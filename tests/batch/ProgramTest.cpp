@@ -4,7 +4,8 @@
 #include "TextPdf.h"
 
 #include "compute/TextovySoubor.h"
-#include "compute/ZadaniZTabulek.h"
+#include "compute/Sestava.h"
+#include "compute/Vypocet.h"
 #include "data/Csv.h"
 #include "data/Uloziste.h"
 #include "podpora/Ulohy.h"
