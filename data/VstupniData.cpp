@@ -4,6 +4,7 @@
 #include "Filtr.h"
 #include "KontrolaVstupu.h"
 #include "SouborTabulky.h"
+#include "VedlejsiSoubory.h"
 #include "base/Chyba.h"
 
 #include <QDir>
@@ -237,7 +238,7 @@ void zapisTabulky(const VstupniTabulky& vstup, const QString& slozka) {
     const std::pair<const DefiniceTabulky*, const Zaznamy*> tabulky[] = {
         {&tabulkaStroju(), &stroje}, {&tabulkaVyrobku(), &vyrobky}, {&tabulkaOperaci(), &operace}};
     const auto nova = [&](const DefiniceTabulky& definice) {
-        return cil.filePath(QStringLiteral(".novy_") + definice.soubor);
+        return cil.filePath(novaKopieTabulky(definice.soubor));
     };
     try {
         for (const auto& [definice, zaznamy] : tabulky)
