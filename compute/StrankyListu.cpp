@@ -145,7 +145,7 @@ private:
     }
 
     void kresliStranu(const ListStroje& list, int cast, int casti, int strana, int celkem) {
-        const ZahlaviListu& z = listy_.zahlavi;
+        const VysledekVypoctu& z = listy_.vysledek;
         malir_.setPen(Qt::black);
         double y = 0;
         QString nadpis = QStringLiteral("Pracovní list : ") + list.stroj;
@@ -155,7 +155,7 @@ private:
         radekTextu(text_, QStringLiteral("Seřizovací čas stroje : ") + sekundy(list.serizovaciCas), y);
         radekTextu(text_, QStringLiteral("Datum výpočtu : %1     Použitá metoda : %2").arg(z.datum, z.metoda),
                    y);
-        radekTextu(text_, z.kriterium + QStringLiteral(" : ") + casASekundy(z.hodnota), y);
+        radekTextu(text_, z.nazevKriteria() + QStringLiteral(" : ") + casASekundy(z.hodnota), y);
         y += 2 * mm_;
         cara(y, Qt::black);
         radekTabulky(zahlaviSloupcu, tucny_, y);

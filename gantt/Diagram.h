@@ -15,8 +15,7 @@
 // every element for a given size (with a scroll offset of the rows, for a window too low for
 // all of them, and a stretch of time, for one page of a chart printed across several),
 // nakresli() paints that placement with any QPainter.
-#include "engine/Model.h"
-#include "engine/ParametryBehu.h"
+#include "compute/VysledekVypoctu.h"
 
 #include <QColor>
 #include <QPointF>
@@ -25,7 +24,6 @@
 #include <QString>
 #include <cstddef>
 #include <cstdint>
-#include <map>
 #include <optional>
 #include <vector>
 
@@ -33,26 +31,10 @@ class QPainter;
 
 namespace gantt {
 
-struct VyrobekDiagramu {
-    std::int32_t IDV = 0;
-    QString jmeno;
-};
-
-// The names the chart shows, as the tables hold them.
-struct JmenaDiagramu {
-    std::vector<QString> stroje;              // the machine of each queue, in queue order
-    std::vector<VyrobekDiagramu> vyrobky;     // products in table order (the legend's order)
-    std::map<std::int32_t, QString> operace;  // operation names by IDO
-};
-
-struct ObsahDiagramu {
-    Rozvrh rozvrh;  // evaluated: ZacatekOp and KonecOp of every record are set
-    JmenaDiagramu jmena;
-    KriteriumVypoctu kriterium = KriteriumVypoctu::CasVyroby;
-    std::int32_t hodnota = 0;  // the schedule's value of that objective
-    QString metoda;            // the method that found it, as the report names it
-    QString datum;             // the date of the computation
-};
+// The chart shows a computation's result: its schedule, evaluated (ZacatekOp and KonecOp of
+// every record set), with its names, its objective (parametry.Kriterium) and value, and the
+// method and date where they are known.
+using compute::VysledekVypoctu;
 
 // A stretch of the schedule's time, in seconds: from `od` to `po`.
 struct UsekCasu {
@@ -103,7 +85,7 @@ struct RozlozeniDiagramu {
 
 // The title row's text: the objective's name, " : ", the value and " s", with the value as
 // h:mm:ss too from an hour on, then the method and the date where they are known.
-QString titulekDiagramu(const ObsahDiagramu& obsah);
+QString titulekDiagramu(const VysledekVypoctu& obsah);
 
 // The title as drawn in `sirka` pixels: on one line when it fits, otherwise broken into
 // lines ("\n") between its parts, then between words, so that no line is cut off.
@@ -116,17 +98,17 @@ std::int32_t konecRozvrhu(const Rozvrh& rozvrh);
 // keep their places; the rows share the height between them, but never get less than their
 // least height. Rows that do not fit then scroll: `posun` (0 to presah) is how many pixels
 // of them are scrolled up out of view. `usek` is the stretch of time shown; none: all.
-RozlozeniDiagramu rozlozeni(const ObsahDiagramu& obsah, QSizeF velikost, double posun = 0,
+RozlozeniDiagramu rozlozeni(const VysledekVypoctu& obsah, QSizeF velikost, double posun = 0,
                             std::optional<UsekCasu> usek = std::nullopt);
 
 // The least height at which every row of the chart is seen at this width.
-int vyskaProSirku(const ObsahDiagramu& obsah, int sirka);
+int vyskaProSirku(const VysledekVypoctu& obsah, int sirka);
 
 // Paints the chart as placed, on a white background, and returns the placement.
-void nakresli(QPainter& malir, const ObsahDiagramu& obsah, const RozlozeniDiagramu& rozlozeni);
-RozlozeniDiagramu nakresli(QPainter& malir, const ObsahDiagramu& obsah, QSizeF velikost);
+void nakresli(QPainter& malir, const VysledekVypoctu& obsah, const RozlozeniDiagramu& rozlozeni);
+RozlozeniDiagramu nakresli(QPainter& malir, const VysledekVypoctu& obsah, QSizeF velikost);
 
 // A bar's tooltip: product, operation, start, end and processing time.
-QString popisPruhu(const ObsahDiagramu& obsah, const PruhDiagramu& pruh);
+QString popisPruhu(const VysledekVypoctu& obsah, const PruhDiagramu& pruh);
 
 }  // namespace gantt

@@ -23,7 +23,7 @@ QPushButton* tlacitko(const QString& popisek, QWidget* rodic) {
 
 }  // namespace
 
-TGanttForm::TGanttForm(gantt::ObsahDiagramu obsah, QString slozka, QWidget* parent)
+TGanttForm::TGanttForm(compute::VysledekVypoctu obsah, QString slozka, QWidget* parent)
     : QDialog(parent), obsah_(std::move(obsah)), slozka_(std::move(slozka)) {
     setWindowTitle(QStringLiteral("Ganttův diagram"));
     setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);

@@ -2,14 +2,13 @@
 // The window "Ganttův diagram": the chart of the best schedule of a run, scrolling its rows
 // when there are many machines, printing it, saving it as a PDF document or a PNG picture.
 //
-//   ObsahDiagramu (schedule, names, objective, method, date) --> Obraz: gantt::nakresli
+//   VysledekVypoctu (schedule, names, objective, method, date) --> Obraz: gantt::nakresli
 //   "Tisk" --> print dialog (landscape unless changed) --> gantt::nakresliNaStranky(printer)
 //   "Uložit PDF" / "Uložit obrázek" --> file dialog --> overwrite question --> ulozPdf / ulozPng
 //   "Zpět" --> closes
 //
-// The computation dialog opens it with
-//   TGanttForm okno({Vysledek, gantt::jmenaZUloziste(uloziste), Kriterium, DosazenyCas},
-//                   uloziste.PracovniAdresar, this);
+// The computation dialog opens it for its last result with
+//   TGanttForm okno(Vysledek, uloziste.PracovniAdresar, this);
 //   okno.exec();
 #include "Diagram.h"
 
@@ -24,7 +23,7 @@ class TGanttForm : public QDialog {
     Q_OBJECT
 public:
     // `slozka` is the folder the file dialog starts in.
-    TGanttForm(gantt::ObsahDiagramu obsah, QString slozka, QWidget* parent = nullptr);
+    TGanttForm(compute::VysledekVypoctu obsah, QString slozka, QWidget* parent = nullptr);
 
     ObrazRozvrhu* Obraz;
     QPushButton* Tisk;
@@ -32,7 +31,7 @@ public:
     QPushButton* Ulozit;
     QPushButton* Zpet;
 
-    const gantt::ObsahDiagramu& obsah() const { return obsah_; }
+    const compute::VysledekVypoctu& obsah() const { return obsah_; }
     // The printer "Tisk" prints on, as its print dialog leaves it.
     QPrinter& tiskarna() { return tiskarna_; }
 
@@ -41,7 +40,7 @@ private:
     void UlozitPdfClick();
     void UlozitClick();
 
-    gantt::ObsahDiagramu obsah_;
+    compute::VysledekVypoctu obsah_;
     QString slozka_;
     QPrinter tiskarna_;
 };

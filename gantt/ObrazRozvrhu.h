@@ -8,7 +8,7 @@
 
 class ObrazRozvrhu : public QAbstractScrollArea {
 public:
-    explicit ObrazRozvrhu(const gantt::ObsahDiagramu& obsah, QWidget* parent = nullptr);
+    explicit ObrazRozvrhu(const compute::VysledekVypoctu& obsah, QWidget* parent = nullptr);
 
     // The placement as seen now: the viewport's size and the rows' scroll offset.
     const gantt::RozlozeniDiagramu& rozlozeni() const { return rozlozeni_; }
@@ -25,6 +25,6 @@ protected:
 private:
     void rozmisti();
 
-    const gantt::ObsahDiagramu& obsah_;
+    const compute::VysledekVypoctu& obsah_;
     gantt::RozlozeniDiagramu rozlozeni_;
 };

@@ -35,7 +35,7 @@ std::int32_t obvyklaDelka(const Rozvrh& rozvrh) {
 
 }  // namespace
 
-RozdeleniNaStranky rozdeleniNaStranky(const ObsahDiagramu& obsah, QSizeF strana) {
+RozdeleniNaStranky rozdeleniNaStranky(const VysledekVypoctu& obsah, QSizeF strana) {
     const RozlozeniDiagramu cely = rozlozeni(obsah, strana);
     RozdeleniNaStranky d;
     // Wide enough that a bar of the usual length is readable, but never wider than the
@@ -65,7 +65,7 @@ RozdeleniNaStranky rozdeleniNaStranky(const ObsahDiagramu& obsah, QSizeF strana)
     return d;
 }
 
-void nakresliNaStranky(QPagedPaintDevice& zarizeni, const ObsahDiagramu& obsah) {
+void nakresliNaStranky(QPagedPaintDevice& zarizeni, const VysledekVypoctu& obsah) {
     vyzadujGrafiku();
     QPainter malir;
     if (!malir.begin(&zarizeni))
@@ -105,7 +105,7 @@ void nakresliNaStranky(QPagedPaintDevice& zarizeni, const ObsahDiagramu& obsah) 
         throw Chyba("Tisk diagramu se nepodařilo dokončit.");
 }
 
-void ulozPdf(const ObsahDiagramu& obsah, const QString& cesta) {
+void ulozPdf(const VysledekVypoctu& obsah, const QString& cesta) {
     data::zapisCelyPdf(cesta, QStringLiteral("Ganttův diagram"), QPageLayout::Landscape, 10,
                        [&](QPagedPaintDevice& pdf) { nakresliNaStranky(pdf, obsah); });
 }

@@ -9,7 +9,8 @@
 #include "PracovniListyForm.h"
 #include "TextovySoubor.h"
 #include "VypocetForm.h"
-#include "ZadaniZTabulek.h"
+#include "Sestava.h"
+#include "Vypocet.h"
 #include "base/Chyba.h"
 #include "engine/Naplneni.h"
 
@@ -461,9 +462,9 @@ protected:
                }));
         s.okno(QStringLiteral("Informace"), [this, tlacitko](QWidget* otazka) {
             EXPECT_EQ(otazka->findChild<QLabel*>(QStringLiteral("Label1"))->text(), otazkaStop);
-            krokyPriOtazce = prubehOkna->Beh.PocetKroku;
+            krokyPriOtazce = prubehOkna->pocetKroku();
             QTest::qWait(60);
-            EXPECT_EQ(prubehOkna->Beh.PocetKroku, krokyPriOtazce) << "the search went on during the question";
+            EXPECT_EQ(prubehOkna->pocetKroku(), krokyPriOtazce) << "the search went on during the question";
             EXPECT_TRUE(klikni(otazka, tlacitko));
         });
         zahaj(s);
@@ -599,9 +600,9 @@ TEST_F(VypocetniDialog, GanttovDiagramAPracovniListyUkazujiPosledniVysledek) {
     });
     QTest::mouseClick(d.Listy, Qt::LeftButton);
     OVER_SCENAR(pracovni);
-    EXPECT_EQ(listy.zahlavi.kriterium, QStringLiteral("Celkový čas výroby"));
-    EXPECT_EQ(listy.zahlavi.metoda, QStringLiteral("Standartní Tabu Search metoda"));
-    EXPECT_EQ(listy.zahlavi.hodnota, 118);
+    EXPECT_EQ(listy.vysledek.nazevKriteria(), QStringLiteral("Celkový čas výroby"));
+    EXPECT_EQ(listy.vysledek.metoda, QStringLiteral("Standartní Tabu Search metoda"));
+    EXPECT_EQ(listy.vysledek.hodnota, 118);
     ASSERT_EQ(listy.listy.size(), 2u) << "machine 4 has no operations";
     for (std::size_t m = 0; m < listy.listy.size(); ++m)
         for (std::size_t p = 0; p < listy.listy[m].polozky.size(); ++p) {

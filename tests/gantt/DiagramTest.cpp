@@ -62,12 +62,12 @@ bool obsahujeTmave(const QImage& obrazek, const QRect& oblast) {
 }
 
 struct Kresba {
-    gantt::ObsahDiagramu obsah;
+    compute::VysledekVypoctu obsah;
     RozlozeniDiagramu r;
     QImage obrazek;
 };
 
-Kresba nakresli(gantt::ObsahDiagramu obsah, QSize velikost) {
+Kresba nakresli(compute::VysledekVypoctu obsah, QSize velikost) {
     RozlozeniDiagramu r = gantt::rozlozeni(obsah, QSizeF(velikost));
     QImage obrazek = gantt::obrazekDiagramu(obsah, velikost);
     return {std::move(obsah), std::move(r), std::move(obrazek)};
@@ -189,8 +189,8 @@ TEST(Diagram, TitulekNeseHodnotuZvolenehoKriteriaMetoduADatum) {
                             Pripad{CasVyroby, 90061, "Standartní Tabu Search metoda", "22.12.2026",
                                    "Celkový čas výroby : 90061 s (1 1:01:01)   –   Standartní Tabu Search "
                                    "metoda   –   22.12.2026"}}) {
-        gantt::ObsahDiagramu obsah = znamyRozvrh();
-        obsah.kriterium = p.kriterium;
+        compute::VysledekVypoctu obsah = znamyRozvrh();
+        obsah.parametry.Kriterium = p.kriterium;
         obsah.hodnota = p.hodnota;
         obsah.metoda = QString::fromUtf8(p.metoda);
         obsah.datum = QString::fromUtf8(p.datum);
@@ -203,7 +203,7 @@ TEST(Diagram, TitulekNeseHodnotuZvolenehoKriteriaMetoduADatum) {
 // A chart too narrow for the title breaks it into lines, between its parts first, and
 // nothing of it is drawn beyond the title's area: no line is cut off, none covers the legend.
 TEST(Diagram, TitulekUzkehoDiagramuSeZalomiANeniOriznut) {
-    gantt::ObsahDiagramu obsah = znamyRozvrh();
+    compute::VysledekVypoctu obsah = znamyRozvrh();
     obsah.hodnota = 90061;
     obsah.metoda = QStringLiteral("Standartní Tabu Search metoda");
     obsah.datum = QStringLiteral("22.12.2026");
@@ -275,7 +275,7 @@ TEST(Diagram, ZnackyOsyMajiKulatyKrokAVejdouSe) {
          {Pripad{17, 900, "17"}, Pripad{1, 400, "1"}, Pripad{3600, 900, "3500"}, Pripad{3601, 900, "1:00:00"},
           Pripad{12345, 900, "3:00:00"}, Pripad{999999, 1200, "10 0:00:00"}, Pripad{60, 2000, "60"},
           Pripad{2000000000, 700, "20000 0:00:00"}}) {
-        gantt::ObsahDiagramu obsah = znamyRozvrh();
+        compute::VysledekVypoctu obsah = znamyRozvrh();
         obsah.rozvrh = {{{1, 2, p.konec, 1, 0, p.konec, p.konec, 0}}};
         const Kresba k = nakresli(obsah, QSize(p.sirka, 300));
         const std::vector<std::int32_t>& z = k.r.znacky;
@@ -302,14 +302,14 @@ TEST(Diagram, ZnackyOsyMajiKulatyKrokAVejdouSe) {
 }
 
 TEST(Diagram, RadkySdileziVyskuAlePodNejmensiNeklesnou) {
-    const gantt::ObsahDiagramu male = znamyRozvrh();
+    const compute::VysledekVypoctu male = znamyRozvrh();
     const RozlozeniDiagramu nizke = gantt::rozlozeni(male, QSizeF(900, 500));
     const RozlozeniDiagramu vysoke = gantt::rozlozeni(male, QSizeF(900, 800));
     EXPECT_GT(vysoke.radky[0].height(), nizke.radky[0].height()) << "rows do not grow with the surface";
     EXPECT_EQ(nizke.presah, 0);
     EXPECT_LT(gantt::vyskaProSirku(male, 900), 500);
 
-    const gantt::ObsahDiagramu velke = dilna(30, 10);
+    const compute::VysledekVypoctu velke = dilna(30, 10);
     const int potreba = gantt::vyskaProSirku(velke, 900);
     EXPECT_GT(potreba, 500);
     const RozlozeniDiagramu stisnene = gantt::rozlozeni(velke, QSizeF(900, 500));
@@ -324,7 +324,7 @@ TEST(Diagram, RadkySdileziVyskuAlePodNejmensiNeklesnou) {
 }
 
 TEST(Diagram, PosunutyRadkyNezakryjiZahlaviAniOsu) {
-    const gantt::ObsahDiagramu obsah = dilna(30, 10);
+    const compute::VysledekVypoctu obsah = dilna(30, 10);
     const QSize velikost(900, 500);
     const RozlozeniDiagramu nahore = gantt::rozlozeni(obsah, QSizeF(velikost));
     const RozlozeniDiagramu dole = gantt::rozlozeni(obsah, QSizeF(velikost), nahore.presah);
@@ -369,10 +369,7 @@ TEST(Diagram, PopisekPruhuJmenoVyrobkuJinakCisloKdeSeVejde) {
         std::size_t jmen = 0, cisel = 0, prazdnych = 0;
         for (const gantt::PruhDiagramu& pruh : k.r.pruhy) {
             const std::int32_t idv = k.obsah.rozvrh[pruh.stroj][pruh.pozice].IDV;
-            const QString jmeno =
-                std::find_if(k.obsah.jmena.vyrobky.begin(), k.obsah.jmena.vyrobky.end(), [&](const auto& v) {
-                    return v.IDV == idv;
-                })->jmeno;
+            const QString jmeno = k.obsah.jmena.vyrobek(idv)->jmeno;
             if (pruh.popisek == jmeno)
                 ++jmen;
             else if (pruh.popisek == QString::number(idv))
@@ -398,7 +395,7 @@ TEST(Diagram, PopisekPruhuJmenoVyrobkuJinakCisloKdeSeVejde) {
 }
 
 TEST(Diagram, PopisPruhuPodUkazatelem) {
-    const gantt::ObsahDiagramu obsah = znamyRozvrh();
+    const compute::VysledekVypoctu obsah = znamyRozvrh();
     const RozlozeniDiagramu r = gantt::rozlozeni(obsah, QSizeF(900, 500));
     const QRectF brouseni = r.pruhy[2].obdelnik;  // Automat, second operation
     const gantt::PruhDiagramu* pruh = r.pruhNa(brouseni.center());
@@ -610,8 +607,8 @@ TEST(Obrazek, PngUkazujeCelyDiagramNaObaKriteria) {
           std::tuple{KriteriumVypoctu::Prostoje, 7,
                      "Celkový čas prostojů : 7 s   –   Standartní Tabu Search metoda   –   22.12.2026"}}) {
         SCOPED_TRACE(titulek);
-        gantt::ObsahDiagramu obsah = znamyRozvrh();
-        obsah.kriterium = kriterium;
+        compute::VysledekVypoctu obsah = znamyRozvrh();
+        obsah.parametry.Kriterium = kriterium;
         obsah.hodnota = hodnota;
         obsah.metoda = QStringLiteral("Standartní Tabu Search metoda");
         obsah.datum = QStringLiteral("22.12.2026");
@@ -661,7 +658,7 @@ TEST(Obrazek, PngUkazujeCelyDiagramNaObaKriteria) {
             const QRect radek = naSoubor(r.radky[m]);
             const QRectF poleJmena(r.radky[m].left() + odsazeniJmen, r.radky[m].top(),
                                    r.sirkaJmen - 2 * odsazeniJmen, r.radky[m].height());
-            EXPECT_TRUE(napsano(o, poleJmena, Qt::AlignLeft | Qt::AlignVCenter, obsah.jmena.stroje[m],
+            EXPECT_TRUE(napsano(o, poleJmena, Qt::AlignLeft | Qt::AlignVCenter, obsah.jmena.stroj(m)->jmeno,
                                 pismoDiagramu(), cerna, pozadi));
             const QRect casy(naSoubor(r.plocha.left()) - 2, radek.top(),
                              radek.right() - naSoubor(r.plocha.left()) + 3, radek.height());
@@ -687,10 +684,7 @@ TEST(Obrazek, PngUkazujeCelyDiagramNaObaKriteria) {
                     std::find_if(r.pruhy.begin(), r.pruhy.end(),
                                  [&](const gantt::PruhDiagramu& d) { return d.stroj == m && d.pozice == p; });
                 ASSERT_NE(popisek, r.pruhy.end());
-                const QString jmeno =
-                    std::find_if(obsah.jmena.vyrobky.begin(), obsah.jmena.vyrobky.end(), [&](const auto& v) {
-                        return v.IDV == fronta[p].IDV;
-                    })->jmeno;
+                const QString jmeno = obsah.jmena.vyrobek(fronta[p].IDV)->jmeno;
                 const QRectF vnitrek = popisek->obdelnik.adjusted(2, 2, -2, -2);
                 EXPECT_TRUE(
                     napsano(o, vnitrek, Qt::AlignCenter, jmeno, pismoDiagramu(), barva.text, barva.vypln));
@@ -748,7 +742,7 @@ TEST(Obrazek, PngUkazujeCelyDiagramNaObaKriteria) {
 
 TEST(Obrazek, PngMaObsahDiagramuIBezPriponyAChybaJmenujeSoubor) {
     QTemporaryDir slozka;
-    const gantt::ObsahDiagramu obsah = dilna(30, 10);
+    const compute::VysledekVypoctu obsah = dilna(30, 10);
     const QString cesta = slozka.filePath(QStringLiteral("rozvrh"));
     gantt::ulozPng(obsah, cesta);
     QImage precteny;

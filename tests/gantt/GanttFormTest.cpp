@@ -171,7 +171,7 @@ TEST(GanttForm, TiskDoSouboruNabidneSouborVPracovniSlozce) {
 // saving a PDF file: the chart's pages with its title, the same in both.
 TEST(GanttForm, TiskNaPdfTiskarnuAUlozeniPdf) {
     QTemporaryDir slozka;
-    gantt::ObsahDiagramu obsah = znamyRozvrh();
+    compute::VysledekVypoctu obsah = znamyRozvrh();
     obsah.metoda = QStringLiteral("Simulované žíhání");
     obsah.datum = QStringLiteral("22.12.2026");
     TGanttForm okno(obsah, slozka.path());
