@@ -32,7 +32,17 @@ std::int32_t Hodnotitel::najdiSkupinu(std::int32_t idv, std::int32_t poradi) con
 // brings a (IDV, Poradi) the table does not know, so in a search only on the first call.
 void Hodnotitel::sestavSkupiny(const Rozvrh& rozvrh) {
     std::size_t zaznamu = 0;
-    for (const FrontaStroje& fronta : rozvrh) zaznamu += fronta.size();
+    std::int32_t nejvyssiIdo = -1;
+    for (const FrontaStroje& fronta : rozvrh) {
+        zaznamu += fronta.size();
+        for (const TZaznamOperace& z : fronta) nejvyssiIdo = std::max(nejvyssiIdo, z.IDO);
+    }
+    // Ids as the tables give them run from 1 without many gaps; others go without the cache.
+    if (std::size_t(nejvyssiIdo + 1) <= 4 * zaznamu + 1024)
+        podleIdo_.assign(std::size_t(nejvyssiIdo + 1), {0, -1, -1});
+    else
+        podleIdo_.clear();
+    mimoCache_ = {0, -1, -1};
     const std::size_t kapacita = std::bit_ceil(std::max<std::size_t>(8, 2 * zaznamu));
     klice_.assign(kapacita, 0);
     skupinaKlice_.assign(kapacita, -1);
@@ -61,26 +71,26 @@ void Hodnotitel::sestavSkupiny(const Rozvrh& rozvrh) {
     }
 }
 
-// The groups of record z at its place `o`, looked up only when the place held another
-// (IDV, Poradi) in the last call; false when the group is unknown.
-inline bool Hodnotitel::skupinyZaznamu(const TZaznamOperace& z, Operace& o) const {
+// The groups of record z, looked up in the table only when its IDO stood for another
+// (IDV, Poradi) before; null when the group is unknown.
+inline const Hodnotitel::Operace* Hodnotitel::skupinyZaznamu(const TZaznamOperace& z) {
     const std::uint64_t k = klic(z.IDV, z.Poradi);
+    Operace& o = std::uint32_t(z.IDO) < podleIdo_.size() ? podleIdo_[std::size_t(z.IDO)] : mimoCache_;
     if (o.klic == k && o.skupina >= 0)
-        return true;
+        return &o;
     const std::int32_t g = najdiSkupinu(z.IDV, z.Poradi);
     if (g < 0)
-        return false;
+        return nullptr;
     const std::int32_t pred = predchudce_[std::size_t(g)];
     o = {k, g, z.Poradi == 1 ? skupinaBezPredchudce() : pred >= 0 ? pred : skupinaBezZaznamu()};
-    return true;
+    return &o;
 }
 
-// Gives every record its groups; false when a record's group is unknown.
-bool Hodnotitel::priradSkupiny(const Rozvrh& rozvrh) {
-    std::size_t index = 0;
+// Whether every record's group is known.
+bool Hodnotitel::znaSkupiny(const Rozvrh& rozvrh) {
     for (const FrontaStroje& fronta : rozvrh)
         for (const TZaznamOperace& z : fronta)
-            if (!skupinyZaznamu(z, operace_[index++]))
+            if (!skupinyZaznamu(z))
                 return false;
     return true;
 }
@@ -90,10 +100,11 @@ bool Hodnotitel::priradSkupiny(const Rozvrh& rozvrh) {
 // predecessor's group.
 inline void Hodnotitel::pripravDalsi(std::size_t m, std::uint64_t* pruchod) {
     StavStroje& s = stavy_[m];
-    const Operace& o = operace_[std::size_t(s.zacatek + s.umisteno)];
+    const TZaznamOperace& z = s.zaznamy[s.umisteno];
+    const Operace& o = *skupinyZaznamu(z);
     s.skupina = o.skupina;
     s.skupinaPred = o.skupinaPred;
-    s.Trvani = s.zaznamy[s.umisteno].Trvani;
+    s.Trvani = z.Trvani;
     const std::uint64_t bit = std::uint64_t(1) << (m % 64);
     const std::uint64_t umistena =
         std::uint64_t(0) - std::uint64_t(skupiny_[std::size_t(o.skupinaPred)].stroj >= 0);
@@ -118,40 +129,40 @@ inline void Hodnotitel::pripravDalsi(std::size_t m, std::uint64_t* pruchod) {
 // Machine m takes up its next operation: ready at once when the predecessor is placed, else
 // waiting for it. A second machine waiting for the same group means that two records share
 // the group after it.
-[[gnu::always_inline]] inline Hodnotitel::Prubeh Hodnotitel::pripravDalsiHned(std::size_t m) {
+[[gnu::always_inline]] inline Hodnotitel::Umisteni Hodnotitel::pripravDalsiHned(std::size_t m) {
     StavStroje& s = stavy_[m];
     const TZaznamOperace& z = s.zaznamy[s.umisteno];
-    Operace& o = operace_[std::size_t(s.zacatek + s.umisteno)];
-    if (!skupinyZaznamu(z, o))
-        return Prubeh::NeznamaSkupina;
-    s.skupina = o.skupina;
-    s.skupinaPred = o.skupinaPred;
+    const Operace* o = skupinyZaznamu(z);
+    if (o == nullptr)
+        return Umisteni::NeznamaSkupina;
+    s.skupina = o->skupina;
+    s.skupinaPred = o->skupinaPred;
     s.Trvani = z.Trvani;
-    StavSkupiny& pred = skupiny_[std::size_t(o.skupinaPred)];
+    StavSkupiny& pred = skupiny_[std::size_t(s.skupinaPred)];
     if (pred.stroj >= 0) {
         pripravene_[pocetPripravenych_++] = static_cast<std::int32_t>(m);
-    } else if (o.skupinaPred != skupinaBezZaznamu()) {  // that one is never placed
+    } else if (s.skupinaPred != skupinaBezZaznamu()) {  // that one is never placed
         if (pred.cekajici >= 0)
-            return Prubeh::SkupinaViceZaznamu;
+            return Umisteni::SkupinaViceZaznamu;
         pred.cekajici = static_cast<std::int32_t>(m);
     }
-    return Prubeh::Umisteno;
+    return Umisteni::Vse;
 }
 
 // Places every operation that can be placed, ready machine after ready machine, as long as
 // every group met is known and holds one record.
-Hodnotitel::Prubeh Hodnotitel::umistiHned() {
+Hodnotitel::Umisteni Hodnotitel::umistiHned() {
     pocetPripravenych_ = 0;
     for (std::size_t m = 0; m < stavy_.size(); ++m)
         if (stavy_[m].delka > 0)
-            if (const Prubeh p = pripravDalsiHned(m); p != Prubeh::Umisteno)
-                return p;
+            if (const Umisteni u = pripravDalsiHned(m); u != Umisteni::Vse)
+                return u;
     while (pocetPripravenych_ > 0) {
         const auto m = static_cast<std::size_t>(pripravene_[--pocetPripravenych_]);
         StavStroje& s = stavy_[m];
         StavSkupiny& skupina = skupiny_[std::size_t(s.skupina)];
         if (skupina.stroj >= 0)
-            return Prubeh::SkupinaViceZaznamu;
+            return Umisteni::SkupinaViceZaznamu;
         zapisDalsi(s);
         skupina.stroj = static_cast<std::int32_t>(m);
         skupina.konec = s.VolnyOd;
@@ -159,10 +170,10 @@ Hodnotitel::Prubeh Hodnotitel::umistiHned() {
             pripravene_[pocetPripravenych_++] = skupina.cekajici;
         ++umisteno_;
         if (++s.umisteno < s.delka)
-            if (const Prubeh p = pripravDalsiHned(m); p != Prubeh::Umisteno)
-                return p;
+            if (const Umisteni u = pripravDalsiHned(m); u != Umisteni::Vse)
+                return u;
     }
-    return Prubeh::Umisteno;
+    return Umisteni::Vse;
 }
 
 // Places machine m's next operation in a pass.
@@ -198,30 +209,24 @@ std::int32_t Hodnotitel::Cas(Rozvrh& rozvrh, KriteriumVypoctu kriterium) {
     std::size_t zaznamu = 0;
     for (std::size_t m = 0; m < stroju; ++m) {
         stavy_[m].zaznamy = rozvrh[m].data();
-        stavy_[m].zacatek = static_cast<std::int32_t>(zaznamu);
         stavy_[m].delka = static_cast<std::int32_t>(rozvrh[m].size());
         zaznamu += rozvrh[m].size();
     }
-    operace_.resize(zaznamu, {0, -1, -1});
     pripravene_.resize(stroju);  // a machine stands there once at most
 
     // The sweep first; a group it does not know makes the groups of this schedule anew.
     // Whatever it placed before it met a group of several records, the passes place too
     // and time anew.
     zacniUmistovani();
-    Prubeh prubeh = umistiHned();
-    if (prubeh == Prubeh::NeznamaSkupina) {
+    Umisteni umisteni = umistiHned();
+    if (umisteni == Umisteni::NeznamaSkupina) {
         sestavSkupiny(rozvrh);
-        for (Operace& o : operace_) o.skupina = -1;
         zacniUmistovani();
-        prubeh = umistiHned();
+        umisteni = umistiHned();
     }
-    if (prubeh == Prubeh::SkupinaViceZaznamu) {
-        if (!priradSkupiny(rozvrh)) {
+    if (umisteni == Umisteni::SkupinaViceZaznamu) {
+        if (!znaSkupiny(rozvrh))
             sestavSkupiny(rozvrh);
-            for (Operace& o : operace_) o.skupina = -1;
-            priradSkupiny(rozvrh);
-        }
         zacniUmistovani();
         umistiVPruchodech();
     }

@@ -45,7 +45,6 @@ private:
         std::int32_t VolnyOd;
         std::int32_t Prostoj;
         std::int32_t umisteno;  // operations placed so far, always the first ones of the queue
-        std::int32_t zacatek;   // index of the queue's first record in operace_
         std::int32_t delka;
         TZaznamOperace* zaznamy;  // the queue's records
         // The next operation to place, taken up when the previous one was placed.
@@ -53,7 +52,7 @@ private:
         std::int32_t skupinaPred;
         std::int32_t Trvani;
     };
-    // The groups of the record at each place, queue after queue.
+    // The groups of a record.
     struct Operace {
         std::uint64_t klic;  // (IDV, Poradi) the groups below were found for
         std::int32_t skupina;
@@ -61,7 +60,7 @@ private:
     };
     // How far the sweep got: everything it could place, or to a group it does not know, or to
     // a group of several records.
-    enum class Prubeh { Umisteno, NeznamaSkupina, SkupinaViceZaznamu };
+    enum class Umisteni { Vse, NeznamaSkupina, SkupinaViceZaznamu };
     // Two groups beyond the real ones: one counts as placed for good and stands for the
     // predecessor of a product's first operation; one is never placed and stands for a
     // predecessor that no record of the schedule can be.
@@ -76,12 +75,12 @@ private:
 
     void sestavSkupiny(const Rozvrh& rozvrh);
     std::int32_t najdiSkupinu(std::int32_t idv, std::int32_t poradi) const;
-    bool skupinyZaznamu(const TZaznamOperace& z, Operace& o) const;
-    bool priradSkupiny(const Rozvrh& rozvrh);
+    const Operace* skupinyZaznamu(const TZaznamOperace& z);
+    bool znaSkupiny(const Rozvrh& rozvrh);
     void zapisDalsi(StavStroje& s) const;
     void zacniUmistovani();
-    Prubeh pripravDalsiHned(std::size_t m);
-    Prubeh umistiHned();
+    Umisteni pripravDalsiHned(std::size_t m);
+    Umisteni umistiHned();
     void pripravDalsi(std::size_t m, std::uint64_t* pruchod);
     void umisti(std::size_t m);
     void umistiVPruchodech();
@@ -94,9 +93,13 @@ private:
     int posun_ = 64;
     std::int32_t pocetSkupin_ = 0;
 
-    // Per call. A record's groups are looked up again only when its position now holds
-    // another (IDV, Poradi) than in the last call, which in a search is seldom.
-    std::vector<Operace> operace_;
+    // A record's groups by its IDO, looked up again only when the IDO stands for another
+    // (IDV, Poradi) than before, which in a search is never; a record whose IDO lies
+    // outside goes through one entry of its own.
+    std::vector<Operace> podleIdo_;
+    Operace mimoCache_{0, -1, -1};
+
+    // Per call.
     std::vector<StavSkupiny> skupiny_;
     std::vector<StavStroje> stavy_;
     std::vector<std::int32_t> pripravene_;  // ready machines of the sweep, a stack
