@@ -1,6 +1,8 @@
 #include "VypocetDavky.h"
 
 #include "base/Chyba.h"
+#include "calendar/PracovniCas.h"
+#include "calendar/SouborKalendare.h"
 #include "compute/PracovniListy.h"
 #include "compute/PravidlaVypoctu.h"
 #include "compute/Sestava.h"
@@ -79,7 +81,7 @@ void odmitniZavady(const data::VstupniData& vstup, const QString& uvod) {
 
 // The outputs the options ask for, of the best schedule.
 void zapisVystupy(const VolbyVypoctu& volby, const Rozvrh& nejlepsi, const VstupniTabulky& vstup,
-                  const compute::VysledekSestavy& popis) {
+                  const compute::VysledekSestavy& popis, const calendar::PracovniCas* kalendar) {
     const compute::ZahlaviListu zahlavi = compute::zahlaviListu(popis);
     if (volby.gantt) {
         const gantt::ObsahDiagramu diagram{nejlepsi,        gantt::jmenaZTabulek(vstup),
@@ -88,17 +90,17 @@ void zapisVystupy(const VolbyVypoctu& volby, const Rozvrh& nejlepsi, const Vstup
         const QString cesta = zUtf8(*volby.gantt);
         // A document by the name's ending, a picture otherwise.
         if (cesta.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive))
-            gantt::ulozPdf(diagram, cesta);
+            gantt::ulozPdf(diagram, cesta, kalendar);
         else
-            gantt::ulozPng(diagram, cesta);
+            gantt::ulozPng(diagram, cesta, {}, gantt::meritkoPng, kalendar);
     }
     if (!volby.pracovniListy && !volby.rozvrhCsv)
         return;
     const compute::PracovniListy listy = compute::pracovniListy(nejlepsi, vstup, zahlavi);
     if (volby.pracovniListy)
-        compute::ulozListyPdf(listy, zUtf8(*volby.pracovniListy));
+        compute::ulozListyPdf(listy, zUtf8(*volby.pracovniListy), kalendar);
     if (volby.rozvrhCsv)
-        compute::ulozRozvrhCsv(listy, zUtf8(*volby.rozvrhCsv));
+        compute::ulozRozvrhCsv(listy, zUtf8(*volby.rozvrhCsv), kalendar);
 }
 
 }  // namespace
@@ -135,6 +137,10 @@ VysledekDavky vypocitej(const VolbyVypoctu& volby, PozorovatelBehu& pozorovatel)
     const VstupniTabulky vstup = compute::nactiVstup(uloziste);
     if (vstup.operace.empty())
         throw Chyba("Neexistují žádné operace, není co počítat !!");
+    // A malformed calendar is refused before anything is written.
+    std::optional<calendar::PracovniCas> kalendar;
+    if (const std::optional<calendar::Kalendar> k = kalendarVolby(volby))
+        kalendar.emplace(*k);
 
     BehVypoctu beh(pozorovatel);
     beh.Zadani = Naplneni_Zaklad(vstup);
@@ -164,9 +170,17 @@ VysledekDavky vypocitej(const VolbyVypoctu& volby, PozorovatelBehu& pozorovatel)
     if (v.nalezeno()) {
         const compute::VysledekSestavy popis = vysledekSestavy(volby, v);
         compute::zapisRadky(sestava, compute::radkySestavy(beh.Nejlepsi, popis, jmena));
-        zapisVystupy(volby, beh.Nejlepsi, vstup, popis);
+        zapisVystupy(volby, beh.Nejlepsi, vstup, popis, kalendar ? &*kalendar : nullptr);
     }
     return v;
+}
+
+std::optional<calendar::Kalendar> kalendarVolby(const VolbyVypoctu& volby) {
+    if (volby.kalendar)
+        return calendar::nactiKalendar(zUtf8(*volby.kalendar));
+    if (!volby.zeSlozky())
+        return std::nullopt;
+    return calendar::kalendarSlozky(zUtf8(volby.slozka));
 }
 
 data::VstupniData nactiZadani(const VolbyVypoctu& volby) {

@@ -33,6 +33,10 @@ std::optional<QString> souborKUlozeni(QWidget* rodic, const QString& titulek, co
                                       const QStringList& filtry, const QString& navrh,
                                       PriponaFiltru pripona = PriponaFiltru::Nepridavat);
 
+// Whether a file may be written at `cesta`: yes when there is none, else the overwrite
+// question of souborKUlozeni decides.
+bool smiSePrepsat(const QString& cesta);
+
 // souborKUlozeni for a PDF document: PDF files, or all files; a name without an extension
 // gets ".pdf" while the PDF filter is chosen.
 std::optional<QString> pdfKUlozeni(QWidget* rodic, const QString& titulek, const QString& slozka,

@@ -1,10 +1,12 @@
 #pragma once
 // The window "Ganttův diagram": the chart of the best schedule of a run, scrolling its rows
 // when there are many machines, printing it, saving it as a PDF document or a PNG picture.
+// When the working folder has a calendar ("kalendar.txt"), the chart is drawn on it.
 //
 //   ObsahDiagramu (schedule, names, objective, method, date) --> Obraz: gantt::nakresli
 //   "Tisk" --> print dialog (landscape unless changed) --> gantt::nakresliNaStranky(printer)
 //   "Uložit PDF" / "Uložit obrázek" --> file dialog --> overwrite question --> ulozPdf / ulozPng
+//       (a picture named *.pdf is the PDF document) --> "... byl uložen do souboru ..."
 //   "Zpět" --> closes
 //
 // The computation dialog opens it with
@@ -12,10 +14,12 @@
 //                   uloziste.PracovniAdresar, this);
 //   okno.exec();
 #include "Diagram.h"
+#include "calendar/PracovniCas.h"
 
 #include <QDialog>
 #include <QPrinter>
 #include <QString>
+#include <optional>
 
 class ObrazRozvrhu;
 class QPushButton;
@@ -23,7 +27,7 @@ class QPushButton;
 class TGanttForm : public QDialog {
     Q_OBJECT
 public:
-    // `slozka` is the folder the file dialog starts in.
+    // `slozka` is the working folder: its calendar, and where the file dialog starts.
     TGanttForm(gantt::ObsahDiagramu obsah, QString slozka, QWidget* parent = nullptr);
 
     ObrazRozvrhu* Obraz;
@@ -33,6 +37,8 @@ public:
     QPushButton* Zpet;
 
     const gantt::ObsahDiagramu& obsah() const { return obsah_; }
+    // The calendar the chart is drawn on; null without one.
+    const calendar::PracovniCas* kalendar() const { return kalendar_ ? &*kalendar_ : nullptr; }
     // The printer "Tisk" prints on, as its print dialog leaves it.
     QPrinter& tiskarna() { return tiskarna_; }
 
@@ -43,5 +49,6 @@ private:
 
     gantt::ObsahDiagramu obsah_;
     QString slozka_;
+    std::optional<calendar::PracovniCas> kalendar_;
     QPrinter tiskarna_;
 };

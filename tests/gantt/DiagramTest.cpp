@@ -276,22 +276,26 @@ TEST(Diagram, ZnackyOsyMajiKulatyKrokAVejdouSe) {
         gantt::ObsahDiagramu obsah = znamyRozvrh();
         obsah.rozvrh = {{{1, 2, p.konec, 1, 0, p.konec, p.konec, 0}}};
         const Kresba k = nakresli(obsah, QSize(p.sirka, 300));
-        const std::vector<std::int32_t>& z = k.r.znacky;
+        std::vector<std::int64_t> z;
+        for (const gantt::ZnackaOsy& znacka : k.r.znacky) {
+            z.push_back(znacka.cas);
+            EXPECT_EQ(znacka.text, k.r.hodiny
+                                       ? QString::fromStdString(casHms(static_cast<std::int32_t>(znacka.cas)))
+                                       : QString::number(znacka.cas));
+        }
         ASSERT_GE(z.size(), 2u) << p.konec;
         EXPECT_EQ(z.front(), 0);
-        const std::int32_t krok = z[1] - z[0];
+        const std::int64_t krok = z[1] - z[0];
         EXPECT_EQ(k.r.hodiny, p.konec > 3600);
         EXPECT_TRUE(k.r.hodiny ? kulatyVHodinach(krok) : kulatyVSekundach(krok)) << "step " << krok;
-        const QString posledni =
-            k.r.hodiny ? QString::fromStdString(casHms(z.back())) : QString::number(z.back());
-        EXPECT_EQ(posledni, QString::fromUtf8(p.posledni)) << p.konec;
+        EXPECT_EQ(k.r.znacky.back().text, QString::fromUtf8(p.posledni)) << p.konec;
         for (std::size_t i = 1; i < z.size(); ++i) EXPECT_EQ(z[i] - z[i - 1], krok);
         EXPECT_LE(z.back(), p.konec);
-        EXPECT_GT(std::int64_t{z.back()} + krok, p.konec);
+        EXPECT_GT(z.back() + krok, p.konec);
         // Labels of neighbouring ticks have room: no label is wider than 80 px here.
         EXPECT_GE(k.r.x(krok) - k.r.x(0), k.r.hodiny ? 80.0 : 40.0) << p.konec;
         // Every tick has its label under the axis.
-        for (std::int32_t s : z) {
+        for (std::int64_t s : z) {
             const int x = static_cast<int>(std::round(k.r.x(s)));
             const QRect popisek(x - 3, static_cast<int>(k.r.osaY) + 6, 7, 14);
             EXPECT_TRUE(obsahujeTmave(k.obrazek, popisek)) << p.konec << " tick " << s;
