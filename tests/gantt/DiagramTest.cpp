@@ -1,7 +1,10 @@
 // The chart drawn into an image: bars on their seconds, rows, legend, title, end line,
-// axis, scaling and scrolling heights, labels and tooltips, and its PNG file.
+// axis, scaling and scrolling heights, labels and tooltips, its PNG file, and the chart on a
+// calendar.
 #include "Priklady.h"
 #include "base/Chyba.h"
+#include "calendar/PracovniCas.h"
+#include "calendar/TextKalendare.h"
 #include "engine/Hodiny.h"
 #include "gantt/Diagram.h"
 #include "gantt/ObrazekDiagramu.h"
@@ -491,4 +494,63 @@ TEST(Obrazek, NedopsanyPngNechaPredchoziObrazek) {
                          .arg(cesta));
     EXPECT_EQ(QImage(cesta, "PNG"), predchozi);
     EXPECT_EQ(QDir(slozka.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"rozvrh.png"});
+}
+
+// On a calendar the axis is real time from the first working moment. Friday 10:00-11:00 on
+// weekdays, Saturday 6:00-6:30, Monday 11 January off: the hour from second 0 is Friday's;
+// the next one starts at that interval's end, so on Saturday at 6:00, and after its half hour
+// goes on on Tuesday at 10:00, after Sunday and the day off. The time between is shaded.
+TEST(Diagram, NaKalendariCasOsyDnyAKusy) {
+    const calendar::PracovniCas kalendar(
+        calendar::ctiKalendar("začátek 8.1.2027 10:00\npo-pá 10:00-11:00\nso 6:00-6:30\nvolno 11.1.2027\n"));
+    gantt::ObsahDiagramu obsah = znamyRozvrh();
+    obsah.rozvrh = {{{1, 2, 3600, 1, 0, 3600, 7200, 0}, {2, 3, 3600, 2, 3600, 7200, 7200, 0}}};
+    const QSize velikost(1200, 300);
+    const RozlozeniDiagramu r = gantt::rozlozeni(obsah, QSizeF(velikost), 0, std::nullopt, &kalendar);
+    constexpr std::int64_t hodina = 3600, den = 24 * hodina;
+    const std::int64_t sobota6 = 20 * hodina, utery10 = 4 * den;
+    EXPECT_EQ(r.konec, utery10 + hodina / 2);
+    ASSERT_EQ(r.pruhy.size(), 3u);
+    const std::pair<std::int64_t, std::int64_t> kusy[] = {
+        {0, hodina}, {sobota6, sobota6 + hodina / 2}, {utery10, utery10 + hodina / 2}};
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(r.pruhy[i].pozice, i == 0 ? 0u : 1u);
+        EXPECT_EQ(r.pruhy[i].obdelnik.left(), std::round(r.x(kusy[i].first))) << i;
+        EXPECT_EQ(r.pruhy[i].obdelnik.right(), std::round(r.x(kusy[i].second))) << i;
+    }
+    ASSERT_EQ(r.mimoPracovniDobu.size(), 2u);
+    EXPECT_EQ(r.mimoPracovniDobu[0].od, hodina);
+    EXPECT_EQ(r.mimoPracovniDobu[0].po, sobota6);
+    EXPECT_EQ(r.mimoPracovniDobu[1].od, sobota6 + hodina / 2);
+    EXPECT_EQ(r.mimoPracovniDobu[1].po, utery10);
+
+    // A label for each day, a tick on each round step with its clock time or date.
+    QStringList dny;
+    for (const gantt::DenOsy& d : r.dny) dny << d.text;
+    EXPECT_EQ(dny,
+              (QStringList{"pá 8.1.2027", "so 9.1.2027", "ne 10.1.2027", "po 11.1.2027", "út 12.1.2027"}));
+    EXPECT_EQ(r.dny.front().usek.od, 0);
+    EXPECT_EQ(r.dny[1].usek.od, 14 * hodina);
+    ASSERT_GE(r.znacky.size(), 2u);
+    const std::int64_t krok = r.znacky[1].cas - r.znacky[0].cas;
+    EXPECT_EQ(den % krok, 0) << krok;
+    for (const gantt::ZnackaOsy& z : r.znacky) {
+        const QDateTime kdy = QDateTime(QDate(2027, 1, 8), QTime(10, 0), Qt::UTC).addSecs(z.cas);
+        EXPECT_EQ(z.text,
+                  QStringLiteral("%1:%2").arg(kdy.time().hour()).arg(kdy.time().minute(), 2, 10, QChar('0')));
+        EXPECT_EQ(kdy.time().msecsSinceStartOfDay() / 1000 % krok, 0) << z.text.toStdString();
+    }
+
+    // Drawn: Sunday morning is shaded on the row, between the ticks; the bars are coloured; the
+    // axis has a second line.
+    QImage obrazek(velikost, QImage::Format_RGB32);
+    QPainter malir(&obrazek);
+    gantt::nakresli(malir, obsah, r);
+    malir.end();
+    const int y = radekPruhu(r, 0);
+    EXPECT_EQ(obrazek.pixel(static_cast<int>(r.x(sobota6 + 27 * hodina + hodina / 2)), y),
+              qRgb(0xDC, 0xDC, 0xDC));
+    EXPECT_TRUE(jeBarevny(obrazek.pixel(static_cast<int>(r.x(utery10 + hodina / 4)), y)));
+    EXPECT_GT(gantt::vyskaProSirku(obsah, 1200, &kalendar), gantt::vyskaProSirku(obsah, 1200))
+        << "no line for the days under the ticks";
 }
