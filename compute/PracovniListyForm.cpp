@@ -23,11 +23,6 @@ QPushButton* tlacitko(const QString& jmeno, const QString& popisek, QWidget* rod
     return t;
 }
 
-void ohlasUlozeni(const QString& co, const QString& cesta) {
-    Dialogy::Zprava(QStringLiteral("%1 do souboru %2.").arg(co, data::vUvozovkach(cesta)),
-                    DruhZpravy::Oznameni);
-}
-
 void nastavA4(QPrinter& tiskarna) {
     tiskarna.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                        QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter));
@@ -90,7 +85,7 @@ void TPracovniListyForm::UlozitPdfClick() {
     if (!cesta)
         return;
     compute::ulozListyPdf(listy_, *cesta, kalendar());
-    ohlasUlozeni(QStringLiteral("Pracovní listy byly uloženy"), *cesta);
+    ohlasUlozeni(QStringLiteral("Pracovní listy byly uloženy"), data::vUvozovkach(*cesta));
 }
 
 void TPracovniListyForm::UlozitCsvClick() {
@@ -101,7 +96,7 @@ void TPracovniListyForm::UlozitCsvClick() {
     if (!cesta)
         return;
     compute::ulozRozvrhCsv(listy_, *cesta, kalendar());
-    ohlasUlozeni(QStringLiteral("Rozvrh byl uložen"), *cesta);
+    ohlasUlozeni(QStringLiteral("Rozvrh byl uložen"), data::vUvozovkach(*cesta));
 }
 
 void TPracovniListyForm::PracovniDobaClick() {

@@ -67,6 +67,10 @@ std::optional<QString> souborKUlozeni(QWidget* rodic, const QString& titulek, co
     return cesta;
 }
 
+void ohlasUlozeni(const QString& co, const QString& soubor) {
+    Dialogy::Zprava(QStringLiteral("%1 do souboru %2.").arg(co, soubor), DruhZpravy::Oznameni);
+}
+
 bool smiSePrepsat(const QString& cesta) {
     return !QFileInfo::exists(cesta) ||
            Dialogy::Zprava(QStringLiteral("Soubor tohoto jména již existuje. Přepsat soubor ?"),

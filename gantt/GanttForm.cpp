@@ -26,13 +26,6 @@ QPushButton* tlacitko(const QString& popisek, QWidget* rodic) {
 // Printing to a file and "Uložit PDF" propose the same name.
 const QString navrhPdf = QStringLiteral("gantt.pdf");
 
-bool jePdf(const QString& cesta) { return cesta.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive); }
-
-void ohlasUlozeni(const QString& co, const QString& cesta) {
-    Dialogy::Zprava(QStringLiteral("%1 do souboru %2.").arg(co, data::vUvozovkach(cesta)),
-                    DruhZpravy::Oznameni);
-}
-
 }  // namespace
 
 TGanttForm::TGanttForm(gantt::ObsahDiagramu obsah, QString slozka, QWidget* parent)
@@ -81,11 +74,14 @@ void TGanttForm::TiskClick() {
 }
 
 void TGanttForm::UlozitPdfClick() {
-    const std::optional<QString> cesta = pdfKUlozeni(this, QStringLiteral("Uložit PDF"), slozka_, navrhPdf);
-    if (!cesta)
-        return;
-    gantt::ulozPdf(obsah_, *cesta, kalendar());
-    ohlasUlozeni(QStringLiteral("Diagram byl uložen"), *cesta);
+    if (const std::optional<QString> cesta =
+            pdfKUlozeni(this, QStringLiteral("Uložit PDF"), slozka_, navrhPdf))
+        ulozDokument(*cesta);
+}
+
+void TGanttForm::ulozDokument(const QString& cesta) {
+    gantt::ulozPdf(obsah_, cesta, kalendar());
+    ohlasUlozeni(QStringLiteral("Diagram byl uložen"), data::vUvozovkach(cesta));
 }
 
 // The file is what its name says: a name ending in .pdf gets the PDF document, any other name
@@ -97,9 +93,8 @@ void TGanttForm::UlozitClick() {
         QStringLiteral("gantt.png"), PriponaFiltru::Pridat);
     if (!cesta)
         return;
-    if (jePdf(*cesta)) {
-        gantt::ulozPdf(obsah_, *cesta, kalendar());
-        ohlasUlozeni(QStringLiteral("Diagram byl uložen"), *cesta);
+    if (cesta->endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) {
+        ulozDokument(*cesta);
         return;
     }
     if (!cesta->endsWith(QStringLiteral(".png"), Qt::CaseInsensitive)) {
@@ -111,5 +106,5 @@ void TGanttForm::UlozitClick() {
     // screen at least, so that it stays sharp on paper.
     gantt::ulozPng(obsah_, *cesta, Obraz->velikostCelehoObrazu(),
                    gantt::meritkoPng * std::max(1.0, devicePixelRatioF()), kalendar());
-    ohlasUlozeni(QStringLiteral("Obrázek byl uložen"), *cesta);
+    ohlasUlozeni(QStringLiteral("Obrázek byl uložen"), data::vUvozovkach(*cesta));
 }

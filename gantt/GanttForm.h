@@ -46,6 +46,7 @@ private:
     void TiskClick();
     void UlozitPdfClick();
     void UlozitClick();
+    void ulozDokument(const QString& cesta);  // the chart's PDF document, and where it went
 
     gantt::ObsahDiagramu obsah_;
     QString slozka_;
