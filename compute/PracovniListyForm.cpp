@@ -23,6 +23,9 @@ QPushButton* tlacitko(const QString& jmeno, const QString& popisek, QWidget* rod
     return t;
 }
 
+// Printing to a file and "Uložit PDF" propose the same name.
+const QString navrhPdf = QStringLiteral("pracovni_listy.pdf");
+
 void nastavA4(QPrinter& tiskarna) {
     tiskarna.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                        QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter));
@@ -36,7 +39,7 @@ TPracovniListyForm::TPracovniListyForm(compute::PracovniListy listy, QString slo
     kalendar_ = pracovniCasSlozky(slozka_, this);
     setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
     setSizeGripEnabled(true);
-    nabidniSouborTisku(tiskarna_, QDir(slozka_).filePath(QStringLiteral("pracovni_listy.pdf")));
+    nabidniSouborTisku(tiskarna_, QDir(slozka_).filePath(navrhPdf));
     nastavA4(tiskarna_);
     nastavA4(nahledu_);
 
@@ -80,8 +83,8 @@ void TPracovniListyForm::TiskClick() {
 }
 
 void TPracovniListyForm::UlozitPdfClick() {
-    const std::optional<QString> cesta = pdfKUlozeni(this, QStringLiteral("Uložit pracovní listy"), slozka_,
-                                                     QStringLiteral("pracovni_listy.pdf"));
+    const std::optional<QString> cesta =
+        pdfKUlozeni(this, QStringLiteral("Uložit pracovní listy"), slozka_, navrhPdf);
     if (!cesta)
         return;
     compute::ulozListyPdf(listy_, *cesta, kalendar());
