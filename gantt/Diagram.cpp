@@ -25,6 +25,7 @@ constexpr double delkaZnacky = 5;     // a tick's length below the axis
 constexpr double odsazeniJmena = 6;   // machine names from the row's edges
 constexpr double nejvyssiPruh = 40;
 constexpr double podilJmen = 0.35;  // the name column takes at most this share of the width
+constexpr double mezeraKusu = 2;    // pieces of an operation closer than this are one bar
 
 const QColor barvaKonce(0xB0, 0x00, 0x00);
 const QColor barvaMrizky(0xDD, 0xDD, 0xDD);
@@ -226,6 +227,7 @@ void umistiPruhy(const ObsahDiagramu& obsah, RozlozeniDiagramu& r, const OsaKale
         const double horni = std::round(radek.top() + (radek.height() - vyska) / 2);
         for (std::size_t p = 0; p < obsah.rozvrh[m].size(); ++p) {
             const TZaznamOperace& z = obsah.rozvrh[m][p];
+            std::vector<QRectF> obdelniky;
             for (const UsekCasu& kus : kusyOperace(z, osa)) {
                 // Only the part within the stretch shown; an operation of no time still shows.
                 const std::int64_t od = std::max(kus.od, r.usek.od), po = std::min(kus.po, r.usek.po);
@@ -233,9 +235,15 @@ void umistiPruhy(const ObsahDiagramu& obsah, RozlozeniDiagramu& r, const OsaKale
                     continue;
                 const double levy = std::round(r.x(od));
                 const double sirka = std::max(1.0, std::round(r.x(po)) - levy);
-                const QRectF obdelnik(levy, horni, sirka, vyska);
-                r.pruhy.push_back({m, p, obdelnik, barvy[z.IDV], popisekPruhu(obsah, z, obdelnik.size())});
+                // Pieces less than two pixels apart are one bar: on a chart of months a night
+                // between them is no gap to see, and a comb of borders would hide the colour.
+                if (!obdelniky.empty() && levy - obdelniky.back().right() < mezeraKusu)
+                    obdelniky.back().setRight(levy + sirka);
+                else
+                    obdelniky.emplace_back(levy, horni, sirka, vyska);
             }
+            for (const QRectF& obdelnik : obdelniky)
+                r.pruhy.push_back({m, p, obdelnik, barvy[z.IDV], popisekPruhu(obsah, z, obdelnik.size())});
         }
     }
 }

@@ -554,3 +554,23 @@ TEST(Diagram, NaKalendariCasOsyDnyAKusy) {
     EXPECT_GT(gantt::vyskaProSirku(obsah, 1200, &kalendar), gantt::vyskaProSirku(obsah, 1200))
         << "no line for the days under the ticks";
 }
+
+// The pieces of an operation are bars of their own where the break between them shows, and
+// one bar where it would be narrower than two pixels: a half-hour break on a chart of a day,
+// and on a chart of a year.
+TEST(Diagram, NaKalendariKusyBlizkeSobeJsouJedenPruh) {
+    const calendar::PracovniCas kalendar(
+        calendar::ctiKalendar("začátek 4.1.2027 6:00\npo-ne 6:00-14:00 14:30-22:00\n"));
+    gantt::ObsahDiagramu obsah = znamyRozvrh();
+    const TZaznamOperace pres = {1, 2, 32400, 1, 0, 32400, 32400, 0};  // 6:00-14:00, 14:30-15:30
+    const auto pruhuPrvnihoStroje = [&](std::int32_t konecDruheho) {
+        obsah.rozvrh = {{pres}, {{2, 3, konecDruheho, 1, 0, konecDruheho, konecDruheho, 0}}};
+        std::size_t pocet = 0;
+        for (const gantt::PruhDiagramu& pruh :
+             gantt::rozlozeni(obsah, QSizeF(1200, 300), 0, std::nullopt, &kalendar).pruhy)
+            pocet += pruh.stroj == 0;
+        return pocet;
+    };
+    EXPECT_EQ(pruhuPrvnihoStroje(32400), 2u);
+    EXPECT_EQ(pruhuPrvnihoStroje(365 * 55800), 1u);
+}
