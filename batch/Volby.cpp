@@ -261,10 +261,10 @@ ParametryBehu parametryBehu(const VolbyVypoctu& volby) {
     // Unused numbers keep the dialog's defaults, as its edits would hold them.
     p.PocetIteraci = volby.iterace;
     p.Teplota = volby.teplota;
-    p.HledanyCas = volby.hledanyCas.value_or(1000);
-    p.DobaHledani = volby.dobaHledani.value_or(10);
+    p.HledanyCas = volby.hledanyCas.value_or(compute::vychoziCisla.HledanyCas);
+    p.DobaHledani = volby.dobaHledani.value_or(compute::vychoziCisla.DobaHledani);
     const bool zadneOmezeni = !volby.hledanyCas && !volby.dobaHledani && !volby.maxKroku;
-    p.MaxKroku = volby.maxKroku.value_or(5000);
+    p.MaxKroku = volby.maxKroku.value_or(compute::vychoziCisla.MaxKroku);
     p.PouzitHledanyCas = volby.hledanyCas.has_value();
     p.PouzitDobuHledani = volby.dobaHledani.has_value();
     p.PouzitMaxKroku = volby.maxKroku.has_value() || zadneOmezeni;
@@ -277,6 +277,7 @@ ParametryBehu parametryBehu(const VolbyVypoctu& volby) {
     p.PocetVlaken = std::min(volby.vlakna, BehVypoctu::pocetJader());
     p.ZapisovatPrubeh = volby.zapisovat ? 1 : 0;
     p.ZapisovatVse = volby.vsechnyMetody ? 1 : 0;
+    p.semeno = volby.semeno;
     return p;
 }
 

@@ -9,6 +9,7 @@
 //   koldrava-vypocet [--zapsat-tabulky DIR] [--zapsat-csv FILE] [--csv FILE | --jssp FILE | FOLDER]
 //
 // Reading is a pure function of the arguments, so that tests check it without a process.
+#include "compute/Vypocet.h"
 #include "engine/ParametryBehu.h"
 
 #include <cstdint>
@@ -35,10 +36,10 @@ struct VolbyVypoctu {
     KriteriumVypoctu kriterium = KriteriumVypoctu::CasVyroby;
 
     // The temperature and the iterations as typed (the report repeats them so) and as numbers.
-    std::string textTeploty = "100";
-    std::string textIteraci = "10";
-    std::int32_t teplota = 100;
-    std::int32_t iterace = 10;
+    std::string textTeploty = std::to_string(compute::vychoziCisla.Teplota);
+    std::string textIteraci = std::to_string(compute::vychoziCisla.PocetIteraci);
+    std::int32_t teplota = compute::vychoziCisla.Teplota;
+    std::int32_t iterace = compute::vychoziCisla.PocetIteraci;
 
     // Stop rules: each applies only when given; with none given, 5000 steps apply.
     std::optional<std::int32_t> hledanyCas;
@@ -71,8 +72,8 @@ VolbyVypoctu prectiVolby(const std::vector<std::string>& argumenty);
 const std::string& textNapovedy();
 
 // The run's parameters as the dialog would give them for these choices: the five numbers,
-// the method and its variants, the objective and which stop rules are on. The start time
-// is the caller's.
+// the method and its variants, the objective, which stop rules are on, and the seed. The
+// start time is the caller's.
 ParametryBehu parametryBehu(const VolbyVypoctu& volby);
 
 }  // namespace davka

@@ -79,17 +79,14 @@ struct Vysledek {
 
 Vysledek spust(const Instance& instance, double sekund, int vlaken, std::uint32_t semeno) {
     MericBehu meric(sekund);
-    BehVypoctu beh(meric);
     ParametryBehu p;
     p.ZvolenaMetoda = MetodaVypoctu::Tabu;
     p.TypSousedstvi = Sousedstvi::KritickeBloky;
     p.PocetVlaken = vlaken;
     p.HledanyCas = std::int32_t(instance.druh == "upper" ? 0 : instance.nejlepsi);
     p.PouzitHledanyCas = instance.druh != "upper";  // an optimum cannot be beaten
-    beh.nastavParametry(p);
-    beh.Zadani = Naplneni_Zaklad(nactiJobShop(obsah(instance.jmeno)));
-    beh.Kontrolni = Naplneni_Kontrolni(beh.Zadani);
-    beh.nastavSemeno(semeno);
+    p.semeno = semeno;
+    BehVypoctu beh(Naplneni_Zaklad(nactiJobShop(obsah(instance.jmeno))), p, meric);
     beh.spust();
     const double trvani = meric.ubehlo();
     return {beh.NejlepsiHodnota, meric.dosazeno,

@@ -12,46 +12,33 @@ namespace {
 
 QString text(const std::string& utf8) { return QString::fromStdString(utf8); }
 
-const RadekVyrobku* vyrobekSIDV(const VstupniTabulky& tabulky, std::int32_t idv) {
-    for (const RadekVyrobku& v : tabulky.vyrobky)
-        if (v.IDV == idv)
-            return &v;
-    return nullptr;
-}
-
-QString jmenoOperace(const VstupniTabulky& tabulky, std::int32_t ido) {
-    for (const RadekOperace& o : tabulky.operace)
-        if (o.IDO == ido)
-            return text(o.JMENO);
-    return {};
-}
-
 }  // namespace
 
-PracovniListy pracovniListy(const Rozvrh& rozvrh, const VstupniTabulky& tabulky, ZahlaviListu zahlavi) {
-    PracovniListy vysledek{std::move(zahlavi), {}};
-    for (std::size_t k = 0; k < rozvrh.size(); ++k) {
-        const FrontaStroje& fronta = rozvrh[k];
+PracovniListy pracovniListy(const VysledekVypoctu& vysledek) {
+    PracovniListy listy{vysledek, {}};
+    const JmenaVypoctu& jmena = vysledek.jmena;
+    for (std::size_t k = 0; k < vysledek.rozvrh.size(); ++k) {
+        const FrontaStroje& fronta = vysledek.rozvrh[k];
         if (fronta.empty())
             continue;
         ListStroje list;
-        if (k < tabulky.stroje.size()) {
-            list.stroj = text(tabulky.stroje[k].JMENO);
-            list.serizovaciCas = tabulky.stroje[k].SER_CAS;
+        if (const JmenaVypoctu::Stroj* stroj = jmena.stroj(k)) {
+            list.stroj = stroj->jmeno;
+            list.serizovaciCas = stroj->serizovaciCas;
         }
         list.celkovyCas = fronta.front().CasStroje;
         list.prostoje = fronta.front().ProstojStroje;
         for (std::size_t p = 0; p < fronta.size(); ++p) {
             const TZaznamOperace& z = fronta[p];
-            const RadekVyrobku* vyrobek = vyrobekSIDV(tabulky, z.IDV);
-            list.polozky.push_back({static_cast<int>(p + 1), z.IDV,
-                                    vyrobek ? text(vyrobek->JMENO) : QString(), z.IDO,
-                                    jmenoOperace(tabulky, z.IDO), vyrobek ? vyrobek->POC_VYR : 0, z.ZacatekOp,
-                                    z.KonecOp, z.Trvani});
+            const JmenaVypoctu::Vyrobek* vyrobek = jmena.vyrobek(z.IDV);
+            const QString* operace = jmena.operace(z.IDO);
+            list.polozky.push_back({static_cast<int>(p + 1), z.IDV, vyrobek ? vyrobek->jmeno : QString(),
+                                    z.IDO, operace ? *operace : QString(), vyrobek ? vyrobek->pocetKusu : 0,
+                                    z.ZacatekOp, z.KonecOp, z.Trvani});
         }
-        vysledek.listy.push_back(std::move(list));
+        listy.listy.push_back(std::move(list));
     }
-    return vysledek;
+    return listy;
 }
 
 QList<QStringList> radkyRozvrhu(const PracovniListy& listy, const calendar::PracovniCas* kalendar) {

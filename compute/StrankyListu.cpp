@@ -149,7 +149,7 @@ private:
     }
 
     void kresliStranu(const ListStroje& list, int cast, int casti, int strana, int celkem) {
-        const ZahlaviListu& z = listy_.zahlavi;
+        const VysledekVypoctu& z = listy_.vysledek;
         malir_.setPen(Qt::black);
         double y = 0;
         QString nadpis = QStringLiteral("Pracovní list : ") + list.stroj;
@@ -159,7 +159,7 @@ private:
         radekTextu(text_, QStringLiteral("Seřizovací čas stroje : ") + sekundy(list.serizovaciCas), y);
         radekTextu(text_, QStringLiteral("Datum výpočtu : %1     Použitá metoda : %2").arg(z.datum, z.metoda),
                    y);
-        radekTextu(text_, z.kriterium + QStringLiteral(" : ") + casASekundy(z.hodnota), y);
+        radekTextu(text_, z.nazevKriteria() + QStringLiteral(" : ") + casASekundy(z.hodnota), y);
         if (kalendar_)
             radekTextu(text_,
                        QStringLiteral("Začátek plánu : %1     Konec poslední operace : %2")

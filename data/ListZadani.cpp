@@ -60,7 +60,7 @@ class Cteni {
 public:
     explicit Cteni(const ZaznamyCsv& list) : radky_(list.radky), vynechaneRadky_(list.vynechaneRadky) {}
 
-    VstupniData precti();
+    VstupniTabulky precti();
 
 private:
     QString bunka(int radek, int sloupec) const {
@@ -89,7 +89,7 @@ private:
     bool jeHlavicka() const;
     void radekListu(int radek);
     void overCisla(const std::vector<Polozka>& polozky, int sloupec, const QString& chybi);
-    std::vector<OperaceVstupu> operaceVPoradi();
+    std::vector<RadekOperace> operaceVPoradi();
 
     const QList<QStringList>& radky_;
     const int vynechaneRadky_;
@@ -206,8 +206,8 @@ void Cteni::overCisla(const std::vector<Polozka>& polozky, int sloupec, const QS
 
 // The operations in row order, each product's taking the places of its rows in the order
 // of their "Pořadí", so that order numbers 1..k run in record order as the editors keep them.
-std::vector<OperaceVstupu> Cteni::operaceVPoradi() {
-    std::vector<OperaceVstupu> vysledek(operace_.size());
+std::vector<RadekOperace> Cteni::operaceVPoradi() {
+    std::vector<RadekOperace> vysledek(operace_.size());
     for (int v = 0; v < int(vyrobky_.size()); ++v) {
         std::vector<std::size_t> mista;
         for (std::size_t i = 0; i < operace_.size(); ++i)
@@ -235,13 +235,17 @@ std::vector<OperaceVstupu> Cteni::operaceVPoradi() {
         }
         for (std::size_t k = 0; k < mista.size(); ++k) {
             const Radek& o = operace_[poradi[k]];
-            vysledek[mista[k]] = {o.vyrobek, o.stroj, o.jmeno, o.cas};
+            // Ids as the editors give them: operations numbered in row order, each product's in its order.
+            vysledek[mista[k]] = {
+                std::int32_t(mista[k]) + 1, o.stroj + 1,         o.vyrobek + 1, o.cas,
+                o.jmeno.toStdString(),      std::int32_t(k) + 1,
+            };
         }
     }
     return vysledek;
 }
 
-VstupniData Cteni::precti() {
+VstupniTabulky Cteni::precti() {
     const bool prazdnySoubor = std::all_of(radky_.begin(), radky_.end(), [](const QStringList& r) {
         return std::all_of(r.begin(), r.end(), [](const QString& b) { return b.trimmed().isEmpty(); });
     });
@@ -259,7 +263,7 @@ VstupniData Cteni::precti() {
     overCisla(vyrobky_, PocetKusu, QStringLiteral("počet kusů výrobku „%1“ není uveden na žádném řádku"));
     overCisla(stroje_, SerizovaciCas,
               QStringLiteral("seřizovací čas stroje „%1“ není uveden na žádném řádku"));
-    VstupniData vstup;
+    VstupniTabulky vstup;
     vstup.operace = operaceVPoradi();
     if (pocetZavad_ > 0) {
         QString text = zavady_.join(QLatin1Char('\n'));
@@ -267,8 +271,10 @@ VstupniData Cteni::precti() {
             text += QStringLiteral("\nA dalších chyb: %1.").arg(pocetZavad_ - zavady_.size());
         throw Chyba(text.toStdString());
     }
-    for (const Polozka& s : stroje_) vstup.stroje.push_back({s.jmeno, *s.cislo});
-    for (const Polozka& v : vyrobky_) vstup.vyrobky.push_back({v.jmeno, *v.cislo});
+    for (const Polozka& s : stroje_)
+        vstup.stroje.push_back({std::int32_t(vstup.stroje.size()) + 1, s.jmeno.toStdString(), *s.cislo});
+    for (const Polozka& v : vyrobky_)
+        vstup.vyrobky.push_back({std::int32_t(vstup.vyrobky.size()) + 1, v.jmeno.toStdString(), *v.cislo});
     return vstup;
 }
 
@@ -282,45 +288,48 @@ const QStringList& hlavickaListu() {
     return hlavicka;
 }
 
-QList<QStringList> listZadani(const VstupniData& vstup) {
+QList<QStringList> listZadani(const VstupniTabulky& vstup) {
+    const auto text = [](const std::string& utf8) { return QString::fromStdString(utf8); };
+    const QHash<std::int32_t, int> stroje = poradiId(vstup.stroje, &RadekStroje::IDM);
+    const QHash<std::int32_t, int> vyrobky = poradiId(vstup.vyrobky, &RadekVyrobku::IDV);
     QList<QStringList> radky{hlavickaListu()};
     std::vector<bool> strojMaOperaci(vstup.stroje.size(), false);
     for (std::size_t v = 0; v < vstup.vyrobky.size(); ++v) {
-        const VyrobekVstupu& vyrobek = vstup.vyrobky[v];
-        const QString pocet = QString::number(vyrobek.pocetKusu);
+        const RadekVyrobku& vyrobek = vstup.vyrobky[v];
+        const QString pocet = QString::number(vyrobek.POC_VYR);
         int poradi = 0;
-        for (const OperaceVstupu& o : vstup.operace) {
-            if (o.vyrobek != int(v))
+        for (const RadekOperace& o : vstup.operace) {
+            if (vyrobky.value(o.IDV, -1) != int(v) || !stroje.contains(o.IDM))
                 continue;
-            const StrojVstupu& stroj = vstup.stroje[std::size_t(o.stroj)];
-            strojMaOperaci[std::size_t(o.stroj)] = true;
-            radky << QStringList{vyrobek.jmeno,
-                                 pocet,
-                                 QString::number(++poradi),
-                                 o.jmeno,
-                                 stroj.jmeno,
-                                 QString::number(stroj.serizovaciCas),
-                                 QString::number(o.casNaKus)};
+            const auto s = std::size_t(stroje.value(o.IDM));
+            const RadekStroje& stroj = vstup.stroje[s];
+            strojMaOperaci[s] = true;
+            radky << QStringList{
+                text(vyrobek.JMENO),       pocet,
+                QString::number(++poradi), text(o.JMENO),
+                text(stroj.JMENO),         QString::number(stroj.SER_CAS),
+                QString::number(o.CAS),
+            };
         }
         if (poradi == 0)
-            radky << QStringList{vyrobek.jmeno, pocet, {}, {}, {}, {}, {}};
+            radky << QStringList{text(vyrobek.JMENO), pocet, {}, {}, {}, {}, {}};
     }
     for (std::size_t s = 0; s < vstup.stroje.size(); ++s)
         if (!strojMaOperaci[s])
             radky << QStringList{
-                {}, {}, {}, {}, vstup.stroje[s].jmeno, QString::number(vstup.stroje[s].serizovaciCas), {}};
+                {}, {}, {}, {}, text(vstup.stroje[s].JMENO), QString::number(vstup.stroje[s].SER_CAS), {}};
     return radky;
 }
 
-VstupniData nactiList(const ZaznamyCsv& list) { return Cteni(list).precti(); }
+VstupniTabulky nactiList(const ZaznamyCsv& list) { return Cteni(list).precti(); }
 
-VstupniData nactiCsv(const QByteArray& bajty) { return nactiList(prectiCsv(bajty)); }
+VstupniTabulky nactiCsv(const QByteArray& bajty) { return nactiList(prectiCsv(bajty)); }
 
-QByteArray csvZadani(const VstupniData& vstup) { return zapisCsv(listZadani(vstup)); }
+QByteArray csvZadani(const VstupniTabulky& vstup) { return zapisCsv(listZadani(vstup)); }
 
-VstupniData nactiSouborCsv(const QString& cesta) { return zadaniZeSouboru(cesta, nactiCsv); }
+VstupniTabulky nactiSouborCsv(const QString& cesta) { return zadaniZeSouboru(cesta, nactiCsv); }
 
-void zapisSouborCsv(const VstupniData& vstup, const QString& cesta) {
+void zapisSouborCsv(const VstupniTabulky& vstup, const QString& cesta) {
     zapisCelySoubor(cesta, csvZadani(vstup));
 }
 

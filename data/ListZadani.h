@@ -21,7 +21,7 @@ const QStringList& hlavickaListu();
 // The input as rows of the sheet, the header first: products in their order with their
 // operations in order, a product without operations on a row of its own, then the machines
 // that have no operation.
-QList<QStringList> listZadani(const VstupniData& vstup);
+QList<QStringList> listZadani(const VstupniTabulky& vstup);
 
 // The input a sheet holds: machines in the order they first appear, products likewise,
 // operations in row order, each product's in the order of its "Pořadí" column where its
@@ -29,20 +29,20 @@ QList<QStringList> listZadani(const VstupniData& vstup);
 // breaks any is refused whole with Chyba whose Czech text has a line for each of the first
 // 20 faults naming the row of the file (the lines left out above the records counted), the
 // column and the rule, and a last line counting the others.
-VstupniData nactiList(const ZaznamyCsv& list);
+VstupniTabulky nactiList(const ZaznamyCsv& list);
 
 // A CSV file of a spreadsheet program (prectiCsv) read as a sheet.
-VstupniData nactiCsv(const QByteArray& bajty);
+VstupniTabulky nactiCsv(const QByteArray& bajty);
 
 // The input as a CSV file (zapisCsv).
-QByteArray csvZadani(const VstupniData& vstup);
+QByteArray csvZadani(const VstupniTabulky& vstup);
 
 // Reads the CSV file at `cesta` as a sheet (nactiCsv); a file that cannot be read, or is
 // refused, throws Chyba naming it above the reason or the faults.
-VstupniData nactiSouborCsv(const QString& cesta);
+VstupniTabulky nactiSouborCsv(const QString& cesta);
 
 // Writes the input as a CSV file at `cesta`: the whole file appears at once, or the old one
 // stays; a failure throws Chyba naming the file.
-void zapisSouborCsv(const VstupniData& vstup, const QString& cesta);
+void zapisSouborCsv(const VstupniTabulky& vstup, const QString& cesta);
 
 }  // namespace data

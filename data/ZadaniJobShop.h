@@ -9,9 +9,9 @@
 namespace data {
 
 // Throws Chyba naming the line that is wrong.
-VstupniData zadaniJobShop(const QByteArray& obsah);
+VstupniTabulky zadaniJobShop(const QByteArray& obsah);
 
 // The job-shop file at `cesta`; errors as zadaniZeSouboru gives them.
-VstupniData nactiSouborJobShop(const QString& cesta);
+VstupniTabulky nactiSouborJobShop(const QString& cesta);
 
 }  // namespace data

@@ -51,16 +51,29 @@ void pracuj(const UlohaBloku& uloha, const PoradiBloku& start, std::uint32_t sem
     vysledek.tahu.fetch_add(tahu, std::memory_order_relaxed);
 }
 
+// The order the walks start from: the dispatching rule's, or the table order when that is
+// shorter.
+PoradiBloku startBloku(const UlohaBloku& uloha) {
+    PoradiBloku start = poradiPravidlem(uloha);
+    PoradiBloku zadani = poradiZadani(uloha);
+    const std::int64_t delkaZadani = delkaPoradi(uloha, zadani);
+    if (delkaZadani != -1 && delkaZadani < delkaPoradi(uloha, start))
+        start = std::move(zadani);
+    return start;
+}
+
 }  // namespace
 
 int BehVypoctu::pocetJader() { return std::max(1, int(std::thread::hardware_concurrency())); }
 
-int BehVypoctu::pocetVlaken() const { return PocetVlaken > 0 ? PocetVlaken : pocetJader(); }
+int BehVypoctu::pocetVlaken() const {
+    return parametry.PocetVlaken > 0 ? parametry.PocetVlaken : pocetJader();
+}
 
 void BehVypoctu::Tabu_bloky() {
     zacniMetodu(MetodaVypoctu::Tabu);
     const std::optional<UlohaBloku> uloha =
-        Kriterium == KriteriumVypoctu::CasVyroby ? ulohaBloku(Zadani, Kontrolni) : std::nullopt;
+        parametry.Kriterium == KriteriumVypoctu::CasVyroby ? ulohaBloku(Zadani, Kontrolni) : std::nullopt;
     if (!uloha) {
         // No schedule keeping the control pairs can be timed, or not the production time is
         // sought: the search cannot move.
@@ -68,13 +81,7 @@ void BehVypoctu::Tabu_bloky() {
         Kon_ko();
         return;
     }
-    // From the dispatching rule's order, or from the table order when that is shorter.
-    PoradiBloku start = poradiPravidlem(*uloha);
-    const PoradiBloku zadani = poradiZadani(*uloha);
-    const std::int64_t delkaZadani = delkaPoradi(*uloha, zadani);
-    if (delkaZadani != -1 && delkaZadani < delkaPoradi(*uloha, start))
-        start = zadani;
-
+    const PoradiBloku start = startBloku(*uloha);
     ChuzeBloky chuze(*uloha, std::uint32_t(nahoda_()));
     chuze.zacni(start);
     VysledekVlaken vysledek;
@@ -91,7 +98,7 @@ void BehVypoctu::Tabu_bloky() {
         if (NejlepsiHodnota != -1 && hodnota >= NejlepsiHodnota)
             return;
         rozvrhZPoradi(*uloha, Zadani, poradi, Kandidat);
-        const std::int32_t cas = Cas(Kandidat, Kriterium);
+        const std::int32_t cas = Cas(Kandidat, parametry.Kriterium);
         if (zlepsuje(cas))
             prijmiNejlepsi(Kandidat, cas);
     };

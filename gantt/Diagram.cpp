@@ -66,33 +66,32 @@ QColor barvaTextuNa(const QColor& pozadi) {
     return jas < 0.55 ? Qt::white : Qt::black;
 }
 
-QString jmenoStroje(const ObsahDiagramu& obsah, std::size_t stroj) {
-    if (stroj < obsah.jmena.stroje.size())
-        return obsah.jmena.stroje[stroj];
+QString jmenoStroje(const VysledekVypoctu& obsah, std::size_t stroj) {
+    if (const compute::JmenaVypoctu::Stroj* s = obsah.jmena.stroj(stroj))
+        return s->jmeno;
     return QStringLiteral("Stroj %1").arg(stroj + 1);
 }
 
-QString jmenoOperace(const ObsahDiagramu& obsah, std::int32_t ido) {
-    const auto nalezena = obsah.jmena.operace.find(ido);
-    return nalezena != obsah.jmena.operace.end() ? nalezena->second
-                                                 : QStringLiteral("Operace č. %1").arg(ido);
+QString jmenoOperace(const VysledekVypoctu& obsah, std::int32_t ido) {
+    if (const QString* jmeno = obsah.jmena.operace(ido))
+        return *jmeno;
+    return QStringLiteral("Operace č. %1").arg(ido);
 }
 
-QString jmenoVyrobku(const ObsahDiagramu& obsah, std::int32_t idv) {
-    for (const VyrobekDiagramu& v : obsah.jmena.vyrobky)
-        if (v.IDV == idv)
-            return v.jmeno;
+QString jmenoVyrobku(const VysledekVypoctu& obsah, std::int32_t idv) {
+    if (const compute::JmenaVypoctu::Vyrobek* v = obsah.jmena.vyrobek(idv))
+        return v->jmeno;
     return QStringLiteral("Výrobek č. %1").arg(idv);
 }
 
 // The products that have bars: first those named, in table order, then any unnamed ones by
 // number. Each gets its colour here, so legend and bars always agree.
-std::vector<PolozkaLegendy> vyrobkyVRozvrhu(const ObsahDiagramu& obsah) {
+std::vector<PolozkaLegendy> vyrobkyVRozvrhu(const VysledekVypoctu& obsah) {
     std::set<std::int32_t> vRozvrhu;
     for (const FrontaStroje& fronta : obsah.rozvrh)
         for (const TZaznamOperace& z : fronta) vRozvrhu.insert(z.IDV);
     std::vector<PolozkaLegendy> polozky;
-    for (const VyrobekDiagramu& v : obsah.jmena.vyrobky)
+    for (const compute::JmenaVypoctu::Vyrobek& v : obsah.jmena.vyrobky())
         if (vRozvrhu.erase(v.IDV) > 0)
             polozky.push_back({v.IDV, v.jmeno, {}, {}, {}});
     for (std::int32_t idv : vRozvrhu) polozky.push_back({idv, jmenoVyrobku(obsah, idv), {}, {}, {}});
@@ -141,7 +140,7 @@ QStringList doRadku(const QStringList& casti, const QString& spojka, double sirk
 }
 
 // Title and legend: the placement's upper part, and the y at which the rows begin.
-double umistiZahlavi(const ObsahDiagramu& obsah, RozlozeniDiagramu& r) {
+double umistiZahlavi(const VysledekVypoctu& obsah, RozlozeniDiagramu& r) {
     const QFontMetricsF metrikyTitulku(pismoTitulku());
     r.titulek = titulekDiagramu(obsah);
     const double sirkaTitulku = r.velikost.width() - 2 * okraj;
@@ -203,7 +202,7 @@ std::vector<ZnackaOsy> znackyOsy(UsekCasu usek, double sirkaPlochy, bool hodiny)
 }
 
 // What fits inside a bar: the product's name, else its number, else nothing.
-QString popisekPruhu(const ObsahDiagramu& obsah, const TZaznamOperace& z, const QSizeF& pruh) {
+QString popisekPruhu(const VysledekVypoctu& obsah, const TZaznamOperace& z, const QSizeF& pruh) {
     const QFontMetricsF metriky(pismoDiagramu());
     if (metriky.height() > pruh.height())
         return {};
@@ -218,7 +217,7 @@ std::vector<UsekCasu> kusyOperace(const TZaznamOperace& z, const OsaKalendare* o
     return osa ? osa->kusy(z) : std::vector<UsekCasu>{{z.ZacatekOp, z.KonecOp}};
 }
 
-void umistiPruhy(const ObsahDiagramu& obsah, RozlozeniDiagramu& r, const OsaKalendare* osa) {
+void umistiPruhy(const VysledekVypoctu& obsah, RozlozeniDiagramu& r, const OsaKalendare* osa) {
     std::map<std::int32_t, QColor> barvy;
     for (const PolozkaLegendy& polozka : r.legenda) barvy[polozka.IDV] = polozka.barva;
     for (std::size_t m = 0; m < obsah.rozvrh.size(); ++m) {
@@ -258,7 +257,7 @@ void kresliLegendu(QPainter& malir, const RozlozeniDiagramu& r) {
     }
 }
 
-void kresliRadky(QPainter& malir, const ObsahDiagramu& obsah, const RozlozeniDiagramu& r) {
+void kresliRadky(QPainter& malir, const VysledekVypoctu& obsah, const RozlozeniDiagramu& r) {
     const QFontMetricsF metriky(pismoDiagramu());
     // Rows scrolled out of view are not drawn at all: a PDF keeps clipped text, and its
     // reader would find it.
@@ -349,9 +348,9 @@ const PruhDiagramu* RozlozeniDiagramu::pruhNa(QPointF bod) const {
     return nullptr;
 }
 
-QString titulekDiagramu(const ObsahDiagramu& obsah) {
+QString titulekDiagramu(const VysledekVypoctu& obsah) {
     QString titulek = QStringLiteral("%1 : %2 s")
-                          .arg(QString::fromUtf8(textyKriteria(obsah.kriterium).nazev))
+                          .arg(QString::fromUtf8(textyKriteria(obsah.parametry.Kriterium).nazev))
                           .arg(obsah.hodnota);
     if (obsah.hodnota >= 3600)
         titulek += QStringLiteral(" (%1)").arg(QString::fromStdString(casHms(obsah.hodnota)));
@@ -388,7 +387,7 @@ std::int32_t konecRozvrhu(const Rozvrh& rozvrh) {
     return konec;
 }
 
-RozlozeniDiagramu rozlozeni(const ObsahDiagramu& obsah, QSizeF velikost, double posun,
+RozlozeniDiagramu rozlozeni(const VysledekVypoctu& obsah, QSizeF velikost, double posun,
                             std::optional<UsekCasu> usek, const calendar::PracovniCas* kalendar) {
     std::optional<OsaKalendare> osa;
     if (kalendar)
@@ -440,7 +439,7 @@ RozlozeniDiagramu rozlozeni(const ObsahDiagramu& obsah, QSizeF velikost, double 
     return r;
 }
 
-int vyskaProSirku(const ObsahDiagramu& obsah, int sirka, const calendar::PracovniCas* kalendar) {
+int vyskaProSirku(const VysledekVypoctu& obsah, int sirka, const calendar::PracovniCas* kalendar) {
     RozlozeniDiagramu r;
     r.velikost = QSizeF(sirka, 0);
     const double horni = umistiZahlavi(obsah, r);
@@ -449,7 +448,7 @@ int vyskaProSirku(const ObsahDiagramu& obsah, int sirka, const calendar::Pracovn
                                       vyskaOsy(kalendar != nullptr)));
 }
 
-void nakresli(QPainter& malir, const ObsahDiagramu& obsah, const RozlozeniDiagramu& r) {
+void nakresli(QPainter& malir, const VysledekVypoctu& obsah, const RozlozeniDiagramu& r) {
     malir.save();
     // Whole-pixel edges: a bar's pixels are exactly its seconds on the axis.
     malir.setRenderHint(QPainter::Antialiasing, false);
@@ -469,14 +468,14 @@ void nakresli(QPainter& malir, const ObsahDiagramu& obsah, const RozlozeniDiagra
     malir.restore();
 }
 
-RozlozeniDiagramu nakresli(QPainter& malir, const ObsahDiagramu& obsah, QSizeF velikost,
+RozlozeniDiagramu nakresli(QPainter& malir, const VysledekVypoctu& obsah, QSizeF velikost,
                            const calendar::PracovniCas* kalendar) {
     RozlozeniDiagramu r = rozlozeni(obsah, velikost, 0, std::nullopt, kalendar);
     nakresli(malir, obsah, r);
     return r;
 }
 
-QString popisPruhu(const ObsahDiagramu& obsah, const PruhDiagramu& pruh,
+QString popisPruhu(const VysledekVypoctu& obsah, const PruhDiagramu& pruh,
                    const calendar::PracovniCas* kalendar) {
     const TZaznamOperace& z = obsah.rozvrh[pruh.stroj][pruh.pozice];
     const QString zacatek = kalendar ? calendar::denDatumCas(kalendar->zacatek(z.ZacatekOp))

@@ -19,8 +19,7 @@
 // all of them, and a stretch of time, for one page of a chart printed across several),
 // nakresli() paints that placement with any QPainter.
 #include "OsaDiagramu.h"
-#include "engine/Model.h"
-#include "engine/ParametryBehu.h"
+#include "compute/VysledekVypoctu.h"
 
 #include <QColor>
 #include <QPointF>
@@ -29,7 +28,6 @@
 #include <QString>
 #include <cstddef>
 #include <cstdint>
-#include <map>
 #include <optional>
 #include <vector>
 
@@ -37,26 +35,10 @@ class QPainter;
 
 namespace gantt {
 
-struct VyrobekDiagramu {
-    std::int32_t IDV = 0;
-    QString jmeno;
-};
-
-// The names the chart shows, as the tables hold them.
-struct JmenaDiagramu {
-    std::vector<QString> stroje;              // the machine of each queue, in queue order
-    std::vector<VyrobekDiagramu> vyrobky;     // products in table order (the legend's order)
-    std::map<std::int32_t, QString> operace;  // operation names by IDO
-};
-
-struct ObsahDiagramu {
-    Rozvrh rozvrh;  // evaluated: ZacatekOp and KonecOp of every record are set
-    JmenaDiagramu jmena;
-    KriteriumVypoctu kriterium = KriteriumVypoctu::CasVyroby;
-    std::int32_t hodnota = 0;  // the schedule's value of that objective
-    QString metoda;            // the method that found it, as the report names it
-    QString datum;             // the date of the computation
-};
+// The chart shows a computation's result: its schedule, evaluated (ZacatekOp and KonecOp of
+// every record set), with its names, its objective (parametry.Kriterium) and value, and the
+// method and date where they are known.
+using compute::VysledekVypoctu;
 
 struct PruhDiagramu {
     std::size_t stroj = 0;   // queue index
@@ -106,7 +88,7 @@ struct RozlozeniDiagramu {
 
 // The title row's text: the objective's name, " : ", the value and " s", with the value as
 // h:mm:ss too from an hour on, then the method and the date where they are known.
-QString titulekDiagramu(const ObsahDiagramu& obsah);
+QString titulekDiagramu(const VysledekVypoctu& obsah);
 
 // The title as drawn in `sirka` pixels: on one line when it fits, otherwise broken into
 // lines ("\n") between its parts, then between words, so that no line is cut off.
@@ -120,21 +102,21 @@ std::int32_t konecRozvrhu(const Rozvrh& rozvrh);
 // least height. Rows that do not fit then scroll: `posun` (0 to presah) is how many pixels
 // of them are scrolled up out of view. `usek` is the stretch of time shown; none: all.
 // `kalendar`, when given, puts the chart on the workshop's calendar.
-RozlozeniDiagramu rozlozeni(const ObsahDiagramu& obsah, QSizeF velikost, double posun = 0,
+RozlozeniDiagramu rozlozeni(const VysledekVypoctu& obsah, QSizeF velikost, double posun = 0,
                             std::optional<UsekCasu> usek = std::nullopt,
                             const calendar::PracovniCas* kalendar = nullptr);
 
 // The least height at which every row of the chart is seen at this width.
-int vyskaProSirku(const ObsahDiagramu& obsah, int sirka, const calendar::PracovniCas* kalendar = nullptr);
+int vyskaProSirku(const VysledekVypoctu& obsah, int sirka, const calendar::PracovniCas* kalendar = nullptr);
 
 // Paints the chart as placed, on a white background, and returns the placement.
-void nakresli(QPainter& malir, const ObsahDiagramu& obsah, const RozlozeniDiagramu& rozlozeni);
-RozlozeniDiagramu nakresli(QPainter& malir, const ObsahDiagramu& obsah, QSizeF velikost,
+void nakresli(QPainter& malir, const VysledekVypoctu& obsah, const RozlozeniDiagramu& rozlozeni);
+RozlozeniDiagramu nakresli(QPainter& malir, const VysledekVypoctu& obsah, QSizeF velikost,
                            const calendar::PracovniCas* kalendar = nullptr);
 
 // A bar's tooltip: product, operation, start, end and processing time; on a calendar the
 // start and end as weekday, date and time.
-QString popisPruhu(const ObsahDiagramu& obsah, const PruhDiagramu& pruh,
+QString popisPruhu(const VysledekVypoctu& obsah, const PruhDiagramu& pruh,
                    const calendar::PracovniCas* kalendar = nullptr);
 
 }  // namespace gantt

@@ -28,7 +28,7 @@ const QString navrhPdf = QStringLiteral("gantt.pdf");
 
 }  // namespace
 
-TGanttForm::TGanttForm(gantt::ObsahDiagramu obsah, QString slozka, QWidget* parent)
+TGanttForm::TGanttForm(compute::VysledekVypoctu obsah, QString slozka, QWidget* parent)
     : QDialog(parent), obsah_(std::move(obsah)), slozka_(std::move(slozka)) {
     setWindowTitle(QStringLiteral("Ganttův diagram"));
     setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);

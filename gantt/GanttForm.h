@@ -3,15 +3,14 @@
 // when there are many machines, printing it, saving it as a PDF document or a PNG picture.
 // When the working folder has a calendar ("kalendar.txt"), the chart is drawn on it.
 //
-//   ObsahDiagramu (schedule, names, objective, method, date) --> Obraz: gantt::nakresli
+//   VysledekVypoctu (schedule, names, objective, method, date) --> Obraz: gantt::nakresli
 //   "Tisk" --> print dialog (landscape unless changed) --> gantt::nakresliNaStranky(printer)
 //   "Uložit PDF" / "Uložit obrázek" --> file dialog --> overwrite question --> ulozPdf / ulozPng
 //       (a picture named *.pdf is the PDF document) --> "... byl uložen do souboru ..."
 //   "Zpět" --> closes
 //
-// The computation dialog opens it with
-//   TGanttForm okno({Vysledek, gantt::jmenaZUloziste(uloziste), Kriterium, DosazenyCas},
-//                   uloziste.PracovniAdresar, this);
+// The computation dialog opens it for its last result with
+//   TGanttForm okno(Vysledek, uloziste.PracovniAdresar, this);
 //   okno.exec();
 #include "Diagram.h"
 #include "calendar/PracovniCas.h"
@@ -28,7 +27,7 @@ class TGanttForm : public QDialog {
     Q_OBJECT
 public:
     // `slozka` is the working folder: its calendar, and where the file dialog starts.
-    TGanttForm(gantt::ObsahDiagramu obsah, QString slozka, QWidget* parent = nullptr);
+    TGanttForm(compute::VysledekVypoctu obsah, QString slozka, QWidget* parent = nullptr);
 
     ObrazRozvrhu* Obraz;
     QPushButton* Tisk;
@@ -36,7 +35,7 @@ public:
     QPushButton* Ulozit;
     QPushButton* Zpet;
 
-    const gantt::ObsahDiagramu& obsah() const { return obsah_; }
+    const compute::VysledekVypoctu& obsah() const { return obsah_; }
     // The calendar the chart is drawn on; null without one.
     const calendar::PracovniCas* kalendar() const { return kalendar_ ? &*kalendar_ : nullptr; }
     // The printer "Tisk" prints on, as its print dialog leaves it.
@@ -48,7 +47,7 @@ private:
     void UlozitClick();
     void ulozDokument(const QString& cesta);  // the chart's PDF document, and where it went
 
-    gantt::ObsahDiagramu obsah_;
+    compute::VysledekVypoctu obsah_;
     QString slozka_;
     std::optional<calendar::PracovniCas> kalendar_;
     QPrinter tiskarna_;

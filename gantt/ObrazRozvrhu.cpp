@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
-ObrazRozvrhu::ObrazRozvrhu(const gantt::ObsahDiagramu& obsah, QWidget* parent)
+ObrazRozvrhu::ObrazRozvrhu(const compute::VysledekVypoctu& obsah, QWidget* parent)
     : QAbstractScrollArea(parent), obsah_(obsah) {
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setMinimumSize(400, 200);

@@ -9,7 +9,7 @@
 
 class ObrazRozvrhu : public QAbstractScrollArea {
 public:
-    explicit ObrazRozvrhu(const gantt::ObsahDiagramu& obsah, QWidget* parent = nullptr);
+    explicit ObrazRozvrhu(const compute::VysledekVypoctu& obsah, QWidget* parent = nullptr);
 
     // Draws the chart on `kalendar` from now on (none: in the schedule's seconds).
     void nastavKalendar(const calendar::PracovniCas* kalendar);
@@ -29,7 +29,7 @@ protected:
 private:
     void rozmisti();
 
-    const gantt::ObsahDiagramu& obsah_;
+    const compute::VysledekVypoctu& obsah_;
     const calendar::PracovniCas* kalendar_ = nullptr;
     gantt::RozlozeniDiagramu rozlozeni_;
 };

@@ -16,13 +16,13 @@ void vyzadujGrafiku() {
         throw Chyba("Diagram nelze nakreslit: program nemá grafické prostředí.");
 }
 
-QSize vychoziVelikost(const ObsahDiagramu& obsah, const calendar::PracovniCas* kalendar) {
+QSize vychoziVelikost(const VysledekVypoctu& obsah, const calendar::PracovniCas* kalendar) {
     vyzadujGrafiku();
     constexpr int sirka = 1200;
     return QSize(sirka, std::max(600, vyskaProSirku(obsah, sirka, kalendar)));
 }
 
-QImage obrazekDiagramu(const ObsahDiagramu& obsah, QSize velikost, double meritko,
+QImage obrazekDiagramu(const VysledekVypoctu& obsah, QSize velikost, double meritko,
                        const calendar::PracovniCas* kalendar) {
     vyzadujGrafiku();
     QImage obrazek((QSizeF(velikost) * meritko).toSize(), QImage::Format_RGB32);
@@ -32,7 +32,7 @@ QImage obrazekDiagramu(const ObsahDiagramu& obsah, QSize velikost, double meritk
     return obrazek;
 }
 
-void ulozPng(const ObsahDiagramu& obsah, const QString& cesta, QSize velikost, double meritko,
+void ulozPng(const VysledekVypoctu& obsah, const QString& cesta, QSize velikost, double meritko,
              const calendar::PracovniCas* kalendar) {
     const QImage obrazek = obrazekDiagramu(
         obsah, velikost.isValid() ? velikost : vychoziVelikost(obsah, kalendar), meritko, kalendar);

@@ -42,7 +42,7 @@ std::int64_t obvyklaDelka(const Rozvrh& rozvrh, const calendar::PracovniCas* kal
 
 }  // namespace
 
-RozdeleniNaStranky rozdeleniNaStranky(const ObsahDiagramu& obsah, QSizeF strana,
+RozdeleniNaStranky rozdeleniNaStranky(const VysledekVypoctu& obsah, QSizeF strana,
                                       const calendar::PracovniCas* kalendar) {
     const RozlozeniDiagramu cely = rozlozeni(obsah, strana, 0, std::nullopt, kalendar);
     RozdeleniNaStranky d;
@@ -72,7 +72,7 @@ RozdeleniNaStranky rozdeleniNaStranky(const ObsahDiagramu& obsah, QSizeF strana,
     return d;
 }
 
-void nakresliNaStranky(QPagedPaintDevice& zarizeni, const ObsahDiagramu& obsah,
+void nakresliNaStranky(QPagedPaintDevice& zarizeni, const VysledekVypoctu& obsah,
                        const calendar::PracovniCas* kalendar) {
     vyzadujGrafiku();
     QPainter malir;
@@ -113,7 +113,7 @@ void nakresliNaStranky(QPagedPaintDevice& zarizeni, const ObsahDiagramu& obsah,
         throw Chyba("Tisk diagramu se nepodařilo dokončit.");
 }
 
-void ulozPdf(const ObsahDiagramu& obsah, const QString& cesta, const calendar::PracovniCas* kalendar) {
+void ulozPdf(const VysledekVypoctu& obsah, const QString& cesta, const calendar::PracovniCas* kalendar) {
     data::zapisCelyPdf(cesta, QStringLiteral("Ganttův diagram"), QPageLayout::Landscape, 10,
                        [&](QPagedPaintDevice& pdf) { nakresliNaStranky(pdf, obsah, kalendar); });
 }

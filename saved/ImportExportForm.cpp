@@ -41,7 +41,7 @@ void TImportExportForm::NacistClick() {
         souborKNacteni(this, QStringLiteral("Načíst ze souboru CSV"), uloziste.PracovniAdresar, filtryCsv);
     if (!cesta)
         return;
-    data::VstupniData vstup;
+    VstupniTabulky vstup;
     try {
         vstup = data::nactiSouborCsv(*cesta);
     } catch (const Chyba& chyba) {

@@ -6,10 +6,11 @@
 #include "TextPdf.h"
 #include "Scenar.h"
 #include "TestoveZadani.h"
-#include "ZadaniZTabulek.h"
+#include "Vypocet.h"
 #include "calendar/SouborKalendare.h"
 #include "calendar/TextOkamziku.h"
 #include "calendar/okna/PracovniDobaForm.h"
+#include "engine/Naplneni.h"
 #include "data/Csv.h"
 #include "data/Disk.h"
 #include "engine/Hodnoceni.h"
@@ -58,15 +59,14 @@ protected:
     // The window anew, reading the working folder's calendar as it is now.
     void otevri() {
         const VstupniTabulky vstup = compute::nactiVstup(zadani.uloziste);
-        Rozvrh rozvrh = Naplneni_Zaklad(vstup);
+        compute::VysledekVypoctu vysledek;
+        vysledek.rozvrh = Naplneni_Zaklad(vstup);
+        vysledek.jmena = compute::JmenaVypoctu(vstup);
         Hodnotitel hodnotitel;
-        const std::int32_t hodnota = hodnotitel.Cas(rozvrh, KriteriumVypoctu::CasVyroby);
-        okno = std::make_unique<TPracovniListyForm>(
-            compute::pracovniListy(
-                rozvrh, vstup,
-                {QStringLiteral("22.12.2026"), QStringLiteral("Řešení se procházela postupně"),
-                 QStringLiteral("Celkový čas výroby"), hodnota}),
-            zadani.slozka.cesta());
+        vysledek.hodnota = hodnotitel.Cas(vysledek.rozvrh, KriteriumVypoctu::CasVyroby);
+        vysledek.metoda = QStringLiteral("Řešení se procházela postupně");
+        vysledek.datum = QStringLiteral("22.12.2026");
+        okno = std::make_unique<TPracovniListyForm>(compute::pracovniListy(vysledek), zadani.slozka.cesta());
         okno->show();
     }
 

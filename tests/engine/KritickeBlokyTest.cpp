@@ -43,27 +43,30 @@ Rozvrh sNavraty(int stroju, int vyrobku, int operaci, std::uint32_t semeno) {
     return zadaniJobShop(text);
 }
 
+ParametryBehu parametryBloku(int vlaken) {
+    ParametryBehu p;
+    p.Kriterium = KriteriumVypoctu::CasVyroby;
+    p.ZvolenaMetoda = MetodaVypoctu::Tabu;
+    p.TypSousedstvi = Sousedstvi::KritickeBloky;
+    p.PocetVlaken = vlaken;
+    p.semeno = 7;
+    return p;
+}
+
 struct BehBloky {
     ZaznamovyPozorovatel pozorovatel;
-    BehVypoctu beh{pozorovatel};
-    explicit BehBloky(const Rozvrh& zadani, int vlaken = 1) {
-        beh.Zadani = zadani;
-        beh.Kontrolni = Naplneni_Kontrolni(zadani);
-        beh.Kriterium = KriteriumVypoctu::CasVyroby;
-        beh.ZvolenaMetoda = MetodaVypoctu::Tabu;
-        beh.TypSousedstvi = Sousedstvi::KritickeBloky;
-        beh.PocetVlaken = vlaken;
-        beh.nastavSemeno(7);
-    }
+    BehVypoctu beh;
+    explicit BehBloky(const Rozvrh& zadani, int vlaken = 1)
+        : beh(zadani, parametryBloku(vlaken), pozorovatel) {}
 };
 
 TEST(KritickeBloky, DosahneOptimaFt06AHlasiVlastniHodnotuProgramu) {
     for (int vlaken : {1, 3}) {
         BehBloky b(zadaniJobShop(Ft06), vlaken);
-        b.beh.PouzitHledanyCas = true;
-        b.beh.HledanyCas = 55;
-        b.beh.PouzitMaxKroku = true;
-        b.beh.MaxKroku = 2000000;
+        b.beh.parametry.PouzitHledanyCas = true;
+        b.beh.parametry.HledanyCas = 55;
+        b.beh.parametry.PouzitMaxKroku = true;
+        b.beh.parametry.MaxKroku = 2000000;
         b.beh.spust();
         EXPECT_EQ(b.beh.NejlepsiHodnota, 55) << vlaken;
         EXPECT_EQ(b.beh.textNejlepsi(), "55");
@@ -80,9 +83,9 @@ TEST(KritickeBloky, JedenPruchodSeSeminkemSeOpakujeAPocitaKrokNaTah) {
         BehBloky b(zadani);
         BehVypoctu& beh = b.beh;
         const ZaznamovyPozorovatel& pozorovatel = b.pozorovatel;
-        beh.nastavSemeno(11);
-        beh.PouzitMaxKroku = true;
-        beh.MaxKroku = 3000;
+        beh.parametry.semeno = 11;
+        beh.parametry.PouzitMaxKroku = true;
+        beh.parametry.MaxKroku = 3000;
         beh.spust();
         EXPECT_EQ(beh.PocetKroku, 3000);
         ASSERT_EQ(pozorovatel.body.size(), 3000u);

@@ -192,7 +192,7 @@ TEST(GanttForm, TiskDoSouboruNabidneSouborVPracovniSlozce) {
 // saving a PDF file: the chart's pages with its title, the same in both.
 TEST(GanttForm, TiskNaPdfTiskarnuAUlozeniPdf) {
     QTemporaryDir slozka;
-    gantt::ObsahDiagramu obsah = znamyRozvrh();
+    compute::VysledekVypoctu obsah = znamyRozvrh();
     obsah.metoda = QStringLiteral("Simulované žíhání");
     obsah.datum = QStringLiteral("22.12.2026");
     TGanttForm okno(obsah, slozka.path());
@@ -320,7 +320,7 @@ TEST(GanttForm, DiagramNaKalendariSlozky) {
     // The known chart ten times as long, on one minute of work a weekday: Bruska's 120 s take
     // Friday's minute and Monday's.
     zapisKalendar(slozka.path(), "začátek 8.1.2027 10:00\npo-pá 10:00-10:01\n");
-    gantt::ObsahDiagramu obsah = znamyRozvrh();
+    compute::VysledekVypoctu obsah = znamyRozvrh();
     for (FrontaStroje& fronta : obsah.rozvrh)
         for (TZaznamOperace& z : fronta) {
             z.ZacatekOp *= 10;
