@@ -82,7 +82,7 @@ struct VolbaSHodnotou {
 };
 
 // The options that take a value, each with what it sets.
-constexpr std::array<VolbaSHodnotou, 19> VolbySHodnotou{{
+constexpr std::array<VolbaSHodnotou, 20> VolbySHodnotou{{
     {"--metoda",
      [](VolbyVypoctu& v, const std::string& volba, const std::string& hodnota) {
          const std::optional<MetodaVypoctu> metoda = zeSeznamu(volba, hodnota, Metody);
@@ -126,6 +126,8 @@ constexpr std::array<VolbaSHodnotou, 19> VolbySHodnotou{{
                             const std::string& hodnota) { v.pracovniListy = soubor(volba, hodnota); }},
     {"--rozvrh-csv", [](VolbyVypoctu& v, const std::string& volba,
                         const std::string& hodnota) { v.rozvrhCsv = soubor(volba, hodnota); }},
+    {"--kalendar", [](VolbyVypoctu& v, const std::string& volba,
+                      const std::string& hodnota) { v.kalendar = soubor(volba, hodnota); }},
     {"--csv", [](VolbyVypoctu& v, const std::string& volba,
                  const std::string& hodnota) { v.csv = soubor(volba, hodnota); }},
     {"--jssp", [](VolbyVypoctu& v, const std::string& volba,
@@ -237,6 +239,11 @@ const std::string& textNapovedy() {
         "  --pracovni-listy FILE.pdf\n"
         "                    po nalezení řešení uloží pracovní listy strojů jako PDF\n"
         "  --rozvrh-csv FILE po nalezení řešení uloží rozvrh jako tabulku CSV\n"
+        "  --kalendar FILE   pracovní doba dílny (jako kalendar.txt okna Pracovní doba):\n"
+        "                    diagram, pracovní listy a rozvrh CSV pak uvádějí data a časy;\n"
+        "                    bez ní platí kalendar.txt ve SLOŽCE, je-li tam (zadání z --csv\n"
+        "                    a --jssp žádný výchozí kalendář nemá). Sestava a průběh se\n"
+        "                    nemění. Chybný kalendář se odmítne s číslem řádku.\n"
         "  --help            vypíše tuto nápovědu\n"
         "\n"
         "Čísla jsou celá, od 1 do 2147483647. Hodnotu lze zadat i jako --volba=hodnota.\n"

@@ -4,8 +4,8 @@
 //   koldrava-vypocet [--metoda M] [--spad S] [--sousedstvi N] [--kriterium K] [--teplota N]
 //                    [--iterace N] [--hledany-cas N] [--doba N] [--kroky N] [--zapisovat]
 //                    [--seed N] [--vystup DIR] [--gantt FILE.png|FILE.pdf]
-//                    [--pracovni-listy FILE.pdf] [--rozvrh-csv FILE] [--vlakna N]
-//                    [--csv FILE | --jssp FILE | FOLDER]
+//                    [--pracovni-listy FILE.pdf] [--rozvrh-csv FILE] [--kalendar FILE]
+//                    [--vlakna N] [--csv FILE | --jssp FILE | FOLDER]
 //   koldrava-vypocet [--zapsat-tabulky DIR] [--zapsat-csv FILE] [--csv FILE | --jssp FILE | FOLDER]
 //
 // Reading is a pure function of the arguments, so that tests check it without a process.
@@ -52,6 +52,9 @@ struct VolbyVypoctu {
     std::optional<std::string> gantt;          // the Gantt chart, PNG or PDF by the name's ending
     std::optional<std::string> pracovniListy;  // the work lists per machine, PDF
     std::optional<std::string> rozvrhCsv;      // the schedule as a CSV sheet
+    // The workshop's calendar those outputs are on; none: the input folder's "kalendar.txt"
+    // when there is one (a sheet or a job-shop file has no folder of its own).
+    std::optional<std::string> kalendar;
 
     // The input read, written as tables into a folder or as a sheet, in place of computing.
     std::optional<std::string> zapsatTabulky;

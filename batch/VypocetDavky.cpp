@@ -1,6 +1,8 @@
 #include "VypocetDavky.h"
 
 #include "base/Chyba.h"
+#include "calendar/PracovniCas.h"
+#include "calendar/SouborKalendare.h"
 #include "compute/PracovniListy.h"
 #include "compute/Sestava.h"
 #include "compute/StrankyListu.h"
@@ -59,22 +61,23 @@ void odmitniZavady(const VstupniTabulky& vstup, const QString& uvod) {
 }
 
 // The outputs the options ask for, of the best schedule.
-void zapisVystupy(const VolbyVypoctu& volby, const compute::VysledekVypoctu& vysledek) {
+void zapisVystupy(const VolbyVypoctu& volby, const compute::VysledekVypoctu& vysledek,
+                  const calendar::PracovniCas* kalendar) {
     if (volby.gantt) {
         const QString cesta = zUtf8(*volby.gantt);
         // A document by the name's ending, a picture otherwise.
         if (cesta.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive))
-            gantt::ulozPdf(vysledek, cesta);
+            gantt::ulozPdf(vysledek, cesta, kalendar);
         else
-            gantt::ulozPng(vysledek, cesta);
+            gantt::ulozPng(vysledek, cesta, {}, gantt::meritkoPng, kalendar);
     }
     if (!volby.pracovniListy && !volby.rozvrhCsv)
         return;
     const compute::PracovniListy listy = compute::pracovniListy(vysledek);
     if (volby.pracovniListy)
-        compute::ulozListyPdf(listy, zUtf8(*volby.pracovniListy));
+        compute::ulozListyPdf(listy, zUtf8(*volby.pracovniListy), kalendar);
     if (volby.rozvrhCsv)
-        compute::ulozRozvrhCsv(listy, zUtf8(*volby.rozvrhCsv));
+        compute::ulozRozvrhCsv(listy, zUtf8(*volby.rozvrhCsv), kalendar);
 }
 
 }  // namespace
@@ -111,6 +114,11 @@ compute::VysledekVypoctu vypocitej(const VolbyVypoctu& volby, PozorovatelBehu& p
     const compute::Vypocet vypocet(uloziste);
     if (vypocet.vstup().operace.empty())
         throw Chyba("Neexistují žádné operace, není co počítat !!");
+    // A malformed calendar is refused before anything is written.
+    std::optional<calendar::PracovniCas> kalendar;
+    if (const std::optional<calendar::Kalendar> k = kalendarVolby(volby))
+        kalendar.emplace(*k);
+
     compute::PozadavekBehu pozadavek{parametryBehu(volby), zUtf8(volby.textTeploty),
                                      zUtf8(volby.textIteraci)};
     pozadavek.parametry.CasStartu = systemoveHodiny().casDne();
@@ -126,9 +134,17 @@ compute::VysledekVypoctu vypocitej(const VolbyVypoctu& volby, PozorovatelBehu& p
     const compute::VysledekVypoctu vysledek = vypocet.spust(pozadavek, pozorovatel);
     if (vysledek.nalezeno()) {
         compute::zapisRadky(sestava, compute::radkySestavy(vysledek));
-        zapisVystupy(volby, vysledek);
+        zapisVystupy(volby, vysledek, kalendar ? &*kalendar : nullptr);
     }
     return vysledek;
+}
+
+std::optional<calendar::Kalendar> kalendarVolby(const VolbyVypoctu& volby) {
+    if (volby.kalendar)
+        return calendar::nactiKalendar(zUtf8(*volby.kalendar));
+    if (!volby.zeSlozky())
+        return std::nullopt;
+    return calendar::kalendarSlozky(zUtf8(volby.slozka));
 }
 
 VstupniTabulky nactiZadani(const VolbyVypoctu& volby) {

@@ -42,7 +42,7 @@ qint64 praceVeDniPred(const HodinyDne& hodiny, qint64 s) {
 
 }  // namespace
 
-PracovniCas::PracovniCas(const Kalendar& kalendar) {
+PracovniCas::PracovniCas(const Kalendar& kalendar) : zacatekPlanu_(kalendar.zacatek) {
     zkontroluj(kalendar);
     for (std::size_t d = 0; d < 7; ++d) {
         tyden_[d] = sloucene(kalendar.tyden[d]);

@@ -41,6 +41,9 @@ public:
     // Throws Chyba when zkontroluj refuses the calendar.
     explicit PracovniCas(const Kalendar& kalendar);
 
+    // The plan's start as the calendar gives it.
+    const QDateTime& zacatekPlanu() const { return zacatekPlanu_; }
+
     // Schedule seconds from 0; a negative second counts as 0.
     QDateTime zacatek(qint64 sekunda) const;
     QDateTime konec(qint64 sekunda) const;
@@ -65,6 +68,7 @@ private:
     // followed through touching stretches only until it reaches `mez`.
     std::pair<Sekundy, Sekundy> dalsiPrace(Sekundy od, Sekundy mez) const;
 
+    QDateTime zacatekPlanu_;
     std::array<HodinyDne, 7> tyden_;          // touching intervals merged
     std::array<qint64, 8> praceTydnePred_{};  // working seconds of Monday .. the day before
     qint64 epocha_ = 0;                       // Julian day of the Monday of the start's week

@@ -1,5 +1,7 @@
 #include "PracovniListy.h"
 
+#include "calendar/PracovniCas.h"
+#include "calendar/TextOkamziku.h"
 #include "data/CelySoubor.h"
 #include "data/Csv.h"
 #include "engine/Hodiny.h"
@@ -39,23 +41,30 @@ PracovniListy pracovniListy(const VysledekVypoctu& vysledek) {
     return listy;
 }
 
-QList<QStringList> radkyRozvrhu(const PracovniListy& listy) {
+QList<QStringList> radkyRozvrhu(const PracovniListy& listy, const calendar::PracovniCas* kalendar) {
     QList<QStringList> radky{
         {QStringLiteral("Stroj"), QStringLiteral("Pořadí na stroji"), QStringLiteral("Číslo výrobku"),
          QStringLiteral("Výrobek"), QStringLiteral("Číslo operace"), QStringLiteral("Operace"),
          QStringLiteral("Kusy"), QStringLiteral("Začátek (s)"), QStringLiteral("Konec (s)"),
          QStringLiteral("Začátek"), QStringLiteral("Konec"), QStringLiteral("Doba zpracování (s)")}};
+    // The columns that come with a calendar stand last, so that those before keep their places.
+    if (kalendar)
+        radky[0] << QStringLiteral("Začátek (datum a čas)") << QStringLiteral("Konec (datum a čas)");
     for (const ListStroje& list : listy.listy)
-        for (const PolozkaListu& p : list.polozky)
+        for (const PolozkaListu& p : list.polozky) {
             radky.append({list.stroj, QString::number(p.pozice), QString::number(p.IDV), p.vyrobek,
                           QString::number(p.IDO), p.operace, QString::number(p.kusy),
                           QString::number(p.zacatek), QString::number(p.konec), text(casHms(p.zacatek)),
                           text(casHms(p.konec)), QString::number(p.trvani)});
+            if (kalendar)
+                radky.back() << calendar::datumCasCsv(kalendar->zacatek(p.zacatek))
+                             << calendar::datumCasCsv(kalendar->konec(p.konec));
+        }
     return radky;
 }
 
-void ulozRozvrhCsv(const PracovniListy& listy, const QString& cesta) {
-    data::zapisCelySoubor(cesta, data::zapisCsv(radkyRozvrhu(listy)));
+void ulozRozvrhCsv(const PracovniListy& listy, const QString& cesta, const calendar::PracovniCas* kalendar) {
+    data::zapisCelySoubor(cesta, data::zapisCsv(radkyRozvrhu(listy, kalendar)));
 }
 
 }  // namespace compute

@@ -7,6 +7,9 @@
 //   queue order, each with its operations in processing order and its totals
 //   PracovniListy --> rows of the CSV (one per operation, a Czech header row first)
 //
+// With the workshop's calendar (calendar/PracovniCas.h) the rows also give each operation's
+// start and end as dates and clock times; without one they stay as they are.
+//
 // The times are the schedule's own records, the ones the report prints; the names are the
 // result's, as the report shows them. Everything here is plain values, for the windows, the
 // printed pages, the batch program and the tests alike.
@@ -17,6 +20,10 @@
 #include <QStringList>
 #include <cstdint>
 #include <vector>
+
+namespace calendar {
+class PracovniCas;
+}
 
 namespace compute {
 
@@ -51,10 +58,12 @@ PracovniListy pracovniListy(const VysledekVypoctu& vysledek);
 // The header row and one row per operation, machine by machine in queue order: machine,
 // position, product number and name, operation number and name, pieces, start and end in
 // seconds, start and end as h:mm:ss, processing time in seconds. Numbers are plain decimal.
-QList<QStringList> radkyRozvrhu(const PracovniListy& listy);
+// With a calendar two more columns follow: start and end as "RRRR-MM-DD HH:MM:SS".
+QList<QStringList> radkyRozvrhu(const PracovniListy& listy, const calendar::PracovniCas* kalendar = nullptr);
 
 // Those rows as a CSV file for spreadsheet programs (UTF-8 with a byte-order mark, ";"),
 // replacing `cesta` only as a whole file. Throws Chyba naming the file and the reason.
-void ulozRozvrhCsv(const PracovniListy& listy, const QString& cesta);
+void ulozRozvrhCsv(const PracovniListy& listy, const QString& cesta,
+                   const calendar::PracovniCas* kalendar = nullptr);
 
 }  // namespace compute

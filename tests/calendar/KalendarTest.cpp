@@ -1,14 +1,20 @@
 // The calendar file: what a text reads as, the messages of malformed lines, the bytes the
-// writer gives and reading them back, the file in a folder, and the texts of moments.
+// writer gives and reading them back, the file in a folder, storing it under kills and
+// failures, and the texts of moments.
 #include "base/Chyba.h"
 #include "calendar/SouborKalendare.h"
 #include "calendar/TextKalendare.h"
 #include "calendar/TextOkamziku.h"
+#include "data/Disk.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <csignal>
+#include <cerrno>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace calendar;
 
@@ -169,6 +175,59 @@ TEST(SouborKalendare, UlozeniNacteniAChybySouboru) {
     }
     ASSERT_TRUE(QFile::remove(soubor));
     EXPECT_THROW(nactiKalendar(soubor), Chyba);
+}
+
+// Storing a calendar over the old one (as "Uložit" of the window "Pracovní doba" does), killed
+// or failing at every point where it changes the disk, leaves the old file or the new one,
+// whole; the store is done in a child process, which a kill ends.
+TEST(SouborKalendare, ZabitiNeboSelhaniPriUkladaniNechaStaryNeboNovy) {
+    QTemporaryDir slozka;
+    const QString soubor = souborKalendare(slozka.path());
+    Kalendar novy = vzorDilny();
+    novy.volno.push_back(QDate(2027, 12, 24));
+    const QByteArray stary = textKalendare(vzorDilny()), nove = textKalendare(novy);
+    const auto obsah = [&soubor] {
+        QFile f(soubor);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(žádný soubor)");
+    };
+    for (const bool zabit : {true, false}) {
+        int zkouseno = 0;
+        for (int k = 1;; ++k) {
+            ulozKalendar(vzorDilny(), soubor);
+            const pid_t dite = ::fork();
+            if (dite == 0) {
+                int bod = 0;
+                data::nastavHlidaceZapisu([&](const char*) {
+                    if (++bod != k)
+                        return 0;
+                    if (zabit)
+                        ::raise(SIGKILL);
+                    return EIO;
+                });
+                try {
+                    ulozKalendar(novy, soubor);
+                } catch (const Chyba&) {
+                    ::_exit(1);  // the failure the window shows
+                }
+                ::_exit(bod >= k ? 1 : 0);
+            }
+            int stav = 0;
+            ::waitpid(dite, &stav, 0);
+            const bool dosazen = !WIFEXITED(stav) || WEXITSTATUS(stav) != 0;
+            EXPECT_TRUE(obsah() == stary || obsah() == nove)
+                << (zabit ? "killed" : "failing") << " at point " << k << ":\n"
+                << obsah().toStdString();
+            if (!dosazen) {
+                EXPECT_EQ(obsah(), nove) << "a store that passed no point left the old file";
+                break;
+            }
+            if (zabit) {
+                EXPECT_TRUE(WIFSIGNALED(stav)) << k;
+            }
+            ++zkouseno;
+        }
+        EXPECT_GT(zkouseno, 2) << (zabit ? "kills" : "failures");
+    }
 }
 
 TEST(TextOkamziku, DenDatumACasAProTabulku) {

@@ -1,7 +1,10 @@
 // The chart drawn into an image: bars on their seconds, rows, legend, title, end line,
-// axis, scaling and scrolling heights, labels and tooltips, and its PNG file.
+// axis, scaling and scrolling heights, labels and tooltips, its PNG file, and the chart on a
+// calendar.
 #include "Priklady.h"
 #include "base/Chyba.h"
+#include "calendar/PracovniCas.h"
+#include "calendar/TextKalendare.h"
 #include "engine/Hodiny.h"
 #include "gantt/Diagram.h"
 #include "gantt/ObrazekDiagramu.h"
@@ -278,22 +281,26 @@ TEST(Diagram, ZnackyOsyMajiKulatyKrokAVejdouSe) {
         compute::VysledekVypoctu obsah = znamyRozvrh();
         obsah.rozvrh = {{{1, 2, p.konec, 1, 0, p.konec, p.konec, 0}}};
         const Kresba k = nakresli(obsah, QSize(p.sirka, 300));
-        const std::vector<std::int32_t>& z = k.r.znacky;
+        std::vector<std::int64_t> z;
+        for (const gantt::ZnackaOsy& znacka : k.r.znacky) {
+            z.push_back(znacka.cas);
+            EXPECT_EQ(znacka.text, k.r.hodiny
+                                       ? QString::fromStdString(casHms(static_cast<std::int32_t>(znacka.cas)))
+                                       : QString::number(znacka.cas));
+        }
         ASSERT_GE(z.size(), 2u) << p.konec;
         EXPECT_EQ(z.front(), 0);
-        const std::int32_t krok = z[1] - z[0];
+        const std::int64_t krok = z[1] - z[0];
         EXPECT_EQ(k.r.hodiny, p.konec > 3600);
         EXPECT_TRUE(k.r.hodiny ? kulatyVHodinach(krok) : kulatyVSekundach(krok)) << "step " << krok;
-        const QString posledni =
-            k.r.hodiny ? QString::fromStdString(casHms(z.back())) : QString::number(z.back());
-        EXPECT_EQ(posledni, QString::fromUtf8(p.posledni)) << p.konec;
+        EXPECT_EQ(k.r.znacky.back().text, QString::fromUtf8(p.posledni)) << p.konec;
         for (std::size_t i = 1; i < z.size(); ++i) EXPECT_EQ(z[i] - z[i - 1], krok);
         EXPECT_LE(z.back(), p.konec);
-        EXPECT_GT(std::int64_t{z.back()} + krok, p.konec);
+        EXPECT_GT(z.back() + krok, p.konec);
         // Labels of neighbouring ticks have room: no label is wider than 80 px here.
         EXPECT_GE(k.r.x(krok) - k.r.x(0), k.r.hodiny ? 80.0 : 40.0) << p.konec;
         // Every tick has its label under the axis.
-        for (std::int32_t s : z) {
+        for (std::int64_t s : z) {
             const int x = static_cast<int>(std::round(k.r.x(s)));
             const QRect popisek(x - 3, static_cast<int>(k.r.osaY) + 6, 7, 14);
             EXPECT_TRUE(obsahujeTmave(k.obrazek, popisek)) << p.konec << " tick " << s;
@@ -650,7 +657,7 @@ TEST(Obrazek, PngUkazujeCelyDiagramNaObaKriteria) {
         const QRect cara(naSoubor(r.plocha.left()) - 1, osa - 1,
                          naSoubor(r.plocha.right() + 1) - naSoubor(r.plocha.left()) + 3, 2);
         std::vector<int> sloupceZnacek;
-        for (std::int32_t s : r.znacky) sloupceZnacek.push_back(naSoubor(r.x(s)));
+        for (const gantt::ZnackaOsy& z : r.znacky) sloupceZnacek.push_back(naSoubor(r.x(z.cas)));
         std::optional<int> vyskaPruhu;
         for (std::size_t m = 0; m < r.radky.size(); ++m) {
             SCOPED_TRACE("row " + std::to_string(m));
@@ -719,12 +726,12 @@ TEST(Obrazek, PngUkazujeCelyDiagramNaObaKriteria) {
         for (std::size_t i = 0; i < r.znacky.size(); ++i) {
             const int x = sloupceZnacek[i];
             const QRect znacka(x - 1, osa + 1, 2, popisky - osa - 5);
-            EXPECT_TRUE(caraBarvy(o, znacka.adjusted(-1, 0, 1, 0), cerna, Qt::Vertical)) << r.znacky[i];
+            EXPECT_TRUE(caraBarvy(o, znacka.adjusted(-1, 0, 1, 0), cerna, Qt::Vertical)) << r.znacky[i].cas;
             naOse.push_back(znacka.adjusted(-1, -1, 1, 2));
             // A box wider than any label here, centred on the tick.
-            const QRectF popisek(std::round(r.x(r.znacky[i])) - 20, r.osaY + podOsou, 40, vyskaTextu);
-            EXPECT_TRUE(napsano(o, popisek, Qt::AlignCenter, QString::number(r.znacky[i]), pismoDiagramu(),
-                                cerna, bila));
+            const QRectF popisek(std::round(r.x(r.znacky[i].cas)) - 20, r.osaY + podOsou, 40, vyskaTextu);
+            EXPECT_TRUE(napsano(o, popisek, Qt::AlignCenter, QString::number(r.znacky[i].cas),
+                                pismoDiagramu(), cerna, bila));
             naOse.push_back(naSoubor(popisek));
         }
         const QRectF popisOsy(r.radky[0].left() + odsazeniJmen, r.osaY + podOsou,
@@ -795,4 +802,83 @@ TEST(Obrazek, NedopsanyPngNechaPredchoziObrazek) {
                          .arg(cesta));
     EXPECT_EQ(QImage(cesta, "PNG"), predchozi);
     EXPECT_EQ(QDir(slozka.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"rozvrh.png"});
+}
+
+// On a calendar the axis is real time from the first working moment. Friday 10:00-11:00 on
+// weekdays, Saturday 6:00-6:30, Monday 11 January off: the hour from second 0 is Friday's;
+// the next one starts at that interval's end, so on Saturday at 6:00, and after its half hour
+// goes on on Tuesday at 10:00, after Sunday and the day off. The time between is shaded.
+TEST(Diagram, NaKalendariCasOsyDnyAKusy) {
+    const calendar::PracovniCas kalendar(
+        calendar::ctiKalendar("začátek 8.1.2027 10:00\npo-pá 10:00-11:00\nso 6:00-6:30\nvolno 11.1.2027\n"));
+    compute::VysledekVypoctu obsah = znamyRozvrh();
+    obsah.rozvrh = {{{1, 2, 3600, 1, 0, 3600, 7200, 0}, {2, 3, 3600, 2, 3600, 7200, 7200, 0}}};
+    const QSize velikost(1200, 300);
+    const RozlozeniDiagramu r = gantt::rozlozeni(obsah, QSizeF(velikost), 0, std::nullopt, &kalendar);
+    constexpr std::int64_t hodina = 3600, den = 24 * hodina;
+    const std::int64_t sobota6 = 20 * hodina, utery10 = 4 * den;
+    EXPECT_EQ(r.konec, utery10 + hodina / 2);
+    ASSERT_EQ(r.pruhy.size(), 3u);
+    const std::pair<std::int64_t, std::int64_t> kusy[] = {
+        {0, hodina}, {sobota6, sobota6 + hodina / 2}, {utery10, utery10 + hodina / 2}};
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(r.pruhy[i].pozice, i == 0 ? 0u : 1u);
+        EXPECT_EQ(r.pruhy[i].obdelnik.left(), std::round(r.x(kusy[i].first))) << i;
+        EXPECT_EQ(r.pruhy[i].obdelnik.right(), std::round(r.x(kusy[i].second))) << i;
+    }
+    ASSERT_EQ(r.mimoPracovniDobu.size(), 2u);
+    EXPECT_EQ(r.mimoPracovniDobu[0].od, hodina);
+    EXPECT_EQ(r.mimoPracovniDobu[0].po, sobota6);
+    EXPECT_EQ(r.mimoPracovniDobu[1].od, sobota6 + hodina / 2);
+    EXPECT_EQ(r.mimoPracovniDobu[1].po, utery10);
+
+    // A label for each day, a tick on each round step with its clock time or date.
+    QStringList dny;
+    for (const gantt::DenOsy& d : r.dny) dny << d.text;
+    EXPECT_EQ(dny,
+              (QStringList{"pá 8.1.2027", "so 9.1.2027", "ne 10.1.2027", "po 11.1.2027", "út 12.1.2027"}));
+    EXPECT_EQ(r.dny.front().usek.od, 0);
+    EXPECT_EQ(r.dny[1].usek.od, 14 * hodina);
+    ASSERT_GE(r.znacky.size(), 2u);
+    const std::int64_t krok = r.znacky[1].cas - r.znacky[0].cas;
+    EXPECT_EQ(den % krok, 0) << krok;
+    for (const gantt::ZnackaOsy& z : r.znacky) {
+        const QDateTime kdy = QDateTime(QDate(2027, 1, 8), QTime(10, 0), Qt::UTC).addSecs(z.cas);
+        EXPECT_EQ(z.text,
+                  QStringLiteral("%1:%2").arg(kdy.time().hour()).arg(kdy.time().minute(), 2, 10, QChar('0')));
+        EXPECT_EQ(kdy.time().msecsSinceStartOfDay() / 1000 % krok, 0) << z.text.toStdString();
+    }
+
+    // Drawn: Sunday morning is shaded on the row, between the ticks; the bars are coloured; the
+    // axis has a second line.
+    QImage obrazek(velikost, QImage::Format_RGB32);
+    QPainter malir(&obrazek);
+    gantt::nakresli(malir, obsah, r);
+    malir.end();
+    const int y = radekPruhu(r, 0);
+    EXPECT_EQ(obrazek.pixel(static_cast<int>(r.x(sobota6 + 27 * hodina + hodina / 2)), y),
+              qRgb(0xDC, 0xDC, 0xDC));
+    EXPECT_TRUE(jeBarevny(obrazek.pixel(static_cast<int>(r.x(utery10 + hodina / 4)), y)));
+    EXPECT_GT(gantt::vyskaProSirku(obsah, 1200, &kalendar), gantt::vyskaProSirku(obsah, 1200))
+        << "no line for the days under the ticks";
+}
+
+// The pieces of an operation are bars of their own where the break between them shows, and
+// one bar where it would be narrower than two pixels: a half-hour break on a chart of a day,
+// and on a chart of a year.
+TEST(Diagram, NaKalendariKusyBlizkeSobeJsouJedenPruh) {
+    const calendar::PracovniCas kalendar(
+        calendar::ctiKalendar("začátek 4.1.2027 6:00\npo-ne 6:00-14:00 14:30-22:00\n"));
+    compute::VysledekVypoctu obsah = znamyRozvrh();
+    const TZaznamOperace pres = {1, 2, 32400, 1, 0, 32400, 32400, 0};  // 6:00-14:00, 14:30-15:30
+    const auto pruhuPrvnihoStroje = [&](std::int32_t konecDruheho) {
+        obsah.rozvrh = {{pres}, {{2, 3, konecDruheho, 1, 0, konecDruheho, konecDruheho, 0}}};
+        std::size_t pocet = 0;
+        for (const gantt::PruhDiagramu& pruh :
+             gantt::rozlozeni(obsah, QSizeF(1200, 300), 0, std::nullopt, &kalendar).pruhy)
+            pocet += pruh.stroj == 0;
+        return pocet;
+    };
+    EXPECT_EQ(pruhuPrvnihoStroje(32400), 2u);
+    EXPECT_EQ(pruhuPrvnihoStroje(365 * 55800), 1u);
 }
