@@ -27,6 +27,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTimer>
 #include "gantt/GanttForm.h"
 #include "gantt/ObrazRozvrhu.h"
 
@@ -458,7 +459,7 @@ protected:
                        tlacitkoPovoleno = prubehOkna->Stavove_tlacitko->isEnabled();
                        kroky = prubehOkna->Label6->text();
                    });
-                   EXPECT_TRUE(klikni(&prubeh, QStringLiteral("Zastavit výpočet")));
+                   zastavPoKroku(prubeh);
                }));
         s.okno(QStringLiteral("Informace"), [this, tlacitko](QWidget* otazka) {
             EXPECT_EQ(otazka->findChild<QLabel*>(QStringLiteral("Label1"))->text(), otazkaStop);
@@ -468,6 +469,15 @@ protected:
             EXPECT_TRUE(klikni(otazka, tlacitko));
         });
         zahaj(s);
+    }
+    // Presses the stop button once the search has made a step, so that the question comes
+    // while it runs, however soon or late the events are first let through.
+    static void zastavPoKroku(TPrubehForm& prubeh) {
+        if (prubeh.pocetKroku() == 0) {
+            QTimer::singleShot(1, &prubeh, [&prubeh] { zastavPoKroku(prubeh); });
+            return;
+        }
+        EXPECT_TRUE(klikni(&prubeh, QStringLiteral("Zastavit výpočet")));
     }
     TPrubehForm* prubehOkna = nullptr;
     bool tlacitkoPovoleno = true;
