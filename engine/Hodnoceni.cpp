@@ -38,8 +38,9 @@ void Hodnotitel::sestavSkupiny(const Rozvrh& rozvrh) {
         for (const TZaznamOperace& z : fronta) nejvyssiIdo = std::max(nejvyssiIdo, z.IDO);
     }
     // Ids as the tables give them run from 1 without many gaps; others go without the cache.
-    if (std::size_t(nejvyssiIdo + 1) <= 4 * zaznamu + 1024)
-        podleIdo_.assign(std::size_t(nejvyssiIdo + 1), {0, -1, -1});
+    const auto idu = std::size_t(std::int64_t(nejvyssiIdo) + 1);
+    if (idu <= 4 * zaznamu + 1024)
+        podleIdo_.assign(idu, {0, -1, -1});
     else
         podleIdo_.clear();
     mimoCache_ = {0, -1, -1};
