@@ -46,7 +46,7 @@ void zajistiAdresar(const data::Uloziste& uloziste) {
 
 }  // namespace
 
-int ulozZadani(const data::VstupniData& vstup, const QString& pracovniAdresar, const QString& jmeno) {
+int ulozZadani(const VstupniTabulky& vstup, const QString& pracovniAdresar, const QString& jmeno) {
     if (!QFileInfo(pracovniAdresar).isDir())
         throw Chyba(QStringLiteral("Pracovní složka %1 neexistuje nebo to není adresář.")
                         .arg(data::vUvozovkach(pracovniAdresar))

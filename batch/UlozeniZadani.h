@@ -15,6 +15,6 @@
 namespace davka {
 
 // Returns the number n of the new saved input. Throws Chyba naming the folder and the reason.
-int ulozZadani(const data::VstupniData& vstup, const QString& pracovniAdresar, const QString& jmeno);
+int ulozZadani(const VstupniTabulky& vstup, const QString& pracovniAdresar, const QString& jmeno);
 
 }  // namespace davka

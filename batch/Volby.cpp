@@ -88,7 +88,7 @@ struct VolbaSHodnotou {
 };
 
 // The options that take a value, each with what it sets.
-constexpr std::array<VolbaSHodnotou, 20> VolbySHodnotou{{
+constexpr std::array<VolbaSHodnotou, 21> VolbySHodnotou{{
     {"--metoda",
      [](VolbyVypoctu& v, const std::string& volba, const std::string& hodnota) {
          const std::optional<MetodaVypoctu> metoda = zeSeznamu(volba, hodnota, Metody);
@@ -132,6 +132,8 @@ constexpr std::array<VolbaSHodnotou, 20> VolbySHodnotou{{
                             const std::string& hodnota) { v.pracovniListy = soubor(volba, hodnota); }},
     {"--rozvrh-csv", [](VolbyVypoctu& v, const std::string& volba,
                         const std::string& hodnota) { v.rozvrhCsv = soubor(volba, hodnota); }},
+    {"--kalendar", [](VolbyVypoctu& v, const std::string& volba,
+                      const std::string& hodnota) { v.kalendar = soubor(volba, hodnota); }},
     {"--csv", [](VolbyVypoctu& v, const std::string& volba,
                  const std::string& hodnota) { v.csv = soubor(volba, hodnota); }},
     {"--jssp", [](VolbyVypoctu& v, const std::string& volba,
@@ -252,6 +254,11 @@ const std::string& textNapovedy() {
         "  --pracovni-listy FILE.pdf\n"
         "                    po nalezení řešení uloží pracovní listy strojů jako PDF\n"
         "  --rozvrh-csv FILE po nalezení řešení uloží rozvrh jako tabulku CSV\n"
+        "  --kalendar FILE   pracovní doba dílny (jako kalendar.txt okna Pracovní doba):\n"
+        "                    diagram, pracovní listy a rozvrh CSV pak uvádějí data a časy;\n"
+        "                    bez ní platí kalendar.txt ve SLOŽCE, je-li tam (zadání z --csv\n"
+        "                    a --jssp žádný výchozí kalendář nemá). Sestava a průběh se\n"
+        "                    nemění. Chybný kalendář se odmítne s číslem řádku.\n"
         "  --help            vypíše tuto nápovědu\n"
         "\n"
         "Čísla jsou celá, od 1 do 2147483647. Hodnotu lze zadat i jako --volba=hodnota.\n"
@@ -269,10 +276,10 @@ ParametryBehu parametryBehu(const VolbyVypoctu& volby) {
     // Unused numbers keep the dialog's defaults, as its edits would hold them.
     p.PocetIteraci = volby.iterace;
     p.Teplota = volby.teplota;
-    p.HledanyCas = volby.hledanyCas.value_or(1000);
-    p.DobaHledani = volby.dobaHledani.value_or(10);
+    p.HledanyCas = volby.hledanyCas.value_or(compute::vychoziCisla.HledanyCas);
+    p.DobaHledani = volby.dobaHledani.value_or(compute::vychoziCisla.DobaHledani);
     const bool zadneOmezeni = !volby.hledanyCas && !volby.dobaHledani && !volby.maxKroku;
-    p.MaxKroku = volby.maxKroku.value_or(5000);
+    p.MaxKroku = volby.maxKroku.value_or(compute::vychoziCisla.MaxKroku);
     p.PouzitHledanyCas = volby.hledanyCas.has_value();
     p.PouzitDobuHledani = volby.dobaHledani.has_value();
     p.PouzitMaxKroku = volby.maxKroku.has_value() || zadneOmezeni;
@@ -285,6 +292,7 @@ ParametryBehu parametryBehu(const VolbyVypoctu& volby) {
     p.PocetVlaken = std::min(volby.vlakna, BehVypoctu::pocetJader());
     p.ZapisovatPrubeh = volby.zapisovat ? 1 : 0;
     p.ZapisovatVse = volby.vsechnyMetody ? 1 : 0;
+    p.semeno = volby.semeno;
     return p;
 }
 

@@ -24,7 +24,7 @@ QString zUtf8(const std::string& text) { return QString::fromStdString(text); }
 // Tables written under a running copy of the program would replace its open input behind its
 // back: the folder is held for itself while they are written, and the working folder above
 // a saved input ZADANI_n is held too, as a copy working there holds its saved inputs.
-void zapisTabulkyDo(const data::VstupniData& vstup, const QString& slozka) {
+void zapisTabulkyDo(const VstupniTabulky& vstup, const QString& slozka) {
     try {
         data::vytvorSlozku(slozka);
         const QString cesta = QDir(slozka).absolutePath();
@@ -44,7 +44,7 @@ void zapisTabulkyDo(const data::VstupniData& vstup, const QString& slozka) {
     }
 }
 
-void zapisList(const data::VstupniData& vstup, const QString& soubor) {
+void zapisList(const VstupniTabulky& vstup, const QString& soubor) {
     std::optional<data::ZamekSlozky> zamek;
     if (const QString slozka = data::slozkaSouboru(soubor); QFileInfo(slozka).isDir())
         zamek.emplace(slozka, data::Rezim::Sdilene);
@@ -54,7 +54,7 @@ void zapisList(const data::VstupniData& vstup, const QString& soubor) {
 }  // namespace
 
 void zapisZadani(const VolbyVypoctu& volby) {
-    const data::VstupniData vstup = nactiZadani(volby);
+    const VstupniTabulky vstup = nactiZadani(volby);
     odmitniZavady(vstup, QStringLiteral("Zadání nelze zapsat, porušuje pravidla editorů:\n"));
     // Tables or a saved input without any operation would only replace an input by nothing.
     if ((volby.zapsatTabulky || volby.ulozitZadani) && vstup.operace.empty())

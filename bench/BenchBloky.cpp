@@ -1,7 +1,6 @@
 // Tabu search over critical blocks on the shipped job-shop instances: per instance the best
-// production time (the program's own evaluation, as reported), its gap to the best known
-// value and the time it was reached at, the shortest earliest-start production time the
-// walks met and its gap, and the moves per second, for a fixed time per instance.
+// production time, its gap to the best known value and the time it was reached at, and the
+// moves per second, for a fixed time per instance.
 //
 //   koldrava_bench_bloky [--cas S] [--vlakna N] [--seed N] [--pomer] [INSTANCE...]
 //
@@ -74,27 +73,23 @@ private:
 
 struct Vysledek {
     long long hodnota;
-    long long nejkratsi;
     double dosazeno;
     double tahuZaSekundu;
 };
 
 Vysledek spust(const Instance& instance, double sekund, int vlaken, std::uint32_t semeno) {
     MericBehu meric(sekund);
-    BehVypoctu beh(meric);
     ParametryBehu p;
     p.ZvolenaMetoda = MetodaVypoctu::Tabu;
     p.TypSousedstvi = Sousedstvi::KritickeBloky;
     p.PocetVlaken = vlaken;
     p.HledanyCas = std::int32_t(instance.druh == "upper" ? 0 : instance.nejlepsi);
     p.PouzitHledanyCas = instance.druh != "upper";  // an optimum cannot be beaten
-    beh.nastavParametry(p);
-    beh.Zadani = Naplneni_Zaklad(nactiJobShop(obsah(instance.jmeno)));
-    beh.Kontrolni = Naplneni_Kontrolni(beh.Zadani);
-    beh.nastavSemeno(semeno);
+    p.semeno = semeno;
+    BehVypoctu beh(Naplneni_Zaklad(nactiJobShop(obsah(instance.jmeno))), p, meric);
     beh.spust();
     const double trvani = meric.ubehlo();
-    return {beh.NejlepsiHodnota, beh.nejkratsiVlaken(), meric.dosazeno,
+    return {beh.NejlepsiHodnota, meric.dosazeno,
             double(std::uint64_t(beh.PocetKroku) + beh.tahuVlaken()) / trvani};
 }
 
@@ -177,21 +172,20 @@ int main(int argc, char** argv) {
         return 0;
     }
     std::printf("# %g s per instance, %d walk(s) (0 = one per core), seed %u\n", sekund, vlaken, semeno);
-    std::printf("%-6s %8s %-7s %8s %7s %8s %9s %7s %10s\n", "inst", "size", "known", "value", "gap%",
-                "reached", "shortest", "gap%", "moves/s");
-    // Per group: the sums of both gaps and the count.
+    std::printf("%-6s %8s %-7s %8s %7s %8s %10s\n", "inst", "size", "known", "value", "gap%", "reached",
+                "moves/s");
+    // Per group: the sum of the gaps and the count.
     struct Skupina {
-        double hodnota = 0, nejkratsi = 0;
+        double mezera = 0;
         int pocet = 0;
     };
     std::map<std::string, Skupina> skupiny;
     for (const Instance& i : instance) {
         const Vysledek v = spust(i, sekund, vlaken, semeno);
         const auto mezera = [&](long long x) { return 100.0 * double(x - i.nejlepsi) / double(i.nejlepsi); };
-        std::printf("%-6s %4dx%-3d %7lld%s %8lld %7.2f %7.2fs %9lld %7.2f %10.0f\n", i.jmeno.c_str(),
-                    i.zakazek, i.stroju, i.nejlepsi,
-                    i.druh == "optimum" ? " " : (i.druh == "upper" ? "u" : "l"), v.hodnota, mezera(v.hodnota),
-                    v.dosazeno, v.nejkratsi, mezera(v.nejkratsi), v.tahuZaSekundu);
+        std::printf("%-6s %4dx%-3d %7lld%s %8lld %7.2f %7.2fs %10.0f\n", i.jmeno.c_str(), i.zakazek, i.stroju,
+                    i.nejlepsi, i.druh == "optimum" ? " " : (i.druh == "upper" ? "u" : "l"), v.hodnota,
+                    mezera(v.hodnota), v.dosazeno, v.tahuZaSekundu);
         std::fflush(stdout);
         const bool taillard = i.jmeno.rfind("ta", 0) == 0;
         for (const std::string& jmeno :
@@ -200,13 +194,11 @@ int main(int argc, char** argv) {
             if (jmeno.empty())
                 continue;
             Skupina& skupina = skupiny[jmeno];
-            skupina.hodnota += mezera(v.hodnota);
-            skupina.nejkratsi += mezera(v.nejkratsi);
+            skupina.mezera += mezera(v.hodnota);
             ++skupina.pocet;
         }
     }
-    std::printf("# mean gap in %%: value, shortest (instances)\n");
+    std::printf("# mean gap in %% (instances)\n");
     for (const auto& [jmeno, s] : skupiny)
-        std::printf("#   %-10s %6.2f %6.2f  (%d)\n", jmeno.c_str(), s.hodnota / s.pocet,
-                    s.nejkratsi / s.pocet, s.pocet);
+        std::printf("#   %-10s %6.2f  (%d)\n", jmeno.c_str(), s.mezera / s.pocet, s.pocet);
 }

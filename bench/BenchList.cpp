@@ -74,7 +74,7 @@ Mereni spust(const std::vector<std::string>& argumenty) {
 int main(int argc, char* argv[]) {
     // The reading step, run by this program in a process of its own.
     if (argc == 3 && std::strcmp(argv[1], "--cti") == 0) {
-        const data::VstupniData vstup = data::nactiSouborCsv(QString::fromLocal8Bit(argv[2]));
+        const VstupniTabulky vstup = data::nactiSouborCsv(QString::fromLocal8Bit(argv[2]));
         return vstup.operace.empty() ? 1 : 0;
     }
     std::vector<int> radky;

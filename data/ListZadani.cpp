@@ -88,7 +88,7 @@ QString klicJmena(const QString& jmeno) { return jmeno.toCaseFolded(); }
 class Cteni {
 public:
     void zaznam(const QStringList& pole, int radek);
-    VstupniData vysledek();
+    VstupniTabulky vysledek();
 
 private:
     QString bunka(int sloupec) const {
@@ -115,7 +115,7 @@ private:
     void radekListu();
     void overCisla(const std::vector<Polozka>& polozky, int sloupec, const QString& chybi);
     void overJmenaOperaci(const std::vector<std::size_t>& mista);
-    std::vector<OperaceVstupu> operaceVPoradi();
+    std::vector<RadekOperace> operaceVPoradi();
 
     const QStringList* pole_ = nullptr;            // the record being read
     int radek_ = 0;                                // its row
@@ -296,11 +296,11 @@ void Cteni::overJmenaOperaci(const std::vector<std::size_t>& mista) {
 
 // The operations in row order, each product's taking the places of its rows in the order
 // of their "Pořadí", so that order numbers 1..k run in record order as the editors keep them.
-std::vector<OperaceVstupu> Cteni::operaceVPoradi() {
+std::vector<RadekOperace> Cteni::operaceVPoradi() {
     std::vector<std::vector<std::size_t>> mistaVyrobku(vyrobky_.size());
     for (std::size_t i = 0; i < operace_.size(); ++i)
         mistaVyrobku[std::size_t(operace_[i].vyrobek)].push_back(i);
-    std::vector<OperaceVstupu> vysledek(operace_.size());
+    std::vector<RadekOperace> vysledek(operace_.size());
     for (const std::vector<std::size_t>& mista : mistaVyrobku) {
         overJmenaOperaci(mista);
         const auto sPoradim = std::count_if(mista.begin(), mista.end(),
@@ -324,20 +324,24 @@ std::vector<OperaceVstupu> Cteni::operaceVPoradi() {
             });
         }
         for (std::size_t k = 0; k < mista.size(); ++k) {
-            Radek& o = operace_[poradi[k]];
-            vysledek[mista[k]] = {o.vyrobek, o.stroj, std::move(o.jmeno), o.cas};
+            const Radek& o = operace_[poradi[k]];
+            // Ids as the editors give them: operations numbered in row order, each product's in its order.
+            vysledek[mista[k]] = {
+                std::int32_t(mista[k]) + 1, o.stroj + 1,         o.vyrobek + 1, o.cas,
+                o.jmeno.toStdString(),      std::int32_t(k) + 1,
+            };
         }
     }
     return vysledek;
 }
 
-VstupniData Cteni::vysledek() {
+VstupniTabulky Cteni::vysledek() {
     if (!radekHlavicky_)
         throw Chyba("Soubor je prázdný.");
     overCisla(vyrobky_, PocetKusu, QStringLiteral("počet kusů výrobku „%1“ není uveden na žádném řádku"));
     overCisla(stroje_, SerizovaciCas,
               QStringLiteral("seřizovací čas stroje „%1“ není uveden na žádném řádku"));
-    VstupniData vstup;
+    VstupniTabulky vstup;
     vstup.operace = operaceVPoradi();
     if (pocetZavad_ > 0) {
         QString text = zavady_.join(QLatin1Char('\n'));
@@ -345,8 +349,10 @@ VstupniData Cteni::vysledek() {
             text += QStringLiteral("\nA dalších chyb: %1.").arg(pocetZavad_ - zavady_.size());
         throw Chyba(text.toStdString());
     }
-    for (const Polozka& s : stroje_) vstup.stroje.push_back({s.jmeno, *s.cislo});
-    for (const Polozka& v : vyrobky_) vstup.vyrobky.push_back({v.jmeno, *v.cislo});
+    for (const Polozka& s : stroje_)
+        vstup.stroje.push_back({std::int32_t(vstup.stroje.size()) + 1, s.jmeno.toStdString(), *s.cislo});
+    for (const Polozka& v : vyrobky_)
+        vstup.vyrobky.push_back({std::int32_t(vstup.vyrobky.size()) + 1, v.jmeno.toStdString(), *v.cislo});
     return vstup;
 }
 
@@ -360,30 +366,34 @@ const QStringList& hlavickaListu() {
     return hlavicka;
 }
 
-void radkyListu(const VstupniData& vstup, const std::function<void(const QStringList& radek)>& radek) {
+void radkyListu(const VstupniTabulky& vstup, const std::function<void(const QStringList& radek)>& radek) {
+    const auto text = [](const std::string& utf8) { return QString::fromStdString(utf8); };
     radek(hlavickaListu());
-    for (const StrojVstupu& stroj : vstup.stroje)
-        radek({{}, {}, {}, {}, stroj.jmeno, QString::number(stroj.serizovaciCas), {}});
-    for (const VyrobekVstupu& vyrobek : vstup.vyrobky)
-        radek({vyrobek.jmeno, QString::number(vyrobek.pocetKusu), {}, {}, {}, {}, {}});
+    for (const RadekStroje& stroj : vstup.stroje)
+        radek({{}, {}, {}, {}, text(stroj.JMENO), QString::number(stroj.SER_CAS), {}});
+    for (const RadekVyrobku& vyrobek : vstup.vyrobky)
+        radek({text(vyrobek.JMENO), QString::number(vyrobek.POC_VYR), {}, {}, {}, {}, {}});
+    const QHash<std::int32_t, int> stroje = poradiId(vstup.stroje, &RadekStroje::IDM);
+    const QHash<std::int32_t, int> vyrobky = poradiId(vstup.vyrobky, &RadekVyrobku::IDV);
     std::vector<int> poradi(vstup.vyrobky.size(), 0);
-    for (const OperaceVstupu& o : vstup.operace) {
-        const VyrobekVstupu& vyrobek = vstup.vyrobky[std::size_t(o.vyrobek)];
-        const StrojVstupu& stroj = vstup.stroje[std::size_t(o.stroj)];
-        radek({vyrobek.jmeno, QString::number(vyrobek.pocetKusu),
-               QString::number(++poradi[std::size_t(o.vyrobek)]), o.jmeno, stroj.jmeno,
-               QString::number(stroj.serizovaciCas), QString::number(o.casNaKus)});
+    for (const RadekOperace& o : vstup.operace) {
+        if (!vyrobky.contains(o.IDV) || !stroje.contains(o.IDM))
+            continue;
+        const auto v = std::size_t(vyrobky.value(o.IDV));
+        const RadekVyrobku& vyrobek = vstup.vyrobky[v];
+        const RadekStroje& stroj = vstup.stroje[std::size_t(stroje.value(o.IDM))];
+        radek({text(vyrobek.JMENO), QString::number(vyrobek.POC_VYR), QString::number(++poradi[v]),
+               text(o.JMENO), text(stroj.JMENO), QString::number(stroj.SER_CAS), QString::number(o.CAS)});
     }
 }
-
-VstupniData nactiList(const ZaznamyCsv& list) {
+VstupniTabulky nactiList(const ZaznamyCsv& list) {
     Cteni cteni;
     for (qsizetype r = 0; r < list.radky.size(); ++r)
         cteni.zaznam(list.radky[r], int(r) + 1 + list.vynechaneRadky);
     return cteni.vysledek();
 }
 
-VstupniData nactiCsv(const QByteArray& bajty) {
+VstupniTabulky nactiCsv(const QByteArray& bajty) {
     CteniCsv csv(bajty);
     Cteni cteni;
     QStringList pole;
@@ -391,15 +401,15 @@ VstupniData nactiCsv(const QByteArray& bajty) {
     return cteni.vysledek();
 }
 
-QByteArray csvZadani(const VstupniData& vstup) {
+QByteArray csvZadani(const VstupniTabulky& vstup) {
     ZapisCsv zapis;
     radkyListu(vstup, [&](const QStringList& radek) { zapis.radek(radek); });
     return std::move(zapis).hotovo();
 }
 
-VstupniData nactiSouborCsv(const QString& cesta) { return zadaniZeSouboru(cesta, nactiCsv); }
+VstupniTabulky nactiSouborCsv(const QString& cesta) { return zadaniZeSouboru(cesta, nactiCsv); }
 
-void zapisSouborCsv(const VstupniData& vstup, const QString& cesta) {
+void zapisSouborCsv(const VstupniTabulky& vstup, const QString& cesta) {
     zapisCelySoubor(cesta, csvZadani(vstup));
 }
 

@@ -24,7 +24,7 @@ const QStringList& hlavickaListu();
 // machine on a row of its own in the machines' order, then every product likewise, then the
 // operations in their order with each one's order number within its product, so that the
 // sheet read back gives the same machines, products and operations in the same order.
-void radkyListu(const VstupniData& vstup, const std::function<void(const QStringList& radek)>& radek);
+void radkyListu(const VstupniTabulky& vstup, const std::function<void(const QStringList& radek)>& radek);
 
 // The input a sheet holds: machines in the order they first appear, products likewise,
 // operations in row order, each product's in the order of its "Pořadí" column where its
@@ -36,20 +36,20 @@ void radkyListu(const VstupniData& vstup, const std::function<void(const QString
 // 20 faults naming the row of the file (the lines left out above the records counted), the
 // column and the rule, and a last line counting the others. A header that lacks a column,
 // or names one twice, is refused naming it.
-VstupniData nactiList(const ZaznamyCsv& list);
+VstupniTabulky nactiList(const ZaznamyCsv& list);
 
 // A CSV file of a spreadsheet program read as a sheet, record by record (CteniCsv).
-VstupniData nactiCsv(const QByteArray& bajty);
+VstupniTabulky nactiCsv(const QByteArray& bajty);
 
 // The input as a CSV file (radkyListu, ZapisCsv).
-QByteArray csvZadani(const VstupniData& vstup);
+QByteArray csvZadani(const VstupniTabulky& vstup);
 
 // Reads the CSV file at `cesta` as a sheet (nactiCsv); a file that cannot be read, or is
 // refused, throws Chyba naming it above the reason or the faults.
-VstupniData nactiSouborCsv(const QString& cesta);
+VstupniTabulky nactiSouborCsv(const QString& cesta);
 
 // Writes the input as a CSV file at `cesta`: the whole file appears at once, or the old one
 // stays; a failure throws Chyba naming the file.
-void zapisSouborCsv(const VstupniData& vstup, const QString& cesta);
+void zapisSouborCsv(const VstupniTabulky& vstup, const QString& cesta);
 
 }  // namespace data

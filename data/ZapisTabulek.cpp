@@ -3,10 +3,12 @@
 #include "Disk.h"
 #include "SouborTabulky.h"
 #include "Uloziste.h"
+#include "VedlejsiSoubory.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 
 #include <array>
 #include <functional>
@@ -19,10 +21,6 @@
 namespace data {
 
 namespace {
-
-// The new tables while they are written, and once the switch to them is decided.
-const QString rozepsane = QStringLiteral(".nove_tabulky.tmp");
-const QString hotove = QStringLiteral(".nove_tabulky");
 
 std::array<const DefiniceTabulky*, 3> vstupniTabulky() {
     return {&tabulkaStroju(), &tabulkaVyrobku(), &tabulkaOperaci()};
@@ -80,7 +78,7 @@ QStringList jinaHlaskovani(const QString& slozka, const QString& soubor) {
 // for both), so that a switch cut short anywhere is finished by running this again.
 void prepniTabulky(const QString& slozka) {
     const QDir cil(slozka);
-    const QString nove = cil.filePath(hotove);
+    const QString nove = cil.filePath(noveTabulky());
     const QString dokonci =
         QStringLiteral(" Nové tabulky se na svá místa dostanou při příštím otevření adresáře.");
     for (const DefiniceTabulky* definice : vstupniTabulky()) {
@@ -125,7 +123,7 @@ void vytvorSlozku(const QString& slozka) {
         selhalo(QStringLiteral("Adresář %1 nelze vytvořit: %2."), slozka, chyba.value());
 }
 
-void zapisTabulky(const VstupniData& vstup, const QString& slozka) {
+void zapisTabulky(const VstupniTabulky& vstup, const QString& slozka) {
     if (const QStringList zavady = zavadyVstupu(vstup); !zavady.isEmpty())
         throw Chyba(QStringLiteral("Zadání nelze zapsat jako tabulky:\n%1")
                         .arg(zavady.join(QLatin1Char('\n')))
@@ -133,33 +131,34 @@ void zapisTabulky(const VstupniData& vstup, const QString& slozka) {
     vytvorSlozku(slozka);
     dokonciZapisTabulek(slozka);
 
-    // The ids and order numbers as the editors give them.
+    // The ids and order numbers as the editors give them; an operation's machine and product
+    // (checked above to exist) by their places.
     const int pocetVyrobku = int(vstup.vyrobky.size());
+    const QHash<std::int32_t, int> stroj = poradiId(vstup.stroje, &RadekStroje::IDM);
+    const QHash<std::int32_t, int> vyrobek = poradiId(vstup.vyrobky, &RadekVyrobku::IDV);
+    const auto jmeno = [](const std::string& utf8) { return tvarProUlozeni(QString::fromStdString(utf8)); };
     const std::array<Zaznamy, 3> zaznamy{
         Zaznamy{int(vstup.stroje.size()),
                 [&](int i) {
-                    const StrojVstupu& stroj = vstup.stroje[std::size_t(i)];
-                    return Hodnoty{i + 1, tvarProUlozeni(stroj.jmeno), stroj.serizovaciCas};
+                    const RadekStroje& s = vstup.stroje[std::size_t(i)];
+                    return Hodnoty{i + 1, jmeno(s.JMENO), s.SER_CAS};
                 }},
         Zaznamy{pocetVyrobku,
                 [&](int i) {
-                    const VyrobekVstupu& vyrobek = vstup.vyrobky[std::size_t(i)];
-                    return Hodnoty{i + 1, tvarProUlozeni(vyrobek.jmeno), vyrobek.pocetKusu};
+                    const RadekVyrobku& v = vstup.vyrobky[std::size_t(i)];
+                    return Hodnoty{i + 1, jmeno(v.JMENO), v.POC_VYR};
                 }},
         Zaznamy{int(vstup.operace.size()),
                 [&, poradi = std::vector<int>(std::size_t(pocetVyrobku), 0)](int i) mutable {
-                    const OperaceVstupu& o = vstup.operace[std::size_t(i)];
-                    return Hodnoty{i + 1,
-                                   o.stroj + 1,
-                                   o.vyrobek + 1,
-                                   o.casNaKus,
-                                   tvarProUlozeni(o.jmeno),
-                                   ++poradi[std::size_t(o.vyrobek)]};
+                    const RadekOperace& o = vstup.operace[std::size_t(i)];
+                    const int v = vyrobek.value(o.IDV);
+                    return Hodnoty{i + 1, stroj.value(o.IDM) + 1, v + 1,
+                                   o.CAS, jmeno(o.JMENO),         ++poradi[std::size_t(v)]};
                 }}};
 
     const QDir cil(slozka);
-    const QString rozepsana = cil.filePath(rozepsane);
-    const QString hotova = cil.filePath(hotove);
+    const QString rozepsana = cil.filePath(rozepsaneTabulky());
+    const QString hotova = cil.filePath(noveTabulky());
     if (const int chyba = vytvorAdresar(rozepsana))
         selhalo(QStringLiteral("Do adresáře %1 nelze zapisovat: %2."), slozka, chyba);
     try {
@@ -189,11 +188,11 @@ void zapisTabulky(const VstupniData& vstup, const QString& slozka) {
 
 void dokonciZapisTabulek(const QString& slozka) {
     const QDir cil(slozka);
-    if (existuje(cil.filePath(rozepsane)))
-        if (const int chyba = odstranStrom(cil.filePath(rozepsane));
-            chyba && existuje(cil.filePath(rozepsane)))
+    if (existuje(cil.filePath(rozepsaneTabulky())))
+        if (const int chyba = odstranStrom(cil.filePath(rozepsaneTabulky()));
+            chyba && existuje(cil.filePath(rozepsaneTabulky())))
             selhalo(QStringLiteral("Nedokončené tabulky v adresáři %1 nelze odstranit: %2."), slozka, chyba);
-    if (existuje(cil.filePath(hotove)))
+    if (existuje(cil.filePath(noveTabulky())))
         prepniTabulky(slozka);
 }
 

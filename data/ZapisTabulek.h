@@ -36,7 +36,7 @@ void vytvorSlozku(const QString& slozka);
 // them, before anything is written. A failure before the switch leaves the old tables and
 // throws Chyba naming the user's file and the reason; a failure after it throws
 // ZapisNedokoncen.
-void zapisTabulky(const VstupniData& vstup, const QString& slozka);
+void zapisTabulky(const VstupniTabulky& vstup, const QString& slozka);
 
 // Finishes the switch a write into `slozka` cut short after deciding it, and removes the new
 // tables of one cut short before. Throws Chyba when the folder cannot be changed so.

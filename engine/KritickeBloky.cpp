@@ -1,7 +1,5 @@
 #include "KritickeBloky.h"
 
-#include "HodnoceniBloku.h"
-
 #include <algorithm>
 #include <limits>
 #include <map>
@@ -125,8 +123,7 @@ std::int64_t delkaPoradi(const UlohaBloku& uloha, const PoradiBloku& poradi) {
     return chuze.zacni(poradi) ? chuze.delka() : -1;
 }
 
-ChuzeBloky::ChuzeBloky(const UlohaBloku& uloha, std::uint32_t semeno)
-    : uloha_(uloha), nahoda_(semeno), hodnoceni_(std::make_unique<HodnoceniBloku>(uloha)) {
+ChuzeBloky::ChuzeBloky(const UlohaBloku& uloha, std::uint32_t semeno) : uloha_(uloha), nahoda_(semeno) {
     const std::size_t n = u(uloha.pocetOperaci());
     const std::int32_t stroju = std::max(1, uloha.pocetStroju());
     zakladTabu_ = 5 + uloha.pocetVyrobku / stroju;
@@ -148,8 +145,6 @@ ChuzeBloky::ChuzeBloky(const UlohaBloku& uloha, std::uint32_t semeno)
     tabu_.assign(std::size_t(velikost), 0);
 }
 
-ChuzeBloky::~ChuzeBloky() = default;
-
 void ChuzeBloky::nastavPozice() {
     for (std::int32_t s = 0; s < uloha_.pocetStroju(); ++s)
         for (std::int32_t i = uloha_.zacatekStroje[u(s)]; i < uloha_.zacatekStroje[u(s) + 1]; ++i)
@@ -168,14 +163,9 @@ bool ChuzeBloky::zacni(const PoradiBloku& poradi) {
     }
     std::fill(tabu_.begin(), tabu_.end(), 0);
     pocetTahu_ = posledniZlepseni_ = 0;
-    nejlepsiHodnota_ = nejkratsi_ = doladenaDelka_ = doladenaHodnota_ = -1;
+    nejkratsi_ = -1;
     elita_.clear();
     porovnejSNejlepsim();
-    if (nejlepsiHodnota_ == -1) {
-        // Not even the start has a value: the walk keeps it as its best all the same.
-        nejlepsiHodnota_ = std::numeric_limits<std::int64_t>::max();
-        nejlepsiPoradi_ = poradi_;
-    }
     return true;
 }
 
@@ -391,10 +381,8 @@ void ChuzeBloky::zakaz(const TahBloku& tah) {
     }
 }
 
-// The walk steers by the production time: the shortest schedules it meets are its elite,
-// and a restart waits for the production time to stop falling. The best by the evaluation
-// given to it is looked for among the schedules shorter than that best (the evaluation is
-// never below the production time).
+// The shortest schedules the walk meets are its elite, and a restart waits for the
+// production time to stop falling.
 void ChuzeBloky::porovnejSNejlepsim() {
     if (nejkratsi_ == -1 || delka_ < nejkratsi_) {
         nejkratsi_ = delka_;
@@ -404,80 +392,11 @@ void ChuzeBloky::porovnejSNejlepsim() {
             elita_.pop_back();
         elita_.insert(elita_.begin(), poradi_);
     }
-    if (nejlepsiHodnota_ != -1 && delka_ >= nejlepsiHodnota_)
-        return;
-    const std::int64_t hodnota = podleHodnoceni ? (*hodnoceni_)(poradi_) : delka_;
-    if (hodnota >= 0 && (nejlepsiHodnota_ == -1 || hodnota < nejlepsiHodnota_)) {
-        nejlepsiHodnota_ = hodnota;
-        nejlepsiPoradi_ = poradi_;
-    }
 }
 
 // Back to the best schedule (or, every other time, another elite one) and a few random
 // swaps of neighbours in critical blocks from there, with an empty tabu list.
-// A short tabu search by the program's evaluation over the swaps of neighbours on
-// every machine: each step takes the best swap (a swap back is tabu for the walk's tenure
-// unless it beats the best), until 20 steps bring no better value. The walk's timing is the
-// earliest-start one; the evaluation can differ from it (a machine's later waiting can delay
-// a product's next operation), and the schedules that are best by it lie beside the walk's
-// shortest ones. The tabu list is the walk's, emptied before and by the restart after.
-void ChuzeBloky::doladPodleHodnoceni(PoradiBloku poradi) {
-    std::int64_t hodnota = (*hodnoceni_)(poradi);
-    if (hodnota < 0)
-        return;
-    std::int64_t nejlepsi = hodnota;
-    PoradiBloku nejlepsiPoradi = poradi;
-    std::fill(tabu_.begin(), tabu_.end(), 0);
-    constexpr std::int64_t MezNecinnosti = 20;
-    for (std::int64_t krok = 1, necinnych = 0; necinnych < MezNecinnosti; ++krok, ++necinnych) {
-        std::int64_t vybrana = Nekonecno;
-        std::int32_t vybrany = -1;
-        std::uint32_t shodnych = 0;
-        for (std::int32_t s = 0; s < uloha_.pocetStroju(); ++s)
-            for (std::int32_t i = uloha_.zacatekStroje[u(s)]; i + 1 < uloha_.zacatekStroje[u(s) + 1]; ++i) {
-                std::swap(poradi[u(i)], poradi[u(i + 1)]);
-                const std::int64_t nova = (*hodnoceni_)(poradi);
-                std::swap(poradi[u(i)], poradi[u(i + 1)]);
-                if (nova < 0 || nova > vybrana)
-                    continue;
-                if (tabuDo(poradi[u(i + 1)], poradi[u(i)]) > krok && nova >= nejlepsi)
-                    continue;
-                if (nova < vybrana) {
-                    vybrana = nova;
-                    shodnych = 0;
-                }
-                if (std::uniform_int_distribution<std::uint32_t>(0, shodnych++)(nahoda_) == 0)
-                    vybrany = i;
-            }
-        if (vybrany == -1)
-            break;
-        tabuDo(poradi[u(vybrany)], poradi[u(vybrany + 1)]) =
-            krok + zakladTabu_ + std::uniform_int_distribution<std::int32_t>(0, zakladTabu_)(nahoda_);
-        std::swap(poradi[u(vybrany)], poradi[u(vybrany + 1)]);
-        hodnota = vybrana;
-        if (hodnota < nejlepsi) {
-            nejlepsi = hodnota;
-            nejlepsiPoradi = poradi;
-            necinnych = -1;
-        }
-    }
-    if (nejlepsi < nejlepsiHodnota_) {
-        nejlepsiHodnota_ = nejlepsi;
-        nejlepsiPoradi_ = std::move(nejlepsiPoradi);
-    }
-}
-
 void ChuzeBloky::restart() {
-    // The shortest schedule and the best one by the evaluation, each once, are tuned to the
-    // evaluation before the walk leaves them.
-    if (podleHodnoceni && doladenaDelka_ != nejkratsi_) {
-        doladenaDelka_ = nejkratsi_;
-        doladPodleHodnoceni(elita_.front());
-    }
-    if (podleHodnoceni && doladenaHodnota_ != nejlepsiHodnota_) {
-        doladPodleHodnoceni(nejlepsiPoradi_);
-        doladenaHodnota_ = nejlepsiHodnota_;
-    }
     const std::size_t vyber = std::uniform_int_distribution<std::size_t>(0, 1)(nahoda_) == 0
                                   ? 0
                                   : std::uniform_int_distribution<std::size_t>(0, elita_.size() - 1)(nahoda_);

@@ -7,7 +7,9 @@
 // from an operation's end to the end of the schedule) come from one pass over a topological
 // order each; an order with a cycle is refused there. A critical path is a chain of
 // operations without slack from time 0 to the production time; a block is a run of its
-// operations that follow each other on one machine.
+// operations that follow each other on one machine. These earliest-start times are the
+// program's evaluation of the machine orders, so the walk's production time is the value
+// the run reports.
 //
 //   move:      one operation of a block goes to the block's start or end, or the first or
 //              last one goes inside the block (the swaps of the first and last pair included)
@@ -18,8 +20,6 @@
 //              L + rand(0..L) moves, L from the numbers of products and machines
 //   restart:   after too many moves without a better schedule, back to an elite schedule of
 //              the walk and a few random moves of critical pairs from there
-//   best:      by the program's own evaluation of the machine orders when asked (it can be
-//              above the earliest-start production time), else by the production time
 //
 // Control pairs are always kept: a pair links two operations of one product on one machine
 // in the product's order, so an order that broke one would have a cycle. A pair against the
@@ -29,7 +29,6 @@
 #include "Model.h"
 
 #include <cstdint>
-#include <memory>
 #include <optional>
 #include <random>
 #include <vector>
@@ -80,12 +79,9 @@ struct TahBloku {
     std::int64_t odhad = 0;  // estimated production time after the move
 };
 
-class HodnoceniBloku;
-
 class ChuzeBloky {
 public:
     ChuzeBloky(const UlohaBloku& uloha, std::uint32_t semeno);
-    ~ChuzeBloky();
 
     // Starts the walk from `poradi`; false (and nothing changed) when it has a cycle.
     bool zacni(const PoradiBloku& poradi);
@@ -96,18 +92,10 @@ public:
 
     std::int64_t delka() const { return delka_; }
     const PoradiBloku& poradi() const { return poradi_; }
-    // The walk's best schedule and its value: by the program's evaluation when the walk
-    // keeps its best by it, else by the production time.
-    std::int64_t nejlepsiHodnota() const { return nejlepsiHodnota_; }
-    const PoradiBloku& nejlepsiPoradi() const { return nejlepsiPoradi_; }
-
-    // Keep the best by the program's own evaluation of the machine orders, asked only for a
-    // schedule whose production time is below the best value (the evaluation is never below
-    // the production time), and tune schedules to it before restarts. Set before zacni.
-    bool podleHodnoceni = false;
+    // The walk's best schedule, the shortest it has met, and its production time.
+    std::int64_t nejlepsiHodnota() const { return nejkratsi_; }
+    const PoradiBloku& nejlepsiPoradi() const { return elita_.front(); }
     std::uint64_t pocetTahu() const { return pocetTahu_; }
-    // The shortest production time the walk has met.
-    std::int64_t nejkratsi() const { return nejkratsi_; }
 
     // The neighbourhood of the current schedule with each move's estimate.
     const std::vector<TahBloku>& sousede();
@@ -135,7 +123,6 @@ private:
     std::int64_t& tabuDo(std::int32_t pred, std::int32_t po);
     std::int64_t tabuDo(std::int32_t pred, std::int32_t po) const;
     void porovnejSNejlepsim();
-    void doladPodleHodnoceni(PoradiBloku poradi);
     void restart();
 
     const UlohaBloku& uloha_;
@@ -163,12 +150,7 @@ private:
 
     std::uint64_t pocetTahu_ = 0;
     std::uint64_t posledniZlepseni_ = 0;
-    std::int64_t nejlepsiHodnota_ = -1;
     std::int64_t nejkratsi_ = -1;  // the shortest production time the walk has met
-    std::unique_ptr<HodnoceniBloku> hodnoceni_;
-    std::int64_t doladenaDelka_ = -1;    // the shortest production time and the best value
-    std::int64_t doladenaHodnota_ = -1;  // whose schedules are tuned to the evaluation
-    PoradiBloku nejlepsiPoradi_;
 
     // The walk's shortest few schedules, shortest first; restarts begin from one of them.
     std::vector<PoradiBloku> elita_;

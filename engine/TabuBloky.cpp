@@ -1,7 +1,8 @@
 // Tabu search over critical blocks: one walk on this thread, which counts the steps and
 // talks to the observer, and independent walks with other seeds on worker threads, which
-// only compute and hand over a better schedule when they find one. Whatever a walk finds
-// becomes the best only by the program's own evaluation of its machine orders.
+// only compute and hand over a better schedule when they find one. A walk's production time
+// is the program's evaluation of its machine orders, which the run checks before it takes a
+// schedule as its best.
 #include "BehVypoctu.h"
 
 #include "KritickeBloky.h"
@@ -20,13 +21,6 @@ struct VysledekVlaken {
     std::atomic<std::uint32_t> verze{0};
     std::atomic<bool> konec{false};
     std::atomic<std::uint64_t> tahu{0};
-    std::atomic<std::int64_t> nejkratsi{-1};
-
-    void nahlasDelku(const ChuzeBloky& chuze) {
-        std::int64_t dosud = nejkratsi.load(std::memory_order_relaxed);
-        while ((dosud == -1 || chuze.nejkratsi() < dosud) &&
-               !nejkratsi.compare_exchange_weak(dosud, chuze.nejkratsi(), std::memory_order_relaxed)) {}
-    }
 
     void nabidni(const ChuzeBloky& chuze) {
         const std::lock_guard<std::mutex> z(zamek);
@@ -41,14 +35,12 @@ struct VysledekVlaken {
 void pracuj(const UlohaBloku& uloha, const PoradiBloku& start, std::uint32_t semeno,
             VysledekVlaken& vysledek) {
     ChuzeBloky chuze(uloha, semeno);
-    chuze.podleHodnoceni = true;
     chuze.zacni(start);
     std::int64_t nabidnuto = -1;
     std::uint64_t tahu = 0;
     while (!vysledek.konec.load(std::memory_order_relaxed)) {
         const bool pohyb = chuze.krok();
         ++tahu;
-        vysledek.nahlasDelku(chuze);
         if (nabidnuto == -1 || chuze.nejlepsiHodnota() < nabidnuto) {
             nabidnuto = chuze.nejlepsiHodnota();
             vysledek.nabidni(chuze);
@@ -59,16 +51,29 @@ void pracuj(const UlohaBloku& uloha, const PoradiBloku& start, std::uint32_t sem
     vysledek.tahu.fetch_add(tahu, std::memory_order_relaxed);
 }
 
+// The order the walks start from: the dispatching rule's, or the table order when that is
+// shorter.
+PoradiBloku startBloku(const UlohaBloku& uloha) {
+    PoradiBloku start = poradiPravidlem(uloha);
+    PoradiBloku zadani = poradiZadani(uloha);
+    const std::int64_t delkaZadani = delkaPoradi(uloha, zadani);
+    if (delkaZadani != -1 && delkaZadani < delkaPoradi(uloha, start))
+        start = std::move(zadani);
+    return start;
+}
+
 }  // namespace
 
 int BehVypoctu::pocetJader() { return std::max(1, int(std::thread::hardware_concurrency())); }
 
-int BehVypoctu::pocetVlaken() const { return PocetVlaken > 0 ? PocetVlaken : pocetJader(); }
+int BehVypoctu::pocetVlaken() const {
+    return parametry.PocetVlaken > 0 ? parametry.PocetVlaken : pocetJader();
+}
 
 void BehVypoctu::Tabu_bloky() {
     zacniMetodu(MetodaVypoctu::Tabu);
     const std::optional<UlohaBloku> uloha =
-        Kriterium == KriteriumVypoctu::CasVyroby ? ulohaBloku(Zadani, Kontrolni) : std::nullopt;
+        parametry.Kriterium == KriteriumVypoctu::CasVyroby ? ulohaBloku(Zadani, Kontrolni) : std::nullopt;
     if (!uloha) {
         // No schedule keeping the control pairs can be timed, or not the production time is
         // sought: the search cannot move.
@@ -76,15 +81,8 @@ void BehVypoctu::Tabu_bloky() {
         Kon_ko();
         return;
     }
-    // From the dispatching rule's order, or from the table order when that is shorter.
-    PoradiBloku start = poradiPravidlem(*uloha);
-    const PoradiBloku zadani = poradiZadani(*uloha);
-    const std::int64_t delkaZadani = delkaPoradi(*uloha, zadani);
-    if (delkaZadani != -1 && delkaZadani < delkaPoradi(*uloha, start))
-        start = zadani;
-
+    const PoradiBloku start = startBloku(*uloha);
     ChuzeBloky chuze(*uloha, std::uint32_t(nahoda_()));
-    chuze.podleHodnoceni = true;
     chuze.zacni(start);
     VysledekVlaken vysledek;
     std::vector<std::jthread> vlakna;
@@ -100,7 +98,7 @@ void BehVypoctu::Tabu_bloky() {
         if (NejlepsiHodnota != -1 && hodnota >= NejlepsiHodnota)
             return;
         rozvrhZPoradi(*uloha, Zadani, poradi, Kandidat);
-        const std::int32_t cas = Cas(Kandidat, Kriterium);
+        const std::int32_t cas = Cas(Kandidat, parametry.Kriterium);
         if (zlepsuje(cas))
             prijmiNejlepsi(Kandidat, cas);
     };
@@ -120,15 +118,12 @@ void BehVypoctu::Tabu_bloky() {
         }
         zaznamenejKrok(std::int32_t(chuze.delka()));
         pozorovatel_.zpracujUdalosti();
-        // No block of two operations: no move can shorten the schedule, it is optimal.
-        if (!pohyb)
-            Zauzleni = true;
-        if (Kon_ko())
+        // No block of two operations: no move can shorten the schedule, it is optimal and
+        // the run is over.
+        if (Kon_ko() || !pohyb)
             break;
     }
     vysledek.konec = true;
     vlakna.clear();
-    vysledek.nahlasDelku(chuze);
     tahuVlaken_ = vysledek.tahu.load();
-    nejkratsiVlaken_ = vysledek.nejkratsi.load();
 }

@@ -16,7 +16,7 @@ constexpr std::array<TextyMetody, NabidkaMetod.size()> RadkyMetod{{
 constexpr TextyMetody NahodnySpad{"Lokální minimum", "Hledání metodou lokálního minima náhodného spádu",
                                   "Lokální minimum náhodného spádu", " LOK_N "};
 constexpr TextyMetody TabuBloky{"Taboo search", "Hledání metodou Tabu search (kritické bloky)",
-                                "Standartní Tabu Search metoda", " TABU "};
+                                "Tabu search – kritické bloky", " TABU "};
 
 constexpr std::array<TextyKriteria, NabidkaKriterii.size()> RadkyKriterii{{
     {"Celkový čas výroby", "nejkratšího výrobního času", "Nalezený čas : "},

@@ -13,8 +13,8 @@ struct TextyMetody {
     std::string_view znacka;   // tag of the method's progress log record
 };
 // Local search has a row for each descent and tabu search one for the critical blocks, which
-// differs from the other tabu search in its title alone; every other method ignores `funkce`
-// and `sousedstvi`.
+// differs from the other tabu search in its title and in the name the report gives it; every
+// other method ignores `funkce` and `sousedstvi`.
 const TextyMetody& textyMetody(MetodaVypoctu metoda, FunkceHledani funkce = FunkceHledani::NejstrmejsiSpad,
                                Sousedstvi sousedstvi = Sousedstvi::VsechnyVetsi);
 

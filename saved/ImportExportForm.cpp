@@ -44,7 +44,7 @@ void TImportExportForm::NacistClick() {
         this, QStringLiteral("Načíst ze souboru CSV nebo job-shop"), uloziste.PracovniAdresar, filtryCsv);
     if (!cesta)
         return;
-    data::VstupniData vstup;
+    VstupniTabulky vstup;
     try {
         vstup = data::nactiSouborZadani(*cesta);
     } catch (const Chyba& chyba) {

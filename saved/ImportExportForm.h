@@ -3,7 +3,7 @@
 // replaces the current input by a sheet's or a job-shop file's, after the question; "Uložit
 // do souboru CSV…" writes the current input as a sheet.
 //
-//   TImportExportForm --> data::ListZadani, data::ZadaniJobShop (sheet, job-shop file <-> VstupniData)
+//   TImportExportForm --> data::ListZadani, data::ZadaniJobShop (sheet, job-shop file <-> VstupniTabulky)
 //        |--> saved::nahradZadani (tables replaced in one step)
 //        '--> Dialogy: file dialogs, messages, the question
 #include "data/Uloziste.h"

@@ -4,6 +4,7 @@
 
 #include "data/Disk.h"
 #include "data/ZapisTabulek.h"
+#include "data/VedlejsiSoubory.h"
 
 #include <QDir>
 #include <QFile>
@@ -55,15 +56,6 @@ void overJmeno(const QString& jmeno, const QString& dusledek) {
                              "znakovou sadu). ")
                   .arg(data::vUvozovkach(jmeno)) +
               dusledek);
-}
-
-// What a replacement of the current input's files (a restore, an import) or a file written
-// whole leaves when the program is ended in the middle: a new copy or the old file beside a
-// table, a folder of new tables, a new file beside an output.
-bool jeZbytekZmeny(const QString& jmeno) {
-    static const QRegularExpression zbytek(
-        QStringLiteral("^\\.(novy_|stary_)[a-z]+\\.dbf$|^\\.nove_zadani-|^\\..+\\.novy-[0-9a-z]+$"));
-    return zbytek.match(jmeno).hasMatch();
 }
 
 }  // namespace
@@ -347,7 +339,7 @@ void SpravaZaloh::dokonciZmeny() {
          pracovni.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
         if (const QRegularExpressionMatch shoda = zmena.match(jmeno); shoda.hasMatch())
             cisla.insert(shoda.captured(1).toInt());
-        else if (jeZbytekZmeny(jmeno))
+        else if (data::jeVedlejsiSoubor(jmeno))
             odstranZbytek(pracovni.filePath(jmeno));
     }
     QList<int> poradi = cisla.values();

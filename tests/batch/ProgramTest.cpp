@@ -4,7 +4,8 @@
 #include "TextPdf.h"
 
 #include "compute/TextovySoubor.h"
-#include "compute/ZadaniZTabulek.h"
+#include "compute/Sestava.h"
+#include "compute/Vypocet.h"
 #include "data/Csv.h"
 #include "data/Uloziste.h"
 #include "podpora/Ulohy.h"
@@ -396,6 +397,9 @@ TEST(Program, ZadaniJobShop) {
     EXPECT_EQ(r.nejlepsi, 55);
     const QByteArray sestava = obsah(s.soubor("vysledek.txt"));
     EXPECT_TRUE(sestava.contains("Stroj 5")) << "machines named by their numbers in the file";
+    EXPECT_TRUE(
+        sestava.contains(radkyWindows1250({QStringLiteral("Použitá metoda : Tabu search – kritické bloky")})))
+        << "the report names the neighbourhood of this method";
 
     k = s.spust({"--jssp", "ft06.txt", "--zapsat-tabulky", "ft06"});
     ASSERT_EQ(k.kod, 0) << k.chyby.toStdString();

@@ -35,6 +35,7 @@ TEST(Volby, BezArgumentuPlatiVychoziVolbyDialogu) {
     EXPECT_FALSE(v.gantt);
     EXPECT_FALSE(v.pracovniListy);
     EXPECT_FALSE(v.rozvrhCsv);
+    EXPECT_FALSE(v.kalendar);
 
     const ParametryBehu beh = parametry({});
     EXPECT_EQ(beh.ZvolenaMetoda, MetodaVypoctu::LokalniMinimum);
@@ -76,6 +77,7 @@ TEST(Volby, KazdaVolbaDojdeAzKeBehu) {
         pridej("--gantt", "rozvrh.png");
         pridej("--pracovni-listy", "listy.pdf");
         pridej("--rozvrh-csv", "rozvrh.csv");
+        pridej("--kalendar", "směny.txt");
         argumenty.push_back("--zapisovat");
         argumenty.push_back("ZADANI_3");
         SCOPED_TRACE(sRovnitkem ? "--volba=hodnota" : "--volba hodnota");
@@ -89,6 +91,7 @@ TEST(Volby, KazdaVolbaDojdeAzKeBehu) {
         EXPECT_EQ(v.gantt, "rozvrh.png");
         EXPECT_EQ(v.pracovniListy, "listy.pdf");
         EXPECT_EQ(v.rozvrhCsv, "rozvrh.csv");
+        EXPECT_EQ(v.kalendar, "směny.txt");
 
         const ParametryBehu beh = parametry(argumenty);
         EXPECT_EQ(beh.ZvolenaMetoda, MetodaVypoctu::Zihani);
@@ -182,6 +185,8 @@ TEST(Volby, ChybaJmenujeVolbuNeboHodnotu) {
              Pripad{{"--gantt", "rozvrh.png.txt"},
                     "Volba --gantt: název souboru \"rozvrh.png.txt\" musí končit na .png nebo .pdf."},
              Pripad{{"--rozvrh-csv", ""}, "Volba --rozvrh-csv: prázdný název souboru."},
+             Pripad{{"--kalendar="}, "Volba --kalendar: prázdný název souboru."},
+             Pripad{{"--kalendar"}, "Volba --kalendar potřebuje hodnotu."},
              Pripad{{"A", "B"}, "Složka se zadáním je zadána dvakrát: \"A\" a \"B\"."},
              Pripad{{"A", "--csv", "list.csv"}, "Zadání je dáno dvakrát: složkou \"A\" a volbou --csv."},
              Pripad{{"--csv="}, "Volba --csv: prázdný název souboru."},
@@ -236,9 +241,9 @@ TEST(Volby, KritickeBlokyAVlakna) {
 TEST(Volby, NapovedaPopisujeKazdouVolbu) {
     EXPECT_TRUE(prectiVolby({"--help"}).napoveda);
     for (const char* volba :
-         {"--metoda",      "--spad",           "--sousedstvi", "--kriterium",    "--teplota", "--iterace",
-          "--hledany-cas", "--doba",           "--kroky",      "--zapisovat",    "--seed",    "--vystup",
-          "--gantt",       "--pracovni-listy", "--rozvrh-csv", "--help",         "--csv",     "--jssp",
-          "--vlakna",      "--zapsat-tabulky", "--zapsat-csv", "--ulozit-zadani"})
+         {"--metoda",      "--spad",           "--sousedstvi", "--kriterium",     "--teplota", "--iterace",
+          "--hledany-cas", "--doba",           "--kroky",      "--zapisovat",     "--seed",    "--vystup",
+          "--gantt",       "--pracovni-listy", "--rozvrh-csv", "--help",          "--csv",     "--jssp",
+          "--vlakna",      "--zapsat-tabulky", "--zapsat-csv", "--ulozit-zadani", "--kalendar"})
         EXPECT_NE(davka::textNapovedy().find(std::string("  ") + volba + " "), std::string::npos) << volba;
 }

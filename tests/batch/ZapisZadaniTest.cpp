@@ -151,7 +151,7 @@ TEST(ZapisZadani, UlozeneZadaniJakoZalohaZadani) {
     EXPECT_EQ(QDir(pracovni).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name),
               (QStringList{"ZADANI_1", "ZADANI_2", "adresar.dbf"}));
 
-    const data::VstupniData zListu = data::nactiSouborCsv(s.soubor("list.csv"));
+    const VstupniTabulky zListu = data::nactiSouborCsv(s.soubor("list.csv"));
     {
         // The windows' "Záloha zadání" of the same input, after an import of the sheet.
         const QString okna = s.soubor("okna");
@@ -168,7 +168,7 @@ TEST(ZapisZadani, UlozeneZadaniJakoZalohaZadani) {
     data::Uloziste uloziste;
     uloziste.spust(pracovni, neopakovat);
     saved::SpravaZaloh sprava(uloziste, QLatin1Char('\\'));
-    const std::pair<const char*, data::VstupniData> ulozena[] = {
+    const std::pair<const char*, VstupniTabulky> ulozena[] = {
         {"Ze sheetu", zListu}, {"Job-shop", data::nactiSouborJobShop(s.soubor("uloha.txt"))}};
     uloziste.Table5.prvni();
     for (const auto& [jmeno, vstup] : ulozena) {

@@ -6,7 +6,7 @@
 #include "Sestava.h"
 #include "StrankyListu.h"
 #include "TestoveZadani.h"
-#include "ZadaniZTabulek.h"
+#include "Vypocet.h"
 #include "data/Csv.h"
 #include "data/Disk.h"
 #include "base/Chyba.h"
@@ -68,23 +68,22 @@ protected:
         rozvrh = Naplneni_Zaklad(vstup);
         Hodnotitel hodnotitel;
         hodnota = hodnotitel.Cas(rozvrh, KriteriumVypoctu::CasVyroby);
-        zahlavi = {QStringLiteral("22.12.2026"), QStringLiteral("Standartní Tabu Search metoda"),
-                   QStringLiteral("Celkový čas výroby"), hodnota};
-        listy = compute::pracovniListy(rozvrh, vstup, zahlavi);
+        vysledek.rozvrh = rozvrh;
+        vysledek.jmena = compute::JmenaVypoctu(vstup);
+        vysledek.parametry.Kriterium = KriteriumVypoctu::CasVyroby;
+        vysledek.metoda = QStringLiteral("Standartní Tabu Search metoda");
+        vysledek.datum = QStringLiteral("22.12.2026");
+        vysledek.hodnota = hodnota;
+        listy = compute::pracovniListy(vysledek);
     }
 
-    QStringList sestava() {
-        compute::VysledekSestavy vysledek;
-        vysledek.dosazenyCas = hodnota;
-        compute::JmenaZTabulek jmena(zadani.uloziste);
-        return compute::radkySestavy(rozvrh, vysledek, jmena);
-    }
+    QStringList sestava() { return compute::radkySestavy(vysledek); }
 
     TestoveZadani zadani;
     VstupniTabulky vstup;
     Rozvrh rozvrh;
     std::int32_t hodnota = 0;
-    compute::ZahlaviListu zahlavi;
+    compute::VysledekVypoctu vysledek;
     compute::PracovniListy listy;
 };
 
@@ -193,7 +192,7 @@ TEST_F(PracovniListy, ZaplnenyDiskNechaPredchoziSouborCely) {
         }
         data::nastavHlidaceZapisu({});
         EXPECT_EQ(obsahSouboru(cesta), cely);
-        listy = compute::pracovniListy(rozvrh, vstup, zahlavi);
+        listy = compute::pracovniListy(vysledek);
     }
 }
 

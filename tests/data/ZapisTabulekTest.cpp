@@ -18,26 +18,24 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-using data::VstupniData;
-
 namespace {
 
 namespace fs = std::filesystem;
 
-VstupniData stare() {
-    VstupniData vstup;
-    vstup.stroje = {{QStringLiteral("Fréza"), 10}, {QStringLiteral("Lis"), 0}};
-    vstup.vyrobky = {{QStringLiteral("Hřídel"), 5}};
-    vstup.operace = {{0, 1, QStringLiteral("Řezání"), 7}, {0, 0, QStringLiteral("Frézování"), 3}};
+// Inputs with the ids the editors give, as a write gives them back.
+VstupniTabulky stare() {
+    VstupniTabulky vstup;
+    vstup.stroje = {{1, "Fréza", 10}, {2, "Lis", 0}};
+    vstup.vyrobky = {{1, "Hřídel", 5}};
+    vstup.operace = {{1, 2, 1, 7, "Řezání", 1}, {2, 1, 1, 3, "Frézování", 2}};
     return vstup;
 }
 
-VstupniData nove() {
-    VstupniData vstup;
-    vstup.stroje = {
-        {QStringLiteral("Soustruh"), 60}, {QStringLiteral("Pila"), 4}, {QStringLiteral("Vrtačka"), 1}};
-    vstup.vyrobky = {{QStringLiteral("Kolo"), 2}, {QStringLiteral("Osa"), 9}};
-    vstup.operace = {{1, 2, QStringLiteral("Vrtání"), 5}, {0, 0, QStringLiteral("Soustružení"), 9}};
+VstupniTabulky nove() {
+    VstupniTabulky vstup;
+    vstup.stroje = {{1, "Soustruh", 60}, {2, "Pila", 4}, {3, "Vrtačka", 1}};
+    vstup.vyrobky = {{1, "Kolo", 2}, {2, "Osa", 9}};
+    vstup.operace = {{1, 3, 2, 5, "Vrtání", 1}, {2, 1, 1, 9, "Soustružení", 1}};
     return vstup;
 }
 
@@ -60,7 +58,7 @@ Soubory souboryVe(const QString& slozka) {
 }
 
 // The input the folder's tables hold, as the next reader opens them.
-VstupniData precti(const QString& slozka) {
+VstupniTabulky precti(const QString& slozka) {
     data::dokonciZapisTabulek(slozka);
     data::Tabulka stroje(data::tabulkaStroju()), vyrobky(data::tabulkaVyrobku()),
         operace(data::tabulkaOperaci());
@@ -143,7 +141,7 @@ TEST_F(ZapisTabulek, ZabitiNeboSelhaniKdekoliNechaStareNeboCeleNove) {
             if (!zapisVDiteti(cesta, porucha, k))
                 break;
             ++zkouseno;
-            const VstupniData vstup = precti(cesta);
+            const VstupniTabulky vstup = precti(cesta);
             const std::string jmena = jmenaVe(cesta);
             const bool stary = souboryVe(cesta) == puvodni;
             const bool novy = vstup == nove() && jmena == noveSoubory;

@@ -42,8 +42,9 @@ TEST(Hodnoceni, PredchudceNaJinemStrojiZdrziDruhouOperaci) {
     });
 }
 
-// Machines B, A, C; P2 is released at 12, not at P1's end 10, because A waited after P1.
-TEST(Hodnoceni, UvolneniPocitaCekaniPredchozihoStroje) {
+// Machines B, A, C. P2 starts at P1's end 10, although A waited 2 s after P1 (for Q1) and
+// its free second minus the times after P1 would be 12; C waits 5 s for it, not 7.
+TEST(Hodnoceni, DalsiOperaceZacinaKoncemPredchudce) {
     const Rozvrh r{
         {op(1, 2, 12, 1)},                  // B: Q1
         {op(2, 1, 10, 1), op(3, 2, 5, 2)},  // A: P1, Q2
@@ -55,16 +56,16 @@ TEST(Hodnoceni, UvolneniPocitaCekaniPredchozihoStroje) {
         EXPECT_EQ(casy(x[1][0]), (Casy{0, 10}));
         EXPECT_EQ(casy(x[2][0]), (Casy{0, 5}));
         EXPECT_EQ(casy(x[1][1]), (Casy{12, 17}));
-        EXPECT_EQ(casy(x[2][1]), (Casy{12, 15}));
+        EXPECT_EQ(casy(x[2][1]), (Casy{10, 13}));
         EXPECT_EQ(x[0][0].CasStroje, 12);
         EXPECT_EQ(x[1][0].CasStroje, 17);
-        EXPECT_EQ(x[2][0].CasStroje, 15);
+        EXPECT_EQ(x[2][0].CasStroje, 13);
         EXPECT_EQ(x[0][0].ProstojStroje, 0);
         EXPECT_EQ(x[1][0].ProstojStroje, 2);
-        EXPECT_EQ(x[2][0].ProstojStroje, 7);
+        EXPECT_EQ(x[2][0].ProstojStroje, 5);
         EXPECT_EQ(x[1][1].CasStroje, 0);
-        EXPECT_EQ(cas(Prostoje), 9);
-        EXPECT_EQ(casy(x[2][1]), (Casy{12, 15}));
+        EXPECT_EQ(cas(Prostoje), 7);
+        EXPECT_EQ(casy(x[2][1]), (Casy{10, 13}));
     });
 }
 

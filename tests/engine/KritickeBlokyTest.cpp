@@ -4,7 +4,6 @@
 #include "base/Chyba.h"
 #include "engine/BehVypoctu.h"
 #include "engine/Hodnoceni.h"
-#include "engine/HodnoceniBloku.h"
 #include "engine/JobShop.h"
 #include "engine/KritickeBloky.h"
 #include "engine/Tahy.h"
@@ -44,27 +43,30 @@ Rozvrh sNavraty(int stroju, int vyrobku, int operaci, std::uint32_t semeno) {
     return zadaniJobShop(text);
 }
 
+ParametryBehu parametryBloku(int vlaken) {
+    ParametryBehu p;
+    p.Kriterium = KriteriumVypoctu::CasVyroby;
+    p.ZvolenaMetoda = MetodaVypoctu::Tabu;
+    p.TypSousedstvi = Sousedstvi::KritickeBloky;
+    p.PocetVlaken = vlaken;
+    p.semeno = 7;
+    return p;
+}
+
 struct BehBloky {
     ZaznamovyPozorovatel pozorovatel;
-    BehVypoctu beh{pozorovatel};
-    explicit BehBloky(const Rozvrh& zadani, int vlaken = 1) {
-        beh.Zadani = zadani;
-        beh.Kontrolni = Naplneni_Kontrolni(zadani);
-        beh.Kriterium = KriteriumVypoctu::CasVyroby;
-        beh.ZvolenaMetoda = MetodaVypoctu::Tabu;
-        beh.TypSousedstvi = Sousedstvi::KritickeBloky;
-        beh.PocetVlaken = vlaken;
-        beh.nastavSemeno(7);
-    }
+    BehVypoctu beh;
+    explicit BehBloky(const Rozvrh& zadani, int vlaken = 1)
+        : beh(zadani, parametryBloku(vlaken), pozorovatel) {}
 };
 
 TEST(KritickeBloky, DosahneOptimaFt06AHlasiVlastniHodnotuProgramu) {
     for (int vlaken : {1, 3}) {
         BehBloky b(zadaniJobShop(Ft06), vlaken);
-        b.beh.PouzitHledanyCas = true;
-        b.beh.HledanyCas = 55;
-        b.beh.PouzitMaxKroku = true;
-        b.beh.MaxKroku = 2000000;
+        b.beh.parametry.PouzitHledanyCas = true;
+        b.beh.parametry.HledanyCas = 55;
+        b.beh.parametry.PouzitMaxKroku = true;
+        b.beh.parametry.MaxKroku = 2000000;
         b.beh.spust();
         EXPECT_EQ(b.beh.NejlepsiHodnota, 55) << vlaken;
         EXPECT_EQ(b.beh.textNejlepsi(), "55");
@@ -81,9 +83,9 @@ TEST(KritickeBloky, JedenPruchodSeSeminkemSeOpakujeAPocitaKrokNaTah) {
         BehBloky b(zadani);
         BehVypoctu& beh = b.beh;
         const ZaznamovyPozorovatel& pozorovatel = b.pozorovatel;
-        beh.nastavSemeno(11);
-        beh.PouzitMaxKroku = true;
-        beh.MaxKroku = 3000;
+        beh.parametry.semeno = 11;
+        beh.parametry.PouzitMaxKroku = true;
+        beh.parametry.MaxKroku = 3000;
         beh.spust();
         EXPECT_EQ(beh.PocetKroku, 3000);
         ASSERT_EQ(pozorovatel.body.size(), 3000u);
@@ -116,33 +118,19 @@ TEST(KritickeBloky, KazdyTahZachovaPoradiVyrobkuAKontrolniDvojice) {
             ASSERT_NE(CasDoslovne(rozvrh, KriteriumVypoctu::CasVyroby), -1) << semeno << " " << krok;
             ASSERT_EQ(chuze.delka(), delkaPoradi(*uloha, chuze.poradi()));
         }
-        EXPECT_EQ(delkaPoradi(*uloha, chuze.nejlepsiPoradi()), chuze.nejlepsiHodnota())
-            << "without an evaluation of its own, the walk keeps the best by production time";
-
-        // Keeping the best by the program's evaluation, restarts also tune schedules to it:
-        // the best by it keeps the pairs too and has the value the walk holds.
-        ChuzeBloky hodnocena(*uloha, semeno);
-        hodnocena.mezNecinnosti = 50;
-        hodnocena.podleHodnoceni = true;
-        ASSERT_TRUE(hodnocena.zacni(poradiPravidlem(*uloha)));
-        for (int krok = 0; krok < 400 && hodnocena.krok(); ++krok) {}
-        rozvrhZPoradi(*uloha, zadani, hodnocena.nejlepsiPoradi(), rozvrh);
-        EXPECT_TRUE(Dodrzuje_pary(rozvrh, kontrolni)) << semeno;
-        EXPECT_EQ(CasDoslovne(rozvrh, KriteriumVypoctu::CasVyroby), hodnocena.nejlepsiHodnota()) << semeno;
-        EXPECT_GE(hodnocena.nejlepsiHodnota(), hodnocena.nejkratsi());
+        EXPECT_EQ(delkaPoradi(*uloha, chuze.nejlepsiPoradi()), chuze.nejlepsiHodnota());
     }
 }
 
-// The search's own copy of the evaluation gives the literal evaluation's value on every
-// order, deadlocked ones included: orders of walks on products that return to machines, with
-// random swaps of neighbours that often deadlock.
-TEST(KritickeBloky, HodnoceniPoradiJeHodnocenimProgramu) {
-    std::size_t uvaznutych = 0, cekajicich = 0;
+// The walk's production time is the program's evaluation on every order, deadlocked ones
+// included: orders of walks on products that return to machines, with random swaps of
+// neighbours that often deadlock.
+TEST(KritickeBloky, DelkaPoradiJeHodnocenimProgramu) {
+    std::size_t uvaznutych = 0, proveditelnych = 0;
     for (std::uint32_t semeno = 1; semeno <= 6; ++semeno) {
         const Rozvrh zadani = sNavraty(3 + int(semeno % 3), 6, 6, semeno);
         const auto uloha = ulohaBloku(zadani, Naplneni_Kontrolni(zadani));
         ASSERT_TRUE(uloha);
-        HodnoceniBloku hodnoceni(*uloha);
         ChuzeBloky chuze(*uloha, semeno);
         ASSERT_TRUE(chuze.zacni(poradiPravidlem(*uloha)));
         std::mt19937 nahoda(semeno);
@@ -156,16 +144,13 @@ TEST(KritickeBloky, HodnoceniPoradiJeHodnocenimProgramu) {
                     std::swap(poradi[k], poradi[k + 1]);
             }
             rozvrhZPoradi(*uloha, zadani, poradi, rozvrh);
-            const std::int64_t hodnota = hodnoceni(poradi);
-            ASSERT_EQ(hodnota, CasDoslovne(rozvrh, KriteriumVypoctu::CasVyroby)) << semeno << " " << krok;
-            if (hodnota == -1)
-                ++uvaznutych;
-            else if (hodnota > delkaPoradi(*uloha, poradi))
-                ++cekajicich;
+            const std::int64_t delka = delkaPoradi(*uloha, poradi);
+            ASSERT_EQ(delka, CasDoslovne(rozvrh, KriteriumVypoctu::CasVyroby)) << semeno << " " << krok;
+            ++(delka == -1 ? uvaznutych : proveditelnych);
         }
     }
     EXPECT_GT(uvaznutych, 50u) << "the fixture must deadlock";
-    EXPECT_GT(cekajicich, 50u) << "the fixture must have releases a machine's later wait delays";
+    EXPECT_GT(proveditelnych, 50u);
 }
 
 // For a swap of two neighbours in a critical block, the estimate is the exact length of the
@@ -230,13 +215,24 @@ TEST(KritickeBloky, ZadaniKtereNelzeProhledatUkonciBehJakoUvazle) {
     EXPECT_EQ(beh.PocetKroku, 0);
 }
 
-TEST(KritickeBloky, RozvrhBezBlokuJeOptimalniAUkonciBeh) {
-    // One product through two machines: the critical path is the product itself.
-    BehBloky b(zadaniJobShop("1 2\n0 4 1 6\n"));
-    b.beh.spust();
-    EXPECT_EQ(b.beh.NejlepsiHodnota, 10);
-    EXPECT_TRUE(b.beh.Zauzleni);
-    EXPECT_EQ(b.beh.PocetKroku, 1);
+// Without a block of two operations that a move could change, the schedule is optimal: the
+// run ends after one step as a finished run, not a stuck one, and says nothing of deadlock.
+TEST(KritickeBloky, RozvrhBezTahuJeOptimalniABehSkonciRadne) {
+    const struct {
+        const char* uloha;
+        std::int32_t optimum;
+    } pripady[] = {
+        {"1 2\n0 4 1 6\n", 10},   // one product through two machines: the path is the product
+        {"2 1\n0 5\n0 7\n", 12},  // two one-operation products on one machine
+    };
+    for (const auto& p : pripady) {
+        BehBloky b(zadaniJobShop(p.uloha));
+        b.beh.spust();
+        EXPECT_EQ(b.beh.NejlepsiHodnota, p.optimum) << p.uloha;
+        EXPECT_FALSE(b.beh.Zauzleni) << p.uloha;
+        EXPECT_TRUE(b.pozorovatel.zauzleni.empty()) << p.uloha;
+        EXPECT_EQ(b.beh.PocetKroku, 1) << p.uloha;
+    }
 }
 
 TEST(JobShop, CteUlohyJakoVyrobkyOJednomKusuVPoradi) {

@@ -46,15 +46,14 @@ std::int32_t CasDoslovne(Rozvrh& rozvrh, KriteriumVypoctu kriterium) {
                 nalezen = true;
             } else {
                 for (std::size_t k = 0; k < n && !nalezen; ++k) {
-                    r = stavy[k].VolnyOd;
                     const auto umistenych = static_cast<std::int32_t>(rozvrh[k].size()) - stavy[k].Zbyva;
                     for (std::int32_t p = umistenych - 1; p >= 0; --p) {
                         const TZaznamOperace& y = rozvrh[k][std::size_t(p)];
                         if (y.IDV == x.IDV && y.Poradi + 1 == x.Poradi) {
+                            r = y.KonecOp;
                             nalezen = true;
                             break;
                         }
-                        r -= y.Trvani;
                     }
                 }
             }
