@@ -53,6 +53,12 @@ std::string souborDiagramu(const std::string& volba, const std::string& hodnota)
     return hodnota;
 }
 
+std::string jmeno(const std::string& volba, const std::string& hodnota) {
+    if (hodnota.empty())
+        throw Chyba("Volba " + volba + ": prázdné jméno.");
+    return hodnota;
+}
+
 std::string slozka(const std::string& volba, const std::string& hodnota) {
     if (hodnota.empty())
         throw Chyba("Volba " + volba + ": prázdný název složky.");
@@ -82,7 +88,7 @@ struct VolbaSHodnotou {
 };
 
 // The options that take a value, each with what it sets.
-constexpr std::array<VolbaSHodnotou, 19> VolbySHodnotou{{
+constexpr std::array<VolbaSHodnotou, 21> VolbySHodnotou{{
     {"--metoda",
      [](VolbyVypoctu& v, const std::string& volba, const std::string& hodnota) {
          const std::optional<MetodaVypoctu> metoda = zeSeznamu(volba, hodnota, Metody);
@@ -126,6 +132,8 @@ constexpr std::array<VolbaSHodnotou, 19> VolbySHodnotou{{
                             const std::string& hodnota) { v.pracovniListy = soubor(volba, hodnota); }},
     {"--rozvrh-csv", [](VolbyVypoctu& v, const std::string& volba,
                         const std::string& hodnota) { v.rozvrhCsv = soubor(volba, hodnota); }},
+    {"--kalendar", [](VolbyVypoctu& v, const std::string& volba,
+                      const std::string& hodnota) { v.kalendar = soubor(volba, hodnota); }},
     {"--csv", [](VolbyVypoctu& v, const std::string& volba,
                  const std::string& hodnota) { v.csv = soubor(volba, hodnota); }},
     {"--jssp", [](VolbyVypoctu& v, const std::string& volba,
@@ -136,6 +144,8 @@ constexpr std::array<VolbaSHodnotou, 19> VolbySHodnotou{{
                             const std::string& hodnota) { v.zapsatTabulky = slozka(volba, hodnota); }},
     {"--zapsat-csv", [](VolbyVypoctu& v, const std::string& volba,
                         const std::string& hodnota) { v.zapsatCsv = soubor(volba, hodnota); }},
+    {"--ulozit-zadani", [](VolbyVypoctu& v, const std::string& volba,
+                           const std::string& hodnota) { v.ulozitZadani = jmeno(volba, hodnota); }},
 }};
 
 const VolbaSHodnotou* najdiVolbu(const std::string& jmeno) {
@@ -205,9 +215,15 @@ const std::string& textNapovedy() {
         "                    a strojů, pak řádek na zakázku s dvojicemi stroj od 0 a doba)\n"
         "                    místo tabulek ve SLOŽCE\n"
         "  --zapsat-tabulky DIR\n"
-        "                    zapíše načtené zadání jako tabulky do složky DIR a nepočítá\n"
+        "                    zapíše načtené zadání jako tabulky do složky DIR (všechny tři\n"
+        "                    naráz) a nepočítá; start programu v DIR je vyprázdní, zadání\n"
+        "                    pro okna uloží --ulozit-zadani\n"
         "  --zapsat-csv SOUBOR\n"
         "                    zapíše načtené zadání jako list CSV do SOUBORU a nepočítá\n"
+        "  --ulozit-zadani JMÉNO\n"
+        "                    uloží načtené zadání pod JMÉNEM jako nové uložené zadání\n"
+        "                    (ZADANI_n) pracovní složky --vystup, jako to dělá Záloha\n"
+        "                    zadání, a nepočítá; v programu ho pak nahraje Obnovení zadání\n"
         "\n"
         "  --metoda M        vsechno | lokalni | zihani | tabu | vse (výchozí lokalni);\n"
         "                    vse projde osm variant metod za sebou se zápisem průběhu\n"
@@ -230,13 +246,19 @@ const std::string& textNapovedy() {
         "  --vlakna N        počet spolupracujících prohledávání kritických bloků ve vláknech\n"
         "                    (výchozí 1; nejvýše počet jader procesoru, větší N se na něj\n"
         "                    sníží)\n"
-        "  --vystup DIR      složka pro vysledek.txt a Prubeh.txt (výchozí: aktuální složka)\n"
+        "  --vystup DIR      složka pro vysledek.txt a Prubeh.txt, pracovní složka\n"
+        "                    --ulozit-zadani (výchozí: aktuální složka)\n"
         "  --gantt FILE.png  po nalezení řešení uloží Ganttův diagram nejlepšího rozvrhu\n"
         "                    jako obrázek PNG, nebo jako PDF, končí-li název na .pdf\n"
         "                    (jiný konec názvu než .png a .pdf se odmítne)\n"
         "  --pracovni-listy FILE.pdf\n"
         "                    po nalezení řešení uloží pracovní listy strojů jako PDF\n"
         "  --rozvrh-csv FILE po nalezení řešení uloží rozvrh jako tabulku CSV\n"
+        "  --kalendar FILE   pracovní doba dílny (jako kalendar.txt okna Pracovní doba):\n"
+        "                    diagram, pracovní listy a rozvrh CSV pak uvádějí data a časy;\n"
+        "                    bez ní platí kalendar.txt ve SLOŽCE, je-li tam (zadání z --csv\n"
+        "                    a --jssp žádný výchozí kalendář nemá). Sestava a průběh se\n"
+        "                    nemění. Chybný kalendář se odmítne s číslem řádku.\n"
         "  --help            vypíše tuto nápovědu\n"
         "\n"
         "Čísla jsou celá, od 1 do 2147483647. Hodnotu lze zadat i jako --volba=hodnota.\n"
@@ -256,10 +278,10 @@ ParametryBehu parametryBehu(const VolbyVypoctu& volby) {
     // Unused numbers keep the dialog's defaults, as its edits would hold them.
     p.PocetIteraci = volby.iterace;
     p.Teplota = volby.teplota;
-    p.HledanyCas = volby.hledanyCas.value_or(1000);
-    p.DobaHledani = volby.dobaHledani.value_or(10);
+    p.HledanyCas = volby.hledanyCas.value_or(compute::vychoziCisla.HledanyCas);
+    p.DobaHledani = volby.dobaHledani.value_or(compute::vychoziCisla.DobaHledani);
     const bool zadneOmezeni = !volby.hledanyCas && !volby.dobaHledani && !volby.maxKroku;
-    p.MaxKroku = volby.maxKroku.value_or(5000);
+    p.MaxKroku = volby.maxKroku.value_or(compute::vychoziCisla.MaxKroku);
     p.PouzitHledanyCas = volby.hledanyCas.has_value();
     p.PouzitDobuHledani = volby.dobaHledani.has_value();
     p.PouzitMaxKroku = volby.maxKroku.has_value() || zadneOmezeni;
@@ -272,6 +294,7 @@ ParametryBehu parametryBehu(const VolbyVypoctu& volby) {
     p.PocetVlaken = std::min(volby.vlakna, BehVypoctu::pocetJader());
     p.ZapisovatPrubeh = volby.zapisovat ? 1 : 0;
     p.ZapisovatVse = volby.vsechnyMetody ? 1 : 0;
+    p.semeno = volby.semeno;
     return p;
 }
 

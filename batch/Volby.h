@@ -4,11 +4,13 @@
 //   koldrava-vypocet [--metoda M] [--spad S] [--sousedstvi N] [--kriterium K] [--teplota N]
 //                    [--iterace N] [--hledany-cas N] [--doba N] [--kroky N] [--zapisovat]
 //                    [--seed N] [--vystup DIR] [--gantt FILE.png|FILE.pdf]
-//                    [--pracovni-listy FILE.pdf] [--rozvrh-csv FILE] [--vlakna N]
+//                    [--pracovni-listy FILE.pdf] [--rozvrh-csv FILE] [--kalendar FILE]
+//                    [--vlakna N] [--csv FILE | --jssp FILE | FOLDER]
+//   koldrava-vypocet [--zapsat-tabulky DIR] [--zapsat-csv FILE] [--ulozit-zadani NAME] [--vystup DIR]
 //                    [--csv FILE | --jssp FILE | FOLDER]
-//   koldrava-vypocet [--zapsat-tabulky DIR] [--zapsat-csv FILE] [--csv FILE | --jssp FILE | FOLDER]
 //
 // Reading is a pure function of the arguments, so that tests check it without a process.
+#include "compute/Vypocet.h"
 #include "engine/ParametryBehu.h"
 
 #include <cstdint>
@@ -35,10 +37,10 @@ struct VolbyVypoctu {
     KriteriumVypoctu kriterium = KriteriumVypoctu::CasVyroby;
 
     // The temperature and the iterations as typed (the report repeats them so) and as numbers.
-    std::string textTeploty = "100";
-    std::string textIteraci = "10";
-    std::int32_t teplota = 100;
-    std::int32_t iterace = 10;
+    std::string textTeploty = std::to_string(compute::vychoziCisla.Teplota);
+    std::string textIteraci = std::to_string(compute::vychoziCisla.PocetIteraci);
+    std::int32_t teplota = compute::vychoziCisla.Teplota;
+    std::int32_t iterace = compute::vychoziCisla.PocetIteraci;
 
     // Stop rules: each applies only when given; with none given, 5000 steps apply.
     std::optional<std::int32_t> hledanyCas;
@@ -51,11 +53,16 @@ struct VolbyVypoctu {
     std::optional<std::string> gantt;          // the Gantt chart, PNG or PDF by the name's ending
     std::optional<std::string> pracovniListy;  // the work lists per machine, PDF
     std::optional<std::string> rozvrhCsv;      // the schedule as a CSV sheet
+    // The workshop's calendar those outputs are on; none: the input folder's "kalendar.txt"
+    // when there is one (a sheet or a job-shop file has no folder of its own).
+    std::optional<std::string> kalendar;
 
-    // The input read, written as tables into a folder or as a sheet, in place of computing.
+    // The input read, written as tables into a folder or as a sheet, or saved as a new saved
+    // input of the working folder (--vystup) under a name, in place of computing.
     std::optional<std::string> zapsatTabulky;
     std::optional<std::string> zapsatCsv;
-    bool jenZapis() const { return zapsatTabulky || zapsatCsv; }
+    std::optional<std::string> ulozitZadani;
+    bool jenZapis() const { return zapsatTabulky || zapsatCsv || ulozitZadani; }
 };
 
 // Reads the arguments after the program name. Throws Chyba naming the option or the value
@@ -68,8 +75,8 @@ VolbyVypoctu prectiVolby(const std::vector<std::string>& argumenty);
 const std::string& textNapovedy();
 
 // The run's parameters as the dialog would give them for these choices: the five numbers,
-// the method and its variants, the objective and which stop rules are on. The start time
-// is the caller's.
+// the method and its variants, the objective, which stop rules are on, and the seed. The
+// start time is the caller's.
 ParametryBehu parametryBehu(const VolbyVypoctu& volby);
 
 }  // namespace davka

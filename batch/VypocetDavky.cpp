@@ -1,23 +1,24 @@
 #include "VypocetDavky.h"
 
+#include "ZamkyVystupu.h"
+
 #include "base/Chyba.h"
+#include "calendar/PracovniCas.h"
+#include "calendar/SouborKalendare.h"
 #include "compute/PracovniListy.h"
-#include "compute/PravidlaVypoctu.h"
 #include "compute/Sestava.h"
 #include "compute/StrankyListu.h"
 #include "compute/TextovySoubor.h"
-#include "compute/ZadaniZTabulek.h"
+#include "compute/Vypocet.h"
+#include "engine/Hodiny.h"
 #include "data/Disk.h"
 #include "data/ListZadani.h"
 #include "data/Uloziste.h"
 #include "data/ZadaniJobShop.h"
-#include "engine/BehVypoctu.h"
-#include "engine/Naplneni.h"
-#include "gantt/JmenaDiagramu.h"
+#include "data/ZapisTabulek.h"
 #include "gantt/ObrazekDiagramu.h"
 #include "gantt/StrankyDiagramu.h"
 
-#include <QDate>
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -52,56 +53,37 @@ void otevriVstup(data::Uloziste& uloziste, const QString& slozka) {
     uloziste.SledovatVyrobek = false;
     // A copy of the program that works in the folder holds it for itself: refused.
     uloziste.zamkniSlozku(uloziste.PracovniAdresar, data::Rezim::Sdilene);
+    data::dokonciZapisTabulek(uloziste.PracovniAdresar);
     for (data::Tabulka* tabulka : {&uloziste.Table1, &uloziste.Table2, &uloziste.Table3})
         tabulka->otevri(uloziste.cestaSouboru(*tabulka), data::Rezim::JenCteni);
 }
 
-compute::VysledekSestavy vysledekSestavy(const VolbyVypoctu& volby, const VysledekDavky& v) {
-    compute::VysledekSestavy s;
-    s.kriterium = volby.kriterium;
-    s.metoda = volby.metoda;
-    s.lokalniFunkce = volby.lokalniFunkce;
-    s.sousedstvi = volby.typSousedstvi;
-    s.teplota = zUtf8(volby.textTeploty);
-    s.pocetIteraci = zUtf8(volby.textIteraci);
-    s.datum = compute::kratkeDatum(QDate::currentDate());
-    s.dobaVypoctu = zUtf8(v.DobaVypoctu);
-    s.pocetKroku = v.PocetKroku;
-    s.dosazenyCas = v.DosazenyCas;
-    return s;
-}
-
-// An input that breaks the editors' rules is refused under `uvod` with all its faults.
-void odmitniZavady(const data::VstupniData& vstup, const QString& uvod) {
-    if (const QStringList zavady = data::zavadyVstupu(vstup); !zavady.isEmpty())
-        throw Chyba((uvod + zavady.join(QLatin1Char('\n'))).toStdString());
-}
-
 // The outputs the options ask for, of the best schedule.
-void zapisVystupy(const VolbyVypoctu& volby, const Rozvrh& nejlepsi, const VstupniTabulky& vstup,
-                  const compute::VysledekSestavy& popis) {
-    const compute::ZahlaviListu zahlavi = compute::zahlaviListu(popis);
+void zapisVystupy(const VolbyVypoctu& volby, const compute::VysledekVypoctu& vysledek,
+                  const calendar::PracovniCas* kalendar) {
     if (volby.gantt) {
-        const gantt::ObsahDiagramu diagram{nejlepsi,        gantt::jmenaZTabulek(vstup),
-                                           volby.kriterium, popis.dosazenyCas,
-                                           zahlavi.metoda,  zahlavi.datum};
         const QString cesta = zUtf8(*volby.gantt);
         // A document by the name's ending, a picture otherwise.
         if (cesta.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive))
-            gantt::ulozPdf(diagram, cesta);
+            gantt::ulozPdf(vysledek, cesta, kalendar);
         else
-            gantt::ulozPng(diagram, cesta);
+            gantt::ulozPng(vysledek, cesta, {}, gantt::meritkoPng, kalendar);
     }
     if (!volby.pracovniListy && !volby.rozvrhCsv)
         return;
-    const compute::PracovniListy listy = compute::pracovniListy(nejlepsi, vstup, zahlavi);
+    const compute::PracovniListy listy = compute::pracovniListy(vysledek);
     if (volby.pracovniListy)
-        compute::ulozListyPdf(listy, zUtf8(*volby.pracovniListy));
+        compute::ulozListyPdf(listy, zUtf8(*volby.pracovniListy), kalendar);
     if (volby.rozvrhCsv)
-        compute::ulozRozvrhCsv(listy, zUtf8(*volby.rozvrhCsv));
+        compute::ulozRozvrhCsv(listy, zUtf8(*volby.rozvrhCsv), kalendar);
 }
 
 }  // namespace
+
+void odmitniZavady(const VstupniTabulky& vstup, const QString& uvod) {
+    if (const QStringList zavady = data::zavadyVstupu(vstup); !zavady.isEmpty())
+        throw Chyba((uvod + zavady.join(QLatin1Char('\n'))).toStdString());
+}
 
 std::string souborPrubehu(const VolbyVypoctu& volby) {
     return cestaVystupu(volby, QStringLiteral("Prubeh.txt")).toStdString();
@@ -111,7 +93,7 @@ std::string souborPrubehu(const VolbyVypoctu& volby) {
 // its own that lives as long as this object.
 class DocasneTabulky {
 public:
-    explicit DocasneTabulky(const data::VstupniData& vstup) {
+    explicit DocasneTabulky(const VstupniTabulky& vstup) {
         // The tables are only the way to compute on the input: its faults are the input's.
         odmitniZavady(vstup, QStringLiteral("Zadání nelze použít, porušuje pravidla editorů:\n"));
         if (!slozka_.isValid())
@@ -124,7 +106,7 @@ private:
     QTemporaryDir slozka_;
 };
 
-VysledekDavky vypocitej(const VolbyVypoctu& volby, PozorovatelBehu& pozorovatel) {
+compute::VysledekVypoctu vypocitej(const VolbyVypoctu& volby, PozorovatelBehu& pozorovatel) {
     // An input that is no folder of tables is computed on as the tables it makes, read as
     // those of a folder, so that the model and the report come about in one way only.
     std::optional<DocasneTabulky> tabulky;
@@ -132,45 +114,44 @@ VysledekDavky vypocitej(const VolbyVypoctu& volby, PozorovatelBehu& pozorovatel)
         tabulky.emplace(nactiZadani(volby));
     data::Uloziste uloziste;
     otevriVstup(uloziste, tabulky ? tabulky->cesta() : zUtf8(volby.slozka));
-    const VstupniTabulky vstup = compute::nactiVstup(uloziste);
-    if (vstup.operace.empty())
+    const compute::Vypocet vypocet(uloziste);
+    if (vypocet.vstup().operace.empty())
         throw Chyba("Neexistují žádné operace, není co počítat !!");
+    // A malformed calendar is refused before anything is written.
+    std::optional<calendar::PracovniCas> kalendar;
+    if (const std::optional<calendar::Kalendar> k = kalendarVolby(volby))
+        kalendar.emplace(*k);
 
-    BehVypoctu beh(pozorovatel);
-    beh.Zadani = Naplneni_Zaklad(vstup);
-    beh.Kontrolni = Naplneni_Kontrolni(beh.Zadani);
-    ParametryBehu parametry = parametryBehu(volby);
-    parametry.CasStartu = systemoveHodiny().casDne();
-    beh.nastavParametry(parametry);
-    if (volby.semeno)
-        beh.nastavSemeno(*volby.semeno);
-    Kontrola_Kriteria(vstup, beh.Kriterium);
+    compute::PozadavekBehu pozadavek{parametryBehu(volby), zUtf8(volby.textTeploty),
+                                     zUtf8(volby.textIteraci)};
+    pozadavek.parametry.CasStartu = systemoveHodiny().casDne();
+    vypocet.overKriterium(pozadavek.parametry.Kriterium);
 
     // The dialog shows the input report when it opens and the progress window empties the
     // log when it is created; a run that finds nothing leaves both so.
     vyzadujSlozku(zUtf8(volby.vystup), QStringLiteral("Výstupní složka"));
-    compute::JmenaZTabulek jmena(uloziste);
+    const ZamkyVystupu zamky(volby);
     const QString sestava = cestaVystupu(volby, QStringLiteral("vysledek.txt"));
-    compute::zapisRadky(sestava, compute::radkySestavy(beh.Zadani, std::nullopt, jmena));
+    compute::zapisRadky(sestava, compute::radkySestavy(vypocet.zadani(), vypocet.jmena()));
     compute::vytvorPrazdny(zUtf8(souborPrubehu(volby)));
 
-    beh.spust();
-
-    VysledekDavky v;
-    // The best value as the dialog takes it, from the text the progress window shows.
-    v.DosazenyCas = compute::hodnotaNejlepsiho(zUtf8(beh.textNejlepsi()));
-    v.PocetKroku = beh.PocetKroku;
-    v.DobaVypoctu = beh.textTrvani();
-    v.optimum = beh.dosazenoOptima();
-    if (v.nalezeno()) {
-        const compute::VysledekSestavy popis = vysledekSestavy(volby, v);
-        compute::zapisRadky(sestava, compute::radkySestavy(beh.Nejlepsi, popis, jmena));
-        zapisVystupy(volby, beh.Nejlepsi, vstup, popis);
+    const compute::VysledekVypoctu vysledek = vypocet.spust(pozadavek, pozorovatel);
+    if (vysledek.nalezeno()) {
+        compute::zapisRadky(sestava, compute::radkySestavy(vysledek));
+        zapisVystupy(volby, vysledek, kalendar ? &*kalendar : nullptr);
     }
-    return v;
+    return vysledek;
 }
 
-data::VstupniData nactiZadani(const VolbyVypoctu& volby) {
+std::optional<calendar::Kalendar> kalendarVolby(const VolbyVypoctu& volby) {
+    if (volby.kalendar)
+        return calendar::nactiKalendar(zUtf8(*volby.kalendar));
+    if (!volby.zeSlozky())
+        return std::nullopt;
+    return calendar::kalendarSlozky(zUtf8(volby.slozka));
+}
+
+VstupniTabulky nactiZadani(const VolbyVypoctu& volby) {
     if (volby.csv)
         return data::nactiSouborCsv(zUtf8(*volby.csv));
     if (volby.jssp)
@@ -180,32 +161,9 @@ data::VstupniData nactiZadani(const VolbyVypoctu& volby) {
     return data::zTabulek(uloziste.Table1, uloziste.Table2, uloziste.Table3);
 }
 
-void zapisZadani(const VolbyVypoctu& volby) {
-    const data::VstupniData vstup = nactiZadani(volby);
-    odmitniZavady(vstup, QStringLiteral("Zadání nelze zapsat, porušuje pravidla editorů:\n"));
-    if (volby.zapsatTabulky) {
-        // Tables written under a running copy of the program would replace its open input
-        // behind its back: a folder it holds is refused, and held while the tables are written.
-        const QString slozka = zUtf8(*volby.zapsatTabulky);
-        data::Uloziste drzitel;
-        if (QFileInfo(slozka).isDir())
-            drzitel.zamkniSlozku(QDir(slozka).absolutePath(), data::Rezim::Exkluzivni);
-        try {
-            data::zapisTabulky(vstup, slozka);
-        } catch (const Chyba& chyba) {
-            throw Chyba(
-                QStringLiteral("Tabulky zadání nelze zapsat do adresáře %1, zůstávají v něm beze změny:\n%2")
-                    .arg(data::vUvozovkach(slozka), QString::fromStdString(chyba.what()))
-                    .toStdString());
-        }
-    }
-    if (volby.zapsatCsv)
-        data::zapisSouborCsv(vstup, zUtf8(*volby.zapsatCsv));
-}
-
-std::string radekVysledku(const VysledekDavky& v) {
-    return "nejlepsi=" + std::to_string(v.DosazenyCas) + " kroky=" + std::to_string(v.PocetKroku) +
-           " trvani=" + v.DobaVypoctu + (v.optimum ? " optimum" : "");
+std::string radekVysledku(const compute::VysledekVypoctu& v) {
+    return "nejlepsi=" + std::to_string(v.hodnota) + " kroky=" + std::to_string(v.pocetKroku) +
+           " trvani=" + v.doba.toStdString() + (v.optimum ? " optimum" : "");
 }
 
 }  // namespace davka

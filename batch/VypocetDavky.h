@@ -4,44 +4,42 @@
 //   tables of FOLDER (read only), or those a sheet or a job-shop file makes -> model -> input report "vysledek.txt", empty "Prubeh.txt"
 //   -> the run (observer: progress line, stop flag, log records) -> figures taken back
 //   -> report with results, when a solution was found
+//   -> the outputs the options ask for, on the workshop's calendar when there is one
 //
 // Every failure (a folder or table file that is missing or damaged, input the model refuses,
 // a file that cannot be written) throws Chyba with a text naming what is wrong.
 #include "Volby.h"
 
-#include "data/VstupniData.h"
+#include "calendar/Kalendar.h"
+#include "compute/VysledekVypoctu.h"
 #include "engine/Pozorovatel.h"
+#include "engine/VstupniTabulky.h"
 
-#include <cstdint>
+#include <optional>
 #include <string>
 
 namespace davka {
 
-// The figures the dialog takes back from the progress window after a run.
-struct VysledekDavky {
-    std::int32_t DosazenyCas = -1;  // best value; -1 when nothing feasible was found
-    int PocetKroku = 0;
-    std::string DobaVypoctu;  // hh:mm:ss
-    bool optimum = false;     // the run proved its best schedule optimal
-    bool nalezeno() const { return DosazenyCas != -1; }
-};
-
 // The progress log in the output folder.
 std::string souborPrubehu(const VolbyVypoctu& volby);
 
-VysledekDavky vypocitej(const VolbyVypoctu& volby, PozorovatelBehu& pozorovatel);
+// The computation the options ask for (compute::Vypocet), with its report, log and outputs.
+compute::VysledekVypoctu vypocitej(const VolbyVypoctu& volby, PozorovatelBehu& pozorovatel);
+
+// The calendar the outputs are on: the file of --kalendar, else the "kalendar.txt" of the
+// input folder when it has one; none for a sheet or a job-shop file without --kalendar.
+// Throws Chyba naming the file and, for a malformed one, its line.
+std::optional<calendar::Kalendar> kalendarVolby(const VolbyVypoctu& volby);
 
 // The input the options name, as plain values: the sheet of --csv, the job-shop file of
 // --jssp, else the tables of the folder (read only).
-data::VstupniData nactiZadani(const VolbyVypoctu& volby);
+VstupniTabulky nactiZadani(const VolbyVypoctu& volby);
 
-// Writes the input the options name as tables into --zapsat-tabulky and as a sheet into
-// --zapsat-csv, nothing computed. An input the editors could not have made is refused
-// before anything is written.
-void zapisZadani(const VolbyVypoctu& volby);
+// An input that breaks the editors' rules is refused with Chyba: `uvod` above all its faults.
+void odmitniZavady(const VstupniTabulky& vstup, const QString& uvod);
 
 // The line printed on standard output: nejlepsi=V kroky=S trvani=HH:MM:SS, followed by
 // " optimum" when the run proved V optimal.
-std::string radekVysledku(const VysledekDavky& vysledek);
+std::string radekVysledku(const compute::VysledekVypoctu& vysledek);
 
 }  // namespace davka

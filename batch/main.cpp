@@ -4,6 +4,7 @@
 #include "PozorovatelDavky.h"
 #include "VypocetDavky.h"
 #include "Volby.h"
+#include "ZapisZadani.h"
 
 #include "base/Chyba.h"
 
@@ -71,12 +72,12 @@ int main(int argc, char** argv) {
     davka::PozorovatelDavky pozorovatel(::isatty(STDERR_FILENO) ? stderr : nullptr, zastavit,
                                         davka::souborPrubehu(volby));
     try {
-        const davka::VysledekDavky vysledek = davka::vypocitej(volby, pozorovatel);
+        const compute::VysledekVypoctu vysledek = davka::vypocitej(volby, pozorovatel);
         pozorovatel.smazRadek();
         std::printf("%s\n", davka::radekVysledku(vysledek).c_str());
         if (!vysledek.nalezeno())
             std::fprintf(stderr, "Nepodařilo se najit žádné řešení !!!\n");
-        else if (volby.hledanyCas && vysledek.DosazenyCas > *volby.hledanyCas)
+        else if (volby.hledanyCas && vysledek.hodnota > *volby.hledanyCas)
             std::fprintf(stderr, "Řešení bylo nalezeno, bohužel je větší než zadaný čas !!!\n");
         if (pozorovatel.chybaZapisu())
             return 2;

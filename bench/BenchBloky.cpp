@@ -117,7 +117,6 @@ struct Vysledek {
 Vysledek spust(const std::string& text, MetodaVypoctu metoda, KriteriumVypoctu kriterium, double sekund,
                int vlaken, std::uint32_t semeno, std::optional<long long> hledany) {
     MericBehu meric(sekund);
-    BehVypoctu beh(meric);
     ParametryBehu p;
     p.ZvolenaMetoda = metoda;
     p.TypSousedstvi = metoda == MetodaVypoctu::Tabu ? Sousedstvi::KritickeBloky : Sousedstvi::VsechnyVetsi;
@@ -127,10 +126,8 @@ Vysledek spust(const std::string& text, MetodaVypoctu metoda, KriteriumVypoctu k
     p.PocetIteraci = 10;
     p.HledanyCas = std::int32_t(hledany.value_or(0));
     p.PouzitHledanyCas = hledany.has_value();
-    beh.nastavParametry(p);
-    beh.Zadani = Naplneni_Zaklad(nactiJobShop(text));
-    beh.Kontrolni = Naplneni_Kontrolni(beh.Zadani);
-    beh.nastavSemeno(semeno);
+    p.semeno = semeno;
+    BehVypoctu beh(Naplneni_Zaklad(nactiJobShop(text)), p, meric);
     beh.spust();
     const double trvani = meric.ubehlo();
     return {beh.NejlepsiHodnota, meric.dosazeno,

@@ -27,7 +27,7 @@ const Metoda spad{LokalniMinimum, NejstrmejsiSpad, &BehVypoctu::Kandidat};
 const Metoda nahodnySpad{LokalniMinimum, NahodnySpad, &BehVypoctu::Kandidat};
 const Metoda vycet{Vsechny, NejstrmejsiSpad, &BehVypoctu::Kandidat};
 
-void nastav(BehVypoctu& beh, const Rozvrh& uloha, const Metoda& m, int kroku) {
+ParametryBehu parametry(const Metoda& m, int kroku) {
     ParametryBehu p;
     p.ZvolenaMetoda = m.zvolena;
     p.LokalniFunkce = m.funkce;
@@ -35,10 +35,8 @@ void nastav(BehVypoctu& beh, const Rozvrh& uloha, const Metoda& m, int kroku) {
     p.Teplota = 100;
     p.PouzitMaxKroku = true;
     p.MaxKroku = kroku;
-    beh.nastavParametry(p);
-    beh.Zadani = uloha;
-    beh.Kontrolni = Naplneni_Kontrolni(uloha);
-    beh.nastavSemeno(1);
+    p.semeno = 1;
+    return p;
 }
 
 // Times, inside the run, a second evaluation of every schedule the run evaluates as a step,
@@ -77,8 +75,7 @@ void krokyMetody(benchmark::State& state, const Metoda& m, int kroku) {
     long long poctuHodnoceni = 0;
     for (auto _ : state) {
         MericiPozorovatel pozorovatel;
-        BehVypoctu beh(pozorovatel);
-        nastav(beh, uloha, m, kroku);
+        BehVypoctu beh(uloha, parametry(m, kroku), pozorovatel);
         pozorovatel.hodnoceny = &(beh.*m.hodnoceny);
         const auto start = std::chrono::steady_clock::now();
         beh.spust();
@@ -119,11 +116,10 @@ void pametBehu(benchmark::State& state, const Metoda& m) {
     const Rozvrh uloha = Ctvercova_uloha(10, 10, 42);
     for (auto _ : state) {
         TichyPozorovatel pozorovatel;
-        BehVypoctu beh(pozorovatel);
-        nastav(beh, uloha, m, 100'000);
+        BehVypoctu beh(uloha, parametry(m, 100'000), pozorovatel);
         beh.spust();
         const long rssPred = rssKB(), maxPred = maxRssKB();
-        beh.MaxKroku = 1'000'000;
+        beh.parametry.MaxKroku = 1'000'000;
         beh.spust();
         state.counters["kroku"] = beh.PocetKroku;
         state.counters["rss_pred_kB"] = double(rssPred);

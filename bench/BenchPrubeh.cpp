@@ -1,9 +1,10 @@
-// A tabu run of 200,000 steps on 20 machines x 20 products: the engine alone, and the same
-// run in the real progress window (offscreen platform) with the chart off and on, measured
-// in one run of this program and given as ratios to the engine alone.
+// A tabu run of 200,000 steps on 20 machines x 20 products, through the computation: without
+// a window (the engine alone), and in the real progress window (offscreen platform) with the
+// chart off and on, measured in one run of this program and given as ratios to the engine
+// alone.
 #include "PrubehForm.h"
+#include "Vypocet.h"
 #include "dialogs/Dialogy.h"
-#include "engine/BehVypoctu.h"
 #include "podpora/Ulohy.h"
 
 #include <QApplication>
@@ -22,8 +23,8 @@ namespace {
 
 constexpr int kroku = 200000;
 
-void nastav(BehVypoctu& beh) {
-    static const Rozvrh uloha = Ctvercova_uloha(20, 20, 1);
+// The run as the computation dialog asks for it.
+compute::PozadavekBehu pozadavek() {
     ParametryBehu p;
     p.ZvolenaMetoda = MetodaVypoctu::Tabu;
     p.PocetIteraci = 10;
@@ -31,10 +32,13 @@ void nastav(BehVypoctu& beh) {
     p.HledanyCas = 1000;
     p.PouzitMaxKroku = true;
     p.MaxKroku = kroku;
-    beh.nastavParametry(p);
-    beh.Zadani = uloha;
-    beh.Kontrolni = Naplneni_Kontrolni(uloha);
-    beh.nastavSemeno(1);
+    p.semeno = 1;
+    return {p, QStringLiteral("100"), QStringLiteral("10")};
+}
+
+const compute::Vypocet& vypocet() {
+    static const compute::Vypocet vypocet(ctvercoveZadani(20, 20, 1));
+    return vypocet;
 }
 
 double sekund(std::chrono::steady_clock::time_point od) {
@@ -43,20 +47,21 @@ double sekund(std::chrono::steady_clock::time_point od) {
 
 double behJadra() {
     TichyPozorovatel pozorovatel;
-    BehVypoctu beh(pozorovatel);
-    nastav(beh);
     const auto od = std::chrono::steady_clock::now();
-    beh.spust();
+    const compute::VysledekVypoctu vysledek = vypocet().spust(pozadavek(), pozorovatel);
     const double cas = sekund(od);
-    if (beh.PocetKroku != kroku)
-        std::fprintf(stderr, "the engine's run made %d steps\n", beh.PocetKroku);
+    if (vysledek.pocetKroku != kroku)
+        std::fprintf(stderr, "the engine's run made %d steps\n", vysledek.pocetKroku);
     return cas;
 }
 
+// The window runs the computation from its button, as the dialog hands it over.
 double behOkna(bool graf) {
     static QTemporaryDir slozka;
     TPrubehForm okno(slozka.filePath(QStringLiteral("Prubeh.txt")));
-    nastav(okno.Beh);
+    const compute::PozadavekBehu p = pozadavek();
+    okno.nastavBeh([&p](PozorovatelBehu& pozorovatel) { vypocet().spust(p, pozorovatel); },
+                   p.parametry.HledanyCas);
     okno.Stav_graf->setChecked(graf);
     okno.show();
     QCoreApplication::processEvents();

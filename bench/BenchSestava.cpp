@@ -1,11 +1,12 @@
 // The report of an input of 10,000 operations (100 machines x 100 products, each product on
 // every machine) against the computation's start-up on the same tables: reading the input
-// and building the model and the control pairs, as the computation dialog does when it
-// opens. The report takes its names from the open tables. Compare the two in one run.
+// and building the model and the names, as the computation dialog does when it opens. The
+// report takes its names from the computation. Compare the two in one run.
 #include "Sestava.h"
-#include "ZadaniZTabulek.h"
+#include "Vypocet.h"
 #include "data/Definice.h"
 #include "data/VstupniData.h"
+#include "data/ZapisTabulek.h"
 #include "engine/Model.h"
 
 #include <QTemporaryDir>
@@ -22,26 +23,26 @@ constexpr int vyrobku = 100;
 // dialog leaves it.
 struct Zadani {
     Zadani() {
-        data::VstupniData vstup;
+        VstupniTabulky vstup;
         for (int i = 0; i < stroju; ++i)
-            vstup.stroje.push_back({QStringLiteral("Stroj %1").arg(i + 1), i % 60});
+            vstup.stroje.push_back({i + 1, "Stroj " + std::to_string(i + 1), i % 60});
         for (int j = 0; j < vyrobku; ++j)
-            vstup.vyrobky.push_back({QStringLiteral("Výrobek %1").arg(j + 1), 1 + j % 7});
+            vstup.vyrobky.push_back({j + 1, "Výrobek " + std::to_string(j + 1), 1 + j % 7});
         for (int j = 0; j < vyrobku; ++j)
             for (int k = 0; k < stroju; ++k)
-                vstup.operace.push_back(
-                    {j, (j + k) % stroju, QStringLiteral("Operace %1").arg(k + 1), 1 + (j * k) % 97});
+                vstup.operace.push_back({std::int32_t(vstup.operace.size()) + 1, (j + k) % stroju + 1, j + 1,
+                                         1 + (j * k) % 97, "Operace " + std::to_string(k + 1), k + 1});
         data::zapisTabulky(vstup, slozka.path());
         uloziste.PracovniAdresar = slozka.path();
         uloziste.SledovatVyrobek = false;
         for (data::Tabulka* tabulka : {&uloziste.Table1, &uloziste.Table2, &uloziste.Table3})
             tabulka->otevri(uloziste.cestaSouboru(*tabulka), data::Rezim::JenCteni);
         uloziste.Table3.zapniFiltr(true);
-        rozvrh = Naplneni_Zaklad(compute::nactiVstup(uloziste));
+        vypocet.emplace(uloziste);
     }
     QTemporaryDir slozka;
     data::Uloziste uloziste;
-    Rozvrh rozvrh;
+    std::optional<compute::Vypocet> vypocet;
 };
 
 Zadani& zadani() {
@@ -51,19 +52,14 @@ Zadani& zadani() {
 
 void BM_StartVypoctu(benchmark::State& stav) {
     Zadani& z = zadani();
-    for (auto _ : stav) {
-        const Rozvrh rozvrh = Naplneni_Zaklad(compute::nactiVstup(z.uloziste));
-        benchmark::DoNotOptimize(Naplneni_Kontrolni(rozvrh));
-    }
+    for (auto _ : stav) benchmark::DoNotOptimize(compute::Vypocet(z.uloziste));
 }
 BENCHMARK(BM_StartVypoctu)->Unit(benchmark::kMillisecond);
 
 void BM_SestavaZadani(benchmark::State& stav) {
     Zadani& z = zadani();
-    for (auto _ : stav) {
-        compute::JmenaZTabulek jmena(z.uloziste);
-        benchmark::DoNotOptimize(compute::radkySestavy(z.rozvrh, std::nullopt, jmena));
-    }
+    for (auto _ : stav)
+        benchmark::DoNotOptimize(compute::radkySestavy(z.vypocet->zadani(), z.vypocet->jmena()));
 }
 BENCHMARK(BM_SestavaZadani)->Unit(benchmark::kMillisecond);
 

@@ -1,23 +1,29 @@
 #pragma once
 // Work lists per machine ("Pracovní listy") and the schedule as spreadsheet rows, both made
-// from the best schedule of a run with the names, setup times and piece counts of the input:
+// from a run's result: its best schedule with the names, setup times and piece counts of
+// the input.
 //
-//   Rozvrh (evaluated) + VstupniTabulky --> PracovniListy: a ListStroje per machine that has
-//   operations, in queue order, each with its operations in processing order and its totals
+//   VysledekVypoctu --> PracovniListy: a ListStroje per machine that has operations, in
+//   queue order, each with its operations in processing order and its totals
 //   PracovniListy --> rows of the CSV (one per operation, a Czech header row first)
 //
-// The times are the schedule's own records, the ones the report prints; the names are looked
-// up as the report looks them up (the machine by its queue's position, the product by IDV,
-// the operation by IDO). Everything here is plain values, for the windows, the printed pages,
-// the batch program and the tests alike.
-#include "engine/Model.h"
-#include "engine/Naplneni.h"
+// With the workshop's calendar (calendar/PracovniCas.h) the rows also give each operation's
+// start and end as dates and clock times; without one they stay as they are.
+//
+// The times are the schedule's own records, the ones the report prints; the names are the
+// result's, as the report shows them. Everything here is plain values, for the windows, the
+// printed pages, the batch program and the tests alike.
+#include "VysledekVypoctu.h"
 
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
 #include <vector>
+
+namespace calendar {
+class PracovniCas;
+}
 
 namespace compute {
 
@@ -41,29 +47,23 @@ struct ListStroje {
     std::int32_t prostoje = 0;    // the machine's idle seconds
 };
 
-// What every page says of the computation.
-struct ZahlaviListu {
-    QString datum;      // date of the computation
-    QString metoda;     // the method as the report names it
-    QString kriterium;  // the objective the schedule was found for
-    std::int32_t hodnota = 0;
-};
-
 struct PracovniListy {
-    ZahlaviListu zahlavi;
+    VysledekVypoctu vysledek;  // what every page says of the computation: date, method, value
     std::vector<ListStroje> listy;
 };
 
 // The lists of the machines that have operations; a machine without any has no list.
-PracovniListy pracovniListy(const Rozvrh& rozvrh, const VstupniTabulky& tabulky, ZahlaviListu zahlavi);
+PracovniListy pracovniListy(const VysledekVypoctu& vysledek);
 
 // The header row and one row per operation, machine by machine in queue order: machine,
 // position, product number and name, operation number and name, pieces, start and end in
 // seconds, start and end as h:mm:ss, processing time in seconds. Numbers are plain decimal.
-QList<QStringList> radkyRozvrhu(const PracovniListy& listy);
+// With a calendar two more columns follow: start and end as "RRRR-MM-DD HH:MM:SS".
+QList<QStringList> radkyRozvrhu(const PracovniListy& listy, const calendar::PracovniCas* kalendar = nullptr);
 
 // Those rows as a CSV file for spreadsheet programs (UTF-8 with a byte-order mark, ";"),
 // replacing `cesta` only as a whole file. Throws Chyba naming the file and the reason.
-void ulozRozvrhCsv(const PracovniListy& listy, const QString& cesta);
+void ulozRozvrhCsv(const PracovniListy& listy, const QString& cesta,
+                   const calendar::PracovniCas* kalendar = nullptr);
 
 }  // namespace compute

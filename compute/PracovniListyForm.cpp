@@ -1,6 +1,9 @@
 #include "PracovniListyForm.h"
 
 #include "StrankyListu.h"
+#include "calendar/okna/PracovniCasSlozky.h"
+#include "calendar/okna/PracovniDobaForm.h"
+#include "data/Disk.h"
 #include "dialogs/Dialogy.h"
 #include "dialogs/Ovladace.h"
 
@@ -13,11 +16,15 @@
 
 namespace {
 
+// Five buttons side by side fit the width of the main window the lists open over.
 QPushButton* tlacitko(const QString& jmeno, const QString& popisek, QWidget* rodic) {
-    QPushButton* t = noveTlacitko(jmeno, popisek, {0, 0, 153, 33}, rodic);
-    t->setFixedSize(153, 33);
+    QPushButton* t = noveTlacitko(jmeno, popisek, {0, 0, 140, 33}, rodic);
+    t->setFixedSize(140, 33);
     return t;
 }
+
+// Printing to a file and "Uložit PDF" propose the same name.
+const QString navrhPdf = QStringLiteral("pracovni_listy.pdf");
 
 void nastavA4(QPrinter& tiskarna) {
     tiskarna.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
@@ -29,29 +36,32 @@ void nastavA4(QPrinter& tiskarna) {
 TPracovniListyForm::TPracovniListyForm(compute::PracovniListy listy, QString slozka, QWidget* parent)
     : QDialog(parent), listy_(std::move(listy)), slozka_(std::move(slozka)) {
     setWindowTitle(QStringLiteral("Pracovní listy"));
+    kalendar_ = pracovniCasSlozky(slozka_, this);
     setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
     setSizeGripEnabled(true);
-    nabidniSouborTisku(tiskarna_, QDir(slozka_).filePath(QStringLiteral("pracovni_listy.pdf")));
+    nabidniSouborTisku(tiskarna_, QDir(slozka_).filePath(navrhPdf));
     nastavA4(tiskarna_);
     nastavA4(nahledu_);
 
     Nahled = new QPrintPreviewWidget(&nahledu_, this);
     Nahled->setObjectName(QStringLiteral("Nahled"));
     connect(Nahled, &QPrintPreviewWidget::paintRequested, this,
-            [this](QPrinter* tiskarna) { compute::nakresliListy(*tiskarna, listy_); });
+            [this](QPrinter* tiskarna) { compute::nakresliListy(*tiskarna, listy_, kalendar()); });
 
     Tisk = tlacitko(QStringLiteral("Tisk"), QStringLiteral("&Tisk"), this);
     UlozitPdf = tlacitko(QStringLiteral("UlozitPdf"), QStringLiteral("Uložit &PDF"), this);
     UlozitCsv = tlacitko(QStringLiteral("UlozitCsv"), QStringLiteral("Uložit &CSV"), this);
+    PracovniDoba = tlacitko(QStringLiteral("PracovniDoba"), QStringLiteral("Pracovní &doba"), this);
     Zpet = tlacitko(QStringLiteral("Zpet"), QStringLiteral("&Zpět"), this);
     connect(Tisk, &QPushButton::clicked, this, &TPracovniListyForm::TiskClick);
     connect(UlozitPdf, &QPushButton::clicked, this, &TPracovniListyForm::UlozitPdfClick);
     connect(UlozitCsv, &QPushButton::clicked, this, &TPracovniListyForm::UlozitCsvClick);
+    connect(PracovniDoba, &QPushButton::clicked, this, &TPracovniListyForm::PracovniDobaClick);
     connect(Zpet, &QPushButton::clicked, this, &QDialog::accept);
 
     auto* tlacitka = new QHBoxLayout;
     tlacitka->addStretch();
-    for (QPushButton* t : {Tisk, UlozitPdf, UlozitCsv, Zpet}) tlacitka->addWidget(t);
+    for (QPushButton* t : {Tisk, UlozitPdf, UlozitCsv, PracovniDoba, Zpet}) tlacitka->addWidget(t);
     auto* rozvrzeni = new QVBoxLayout(this);
     rozvrzeni->setContentsMargins(8, 8, 8, 8);
     rozvrzeni->addWidget(Nahled, 1);
@@ -60,7 +70,8 @@ TPracovniListyForm::TPracovniListyForm(compute::PracovniListy listy, QString slo
     setTabOrder(Nahled, Tisk);
     setTabOrder(Tisk, UlozitPdf);
     setTabOrder(UlozitPdf, UlozitCsv);
-    setTabOrder(UlozitCsv, Zpet);
+    setTabOrder(UlozitCsv, PracovniDoba);
+    setTabOrder(PracovniDoba, Zpet);
     umistiDoOkna(*this, parent, QSize(900, 700));
     Nahled->fitToWidth();
     Zpet->setFocus();
@@ -68,14 +79,16 @@ TPracovniListyForm::TPracovniListyForm(compute::PracovniListy listy, QString slo
 
 void TPracovniListyForm::TiskClick() {
     if (tiskovyDialog(tiskarna_, this))
-        compute::nakresliListy(tiskarna_, listy_);
+        compute::nakresliListy(tiskarna_, listy_, kalendar());
 }
 
 void TPracovniListyForm::UlozitPdfClick() {
-    const std::optional<QString> cesta = pdfKUlozeni(this, QStringLiteral("Uložit pracovní listy"), slozka_,
-                                                     QStringLiteral("pracovni_listy.pdf"));
-    if (cesta)
-        compute::ulozListyPdf(listy_, *cesta);
+    const std::optional<QString> cesta =
+        pdfKUlozeni(this, QStringLiteral("Uložit pracovní listy"), slozka_, navrhPdf);
+    if (!cesta)
+        return;
+    compute::ulozListyPdf(listy_, *cesta, kalendar());
+    ohlasUlozeni(QStringLiteral("Pracovní listy byly uloženy"), data::vUvozovkach(*cesta));
 }
 
 void TPracovniListyForm::UlozitCsvClick() {
@@ -83,6 +96,15 @@ void TPracovniListyForm::UlozitCsvClick() {
         this, QStringLiteral("Uložit rozvrh"), slozka_,
         {QStringLiteral("Tabulky CSV *.csv (*.csv)"), QStringLiteral("Všechny soubory *.* (*)")},
         QStringLiteral("rozvrh.csv"), PriponaFiltru::Pridat);
-    if (cesta)
-        compute::ulozRozvrhCsv(listy_, *cesta);
+    if (!cesta)
+        return;
+    compute::ulozRozvrhCsv(listy_, *cesta, kalendar());
+    ohlasUlozeni(QStringLiteral("Rozvrh byl uložen"), data::vUvozovkach(*cesta));
+}
+
+void TPracovniListyForm::PracovniDobaClick() {
+    if (!TPracovniDobaForm::uprav(slozka_, this))
+        return;
+    kalendar_ = pracovniCasSlozky(slozka_, this);
+    Nahled->updatePreview();
 }

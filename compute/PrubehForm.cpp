@@ -36,7 +36,6 @@ constexpr int sirkaLabel6 = 41;
 
 TPrubehForm::TPrubehForm(const QString& souborPrubehu, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      Beh(static_cast<PozorovatelBehu&>(*this)),
       souborPrubehu_(souborPrubehu),
       graf_(velikostGrafu, font(), palette().color(QPalette::Button)) {
     setWindowTitle(QStringLiteral("Průběh výpočtu metody"));
@@ -90,6 +89,11 @@ void TPrubehForm::FormCreate() {
     }
 }
 
+void TPrubehForm::nastavBeh(Spusteni spusteni, std::int32_t hledanyCas) {
+    spusteni_ = std::move(spusteni);
+    hledanyCas_ = hledanyCas;
+}
+
 void TPrubehForm::Stavove_tlacitkoClick() {
     if (vypocetBezi_) {
         if (Dialogy::Zprava(QStringLiteral("Opravdu chcete přerušit výpočet ??"), DruhZpravy::Otazka)) {
@@ -100,7 +104,7 @@ void TPrubehForm::Stavove_tlacitkoClick() {
     }
     vypocetBezi_ = true;
     Stavove_tlacitko->setText(QStringLiteral("Zastavit výpočet"));
-    graf_.HledanyCas = Beh.HledanyCas;
+    graf_.HledanyCas = hledanyCas_;
     posledniObsluha_ = std::chrono::steady_clock::now();
     // However the run ends, an error included, the window shows its last figures and closes.
     struct ZavreniPoBehu {
@@ -111,13 +115,14 @@ void TPrubehForm::Stavove_tlacitkoClick() {
             okno.QDialog::reject();
         }
     } zavreni{*this};
-    Beh.spust();
+    if (spusteni_)
+        spusteni_(*this);
 }
 
 void TPrubehForm::Stav_grafClick(bool zapnuto) {
     grafZapnut_ = zapnuto;
     if (zapnuto)
-        graf_.zapnut(Beh.PocetKroku);
+        graf_.zapnut(pocetKroku_);
     else if (vypocetBezi_)
         graf_.vypnut();
 }

@@ -1,22 +1,24 @@
 #pragma once
 // The progress window "Průběh výpočtu metody": one computation from the start button to its
-// end. It owns the run (BehVypoctu) and is its observer: the labels, the chart, the stop
-// question, the progress log and the handling of pending events during the search.
+// end. It is the run's observer: the labels, the chart, the stop question, the progress log
+// and the handling of pending events during the search.
 //
-//   TVypocetForm --sets Beh's parameters, Zadani, Kontrolni, Label8--> TPrubehForm::exec()
-//   "Spusť výpočet" --> Beh.spust() --> (observer) labels, GrafPrubehu, "Prubeh.txt"
-//                   '--> the window closes itself; the dialog reads Beh.Nejlepsi, Label5..7
+//   TVypocetForm --nastavBeh(what the button runs), Label8--> TPrubehForm::exec()
+//   "Spusť výpočet" --> the run, this window its observer --> labels, GrafPrubehu, "Prubeh.txt"
+//                   '--> the window closes itself; the dialog takes the run's result
 //
 // The search runs on the one thread there is. After an evaluation the window lets pending
 // events be handled, but at most every 20 ms, so the stop button, the chart check box and
 // repainting stay live while the search runs at nearly full speed.
 #include "GrafPrubehu.h"
 
-#include "engine/BehVypoctu.h"
+#include "engine/Pozorovatel.h"
 
 #include <QDialog>
 #include <QString>
 #include <chrono>
+#include <cstdint>
+#include <functional>
 
 class QCheckBox;
 class QLabel;
@@ -40,10 +42,12 @@ public:
     QCheckBox* Stav_graf;
     QPushButton* Stavove_tlacitko;
 
-    // The run: its parameters and problem are set before the window is shown; its best
-    // schedule is read after it has closed.
-    BehVypoctu Beh;
+    // What the start button runs: one computation, this window its observer; `hledanyCas` is
+    // the target value the chart shows. Set before the window is shown.
+    using Spusteni = std::function<void(PozorovatelBehu& pozorovatel)>;
+    void nastavBeh(Spusteni spusteni, std::int32_t hledanyCas);
 
+    int pocetKroku() const { return pocetKroku_; }     // the step count the run last showed
     bool VypocetBezi() const { return vypocetBezi_; }  // the start button has been pressed
     const GrafPrubehu& graf() const { return graf_; }
 
@@ -79,6 +83,8 @@ private:
     void Zapis_do_souboru(const std::string& zaznam) override;
 
     QString souborPrubehu_;
+    Spusteni spusteni_;
+    std::int32_t hledanyCas_ = 0;
     GrafPrubehu graf_;
     bool grafZapnut_ = true;
     bool vypocetBezi_ = false;

@@ -12,30 +12,43 @@ const QString odsazeni = QStringLiteral("       ");  // 7 blanks before every la
 
 QString cislo(std::int32_t hodnota) { return QString::number(hodnota); }
 
-void pridejVysledky(QStringList& radky, const VysledekSestavy& v) {
+void pridejVysledky(QStringList& radky, const VysledekVypoctu& v) {
+    const ParametryBehu& p = v.parametry;
     radky << QString();
     radky << QString(42, QLatin1Char(' ')) + QStringLiteral("Výsledek hledání ") +
-                 QString::fromUtf8(textyKriteria(v.kriterium).cil);
+                 QString::fromUtf8(textyKriteria(p.Kriterium).cil);
     radky << QString();
     radky << odsazeni + QStringLiteral("Použitá metoda : ") +
-                 QString::fromUtf8(textyMetody(v.metoda, v.lokalniFunkce, v.sousedstvi).sestava);
-    if (v.metoda == MetodaVypoctu::Zihani) {
+                 QString::fromUtf8(textyMetody(p.ZvolenaMetoda, p.LokalniFunkce, p.TypSousedstvi).sestava);
+    if (p.ZvolenaMetoda == MetodaVypoctu::Zihani) {
         radky << QStringLiteral("         Teplota : ") + v.teplota;
         radky << QStringLiteral("         Počet interací : ") + v.pocetIteraci;
     }
     radky << odsazeni + QStringLiteral("Datum výpočtu : ") + v.datum;
-    radky << odsazeni + QStringLiteral("Čas výpočtu : ") + v.dobaVypoctu;
+    radky << odsazeni + QStringLiteral("Čas výpočtu : ") + v.doba;
     radky << odsazeni + QStringLiteral("Počet kroků : ") + cislo(v.pocetKroku);
-    radky << odsazeni + QStringLiteral("Dosažený čas : ") + cislo(v.dosazenyCas);
+    radky << odsazeni + QStringLiteral("Dosažený čas : ") + cislo(v.hodnota);
+}
+
+const QString& jmenoVyrobku(const JmenaVypoctu& jmena, std::int32_t idv) {
+    static const QString zadne;
+    const JmenaVypoctu::Vyrobek* vyrobek = jmena.vyrobek(idv);
+    return vyrobek ? vyrobek->jmeno : zadne;
+}
+
+const QString& jmenoOperace(const JmenaVypoctu& jmena, std::int32_t ido) {
+    static const QString zadne;
+    const QString* jmeno = jmena.operace(ido);
+    return jmeno ? *jmeno : zadne;
 }
 
 // Built with QStringBuilder (%): one allocation per line, which counts in a report of
 // thousands of operations.
-QString radekOperace(const TZaznamOperace& z, JmenaZadani& jmena, bool sCasy) {
+QString radekOperace(const TZaznamOperace& z, const JmenaVypoctu& jmena, bool sCasy) {
     QString radek = QString(12, QLatin1Char(' ')) % QStringLiteral("Výrobek č.") % cislo(z.IDV) %
-                    QStringLiteral(" : ") % jmena.vyrobek(z.IDV) % QStringLiteral("   -   ") %
+                    QStringLiteral(" : ") % jmenoVyrobku(jmena, z.IDV) % QStringLiteral("   -   ") %
                     QStringLiteral("Operace č.") % cislo(z.IDO) % QStringLiteral(" : ") %
-                    jmena.operace(z.IDO) % QStringLiteral("   -   ") % QStringLiteral("čas : ") %
+                    jmenoOperace(jmena, z.IDO) % QStringLiteral("   -   ") % QStringLiteral("čas : ") %
                     cislo(z.Trvani);
     if (sCasy)
         radek += QStringLiteral("  -  začne ") % cislo(z.ZacatekOp) % QStringLiteral("s a skončí ") %
@@ -43,22 +56,9 @@ QString radekOperace(const TZaznamOperace& z, JmenaZadani& jmena, bool sCasy) {
     return radek;
 }
 
-}  // namespace
-
-ZahlaviListu zahlaviListu(const VysledekSestavy& v) {
-    return {v.datum,
-            QString::fromUtf8(textyMetody(v.metoda, v.lokalniFunkce, v.sousedstvi).sestava).trimmed(),
-            QString::fromUtf8(textyKriteria(v.kriterium).nazev), v.dosazenyCas};
-}
-
-QString kratkeDatum(const QDate& den, const QLocale& mistni) {
-    if (mistni.language() == QLocale::C)
-        return den.toString(QStringLiteral("dd.MM.yyyy"));
-    return mistni.toString(den, QLocale::ShortFormat);
-}
-
-QStringList radkySestavy(const Rozvrh& rozvrh, const std::optional<VysledekSestavy>& vysledek,
-                         JmenaZadani& jmena) {
+// With `vysledek`, the report of its schedule with the results section; without, of the
+// input.
+QStringList sestava(const Rozvrh& rozvrh, const JmenaVypoctu& jmena, const VysledekVypoctu* vysledek) {
     QStringList radky;
     std::size_t zaznamu = 0;
     for (const FrontaStroje& fronta : rozvrh) zaznamu += fronta.size();
@@ -68,10 +68,11 @@ QStringList radkySestavy(const Rozvrh& rozvrh, const std::optional<VysledekSesta
     radky << QString();
     for (std::size_t k = 0; k < rozvrh.size(); ++k) {
         const FrontaStroje& fronta = rozvrh[k];
-        const StrojSestavy stroj = jmena.stroj(k);
-        radky << odsazeni + QStringLiteral("Jméno stroje : ") + stroj.jmeno;
-        radky << odsazeni + QStringLiteral("Seřizovací čas stroje : ") + cislo(stroj.serizovaciCas);
-        for (const TZaznamOperace& z : fronta) radky << radekOperace(z, jmena, vysledek.has_value());
+        const JmenaVypoctu::Stroj* stroj = jmena.stroj(k);
+        radky << odsazeni + QStringLiteral("Jméno stroje : ") + (stroj ? stroj->jmeno : QString());
+        radky << odsazeni + QStringLiteral("Seřizovací čas stroje : ") +
+                     cislo(stroj ? stroj->serizovaciCas : 0);
+        for (const TZaznamOperace& z : fronta) radky << radekOperace(z, jmena, vysledek != nullptr);
         if (vysledek) {
             const TZaznamOperace prvni = fronta.empty() ? TZaznamOperace{} : fronta.front();
             radky << odsazeni + QStringLiteral("Celkový čas stroje : ") + cislo(prvni.CasStroje);
@@ -80,6 +81,22 @@ QStringList radkySestavy(const Rozvrh& rozvrh, const std::optional<VysledekSesta
         radky << QString();
     }
     return radky;
+}
+
+}  // namespace
+
+QString kratkeDatum(const QDate& den, const QLocale& mistni) {
+    if (mistni.language() == QLocale::C)
+        return den.toString(QStringLiteral("dd.MM.yyyy"));
+    return mistni.toString(den, QLocale::ShortFormat);
+}
+
+QStringList radkySestavy(const Rozvrh& zadani, const JmenaVypoctu& jmena) {
+    return sestava(zadani, jmena, nullptr);
+}
+
+QStringList radkySestavy(const VysledekVypoctu& vysledek) {
+    return sestava(vysledek.rozvrh, vysledek.jmena, &vysledek);
 }
 
 }  // namespace compute

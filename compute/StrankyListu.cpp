@@ -1,6 +1,8 @@
 #include "StrankyListu.h"
 
 #include "base/Chyba.h"
+#include "calendar/PracovniCas.h"
+#include "calendar/TextOkamziku.h"
 #include "data/CelyPdf.h"
 #include "engine/Hodiny.h"
 
@@ -40,22 +42,24 @@ const std::array<QString, pocetSloupcu> zahlaviSloupcu = {
     QStringLiteral("Kusy"),           QStringLiteral("Začátek"), QStringLiteral("Konec"),
     QStringLiteral("Doba zpracování")};
 
-std::array<QString, pocetSloupcu> bunky(const PolozkaListu& p) {
+// Start and end in the schedule's time, or on the calendar.
+std::array<QString, pocetSloupcu> bunky(const PolozkaListu& p, const calendar::PracovniCas* kalendar) {
     return {QString::number(p.pozice),
             jmenoNeboCislo(p.vyrobek, QStringLiteral("Výrobek č."), p.IDV),
             jmenoNeboCislo(p.operace, QStringLiteral("Operace č."), p.IDO),
             QString::number(p.kusy),
-            casASekundy(p.zacatek),
-            casASekundy(p.konec),
+            kalendar ? calendar::denDatumCas(kalendar->zacatek(p.zacatek)) : casASekundy(p.zacatek),
+            kalendar ? calendar::denDatumCas(kalendar->konec(p.konec)) : casASekundy(p.konec),
             sekundy(p.trvani)};
 }
 
 // Paints page after page; every length is in device units, derived from millimetres.
 class Stranky {
 public:
-    Stranky(QPagedPaintDevice& zarizeni, const PracovniListy& listy)
+    Stranky(QPagedPaintDevice& zarizeni, const PracovniListy& listy, const calendar::PracovniCas* kalendar)
         : zarizeni_(zarizeni),
           listy_(listy),
+          kalendar_(kalendar),
           mm_(zarizeni.logicalDpiY() / 25.4),
           text_(pismo(10)),
           tucny_(pismo(10, true)),
@@ -65,7 +69,7 @@ public:
             throw Chyba("Pracovní listy nelze vytisknout: tiskárna nebo soubor se nepodařilo otevřít.");
         sirka_ = zarizeni_.width();
         vyskaRadku_ = std::ceil(metriky(text_).height() * 1.6);
-        const double hlavicka = 4 * vyskaRadku_ + metriky(nadpis_).height() + 4 * mm_;
+        const double hlavicka = (kalendar_ ? 5 : 4) * vyskaRadku_ + metriky(nadpis_).height() + 4 * mm_;
         const double pata = 2 * vyskaRadku_;
         naStranu_ = std::max(4, static_cast<int>((zarizeni_.height() - hlavicka - pata) / vyskaRadku_) - 1);
         spoctiSloupce();
@@ -103,7 +107,7 @@ private:
             nejsirsi[s] = metriky(tucny_).horizontalAdvance(zahlaviSloupcu[s]);
         for (const ListStroje& list : listy_.listy)
             for (const PolozkaListu& p : list.polozky) {
-                const auto texty = bunky(p);
+                const auto texty = bunky(p, kalendar_);
                 for (int s = 0; s < pocetSloupcu; ++s)
                     nejsirsi[s] = std::max(nejsirsi[s], metriky(text_).horizontalAdvance(texty[s]));
             }
@@ -145,7 +149,7 @@ private:
     }
 
     void kresliStranu(const ListStroje& list, int cast, int casti, int strana, int celkem) {
-        const ZahlaviListu& z = listy_.zahlavi;
+        const VysledekVypoctu& z = listy_.vysledek;
         malir_.setPen(Qt::black);
         double y = 0;
         QString nadpis = QStringLiteral("Pracovní list : ") + list.stroj;
@@ -155,7 +159,13 @@ private:
         radekTextu(text_, QStringLiteral("Seřizovací čas stroje : ") + sekundy(list.serizovaciCas), y);
         radekTextu(text_, QStringLiteral("Datum výpočtu : %1     Použitá metoda : %2").arg(z.datum, z.metoda),
                    y);
-        radekTextu(text_, z.kriterium + QStringLiteral(" : ") + casASekundy(z.hodnota), y);
+        radekTextu(text_, z.nazevKriteria() + QStringLiteral(" : ") + casASekundy(z.hodnota), y);
+        if (kalendar_)
+            radekTextu(text_,
+                       QStringLiteral("Začátek plánu : %1     Konec poslední operace : %2")
+                           .arg(calendar::denDatumCas(kalendar_->zacatekPlanu()),
+                                calendar::denDatumCas(kalendar_->konec(list.celkovyCas))),
+                       y);
         y += 2 * mm_;
         cara(y, Qt::black);
         radekTabulky(zahlaviSloupcu, tucny_, y);
@@ -165,7 +175,7 @@ private:
         const std::size_t od = static_cast<std::size_t>(cast) * static_cast<std::size_t>(naStranu_);
         const std::size_t po = std::min(list.polozky.size(), od + static_cast<std::size_t>(naStranu_));
         for (std::size_t i = od; i < po; ++i) {
-            radekTabulky(bunky(list.polozky[i]), text_, y);
+            radekTabulky(bunky(list.polozky[i], kalendar_), text_, y);
             y += vyskaRadku_;
             cara(y, QColor(0xBB, 0xBB, 0xBB));
         }
@@ -184,6 +194,7 @@ private:
 
     QPagedPaintDevice& zarizeni_;
     const PracovniListy& listy_;
+    const calendar::PracovniCas* kalendar_;
     QPainter malir_;
     double mm_;
     QFont text_, tucny_, nadpis_, maly_;
@@ -195,13 +206,14 @@ private:
 
 }  // namespace
 
-void nakresliListy(QPagedPaintDevice& zarizeni, const PracovniListy& listy) {
-    Stranky(zarizeni, listy).kresli();
+void nakresliListy(QPagedPaintDevice& zarizeni, const PracovniListy& listy,
+                   const calendar::PracovniCas* kalendar) {
+    Stranky(zarizeni, listy, kalendar).kresli();
 }
 
-void ulozListyPdf(const PracovniListy& listy, const QString& cesta) {
+void ulozListyPdf(const PracovniListy& listy, const QString& cesta, const calendar::PracovniCas* kalendar) {
     data::zapisCelyPdf(cesta, QStringLiteral("Pracovní listy"), QPageLayout::Portrait, 15,
-                       [&](QPagedPaintDevice& pdf) { nakresliListy(pdf, listy); });
+                       [&](QPagedPaintDevice& pdf) { nakresliListy(pdf, listy, kalendar); });
 }
 
 }  // namespace compute

@@ -12,6 +12,12 @@
 //   | Celkový čas stroje : ...   Celkové prostoje stroje : ...    |
 //   |                                              Strana 1 z 3 |
 //
+// With the workshop's calendar the start and end of each operation read as weekday, date and
+// time ("pá 8.1.2027 10:00"), and the head gives the plan's start and the end of the
+// machine's last operation under the value:
+//
+//   | Začátek plánu : pá 8.1.2027 10:00     Konec poslední operace : po 11.1.2027 7:42 |
+//
 // The same painting serves a printer, a print preview and a PDF file (Qt Gui, no widgets).
 #include "PracovniListy.h"
 
@@ -19,12 +25,15 @@ class QPagedPaintDevice;
 
 namespace compute {
 
-// Paints the lists onto the device's pages, the first page already open. Throws Chyba when
-// the device cannot be painted on or refuses a further page.
-void nakresliListy(QPagedPaintDevice& zarizeni, const PracovniListy& listy);
+// Paints the lists onto the device's pages, the first page already open; with a calendar,
+// in its dates and times. Throws Chyba when the device cannot be painted on or refuses a
+// further page.
+void nakresliListy(QPagedPaintDevice& zarizeni, const PracovniListy& listy,
+                   const calendar::PracovniCas* kalendar = nullptr);
 
 // The lists as an A4 PDF file that replaces `cesta` only when whole. Throws Chyba naming the
 // file and the reason when it cannot be written.
-void ulozListyPdf(const PracovniListy& listy, const QString& cesta);
+void ulozListyPdf(const PracovniListy& listy, const QString& cesta,
+                  const calendar::PracovniCas* kalendar = nullptr);
 
 }  // namespace compute

@@ -6,17 +6,14 @@
 #include "SkupinaVoleb.h"
 #include "TextovySoubor.h"
 #include "TiskTextu.h"
-#include "ZadaniZTabulek.h"
 #include "base/Chyba.h"
 #include "dialogs/Dialogy.h"
 #include "dialogs/Ovladace.h"
-#include "engine/Naplneni.h"
+#include "engine/BehVypoctu.h"
 #include "engine/TextyVypoctu.h"
 #include "gantt/GanttForm.h"
-#include "gantt/JmenaDiagramu.h"
 
 #include <QCheckBox>
-#include <QDate>
 #include <QDir>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -243,11 +240,12 @@ void TVypocetForm::FormCreate() {
     Memo1->clear();
     povol({tisk, Ulozit, Gantt, Listy}, false);
     Label8->setText(QStringLiteral("0"));
-    Edit1->setText(QStringLiteral("10"));
-    Edit2->setText(QStringLiteral("100"));
-    Edit3->setText(QStringLiteral("1000"));
-    Edit4->setText(QStringLiteral("10"));
-    Edit5->setText(QStringLiteral("5000"));
+    const compute::CislaVypoctu& c = compute::vychoziCisla;
+    Edit1->setText(QString::number(c.PocetIteraci));
+    Edit2->setText(QString::number(c.Teplota));
+    Edit3->setText(QString::number(c.HledanyCas));
+    Edit4->setText(QString::number(c.DobaHledani));
+    Edit5->setText(QString::number(c.MaxKroku));
     for (SkupinaVoleb* skupina : {Zpusob, Metoda, Met_lok, Zapis_prubehu, Co_zapisovat, Soused})
         skupina->setItemIndex(0);
     for (QCheckBox* zaskrtnuti : {CheckBox1, CheckBox2, CheckBox3}) zaskrtnuti->setChecked(true);
@@ -258,16 +256,15 @@ void TVypocetForm::FormCreate() {
     // Tables the search cannot work on give no problem: the dialog says why, shows the
     // empty input, and starts no run.
     try {
-        vstup_ = compute::nactiVstup(uloziste_);
-        Zadani = Naplneni_Zaklad(vstup_);
-        Kontrolni = Naplneni_Kontrolni(Zadani);
+        vypocet_.emplace(uloziste_);
     } catch (const Chyba& chyba) {
         zamitnuti_ = QString::fromUtf8(chyba.what());
         Dialogy::Zprava(zamitnuti_, DruhZpravy::Oznameni);
     }
     // A report that cannot be written is said; the dialog opens all the same.
     try {
-        Zobraz(Zadani);
+        Zobraz(vypocet_ ? compute::radkySestavy(vypocet_->zadani(), vypocet_->jmena())
+                        : compute::radkySestavy(Rozvrh(), compute::JmenaVypoctu()));
     } catch (const Chyba& chyba) {
         Dialogy::Zprava(QString::fromUtf8(chyba.what()), DruhZpravy::Oznameni);
     }
@@ -334,43 +331,54 @@ void TVypocetForm::vypocetClick() {
         Dialogy::Zprava(*chyba, DruhZpravy::Oznameni);
         return;
     }
-    if (!zamitnuti_.isEmpty()) {
+    if (!vypocet_) {
         Dialogy::Zprava(zamitnuti_, DruhZpravy::Oznameni);
         return;
     }
-    const ParametryBehu parametry = parametryBehu();
+    const compute::PozadavekBehu pozadavek{parametryBehu(), Edit2->text(), Edit1->text()};
     // Sums of idle times need more room than the production time: the input is checked for
     // the objective chosen now.
     try {
-        Kontrola_Kriteria(vstup_, parametry.Kriterium);
+        vypocet_->overKriterium(pozadavek.parametry.Kriterium);
     } catch (const Chyba& odmitnuti) {
         Dialogy::Zprava(QString::fromUtf8(odmitnuti.what()), DruhZpravy::Oznameni);
         return;
     }
     Memo1->clear();
-    ParametryVysledku = parametry;
-    {
-        TPrubehForm prubeh(vPracovniSlozce(QStringLiteral("Prubeh.txt")), this);
-        predejBeh(prubeh);
-        prubeh.exec();
-        prevezmiVysledky(prubeh);
-    }
-    Label8->setText(QString::number(PocetKroku));
-    Label10->setText(QStringLiteral("Čas výpočtu : ") + DobaVypoctu);
-    const QString popis = QString::fromUtf8(textyKriteria(ParametryVysledku.Kriterium).nalezeno);
-    // A best value of 0 is a solution: a schedule without idle time is the best there is.
-    if (DosazenyCas < 0) {
+    spustVOkne(pozadavek);
+    ukazVysledek();
+}
+
+// The run in a fresh progress window, which the computation tells how it goes; a window
+// closed before its run was started found nothing.
+void TVypocetForm::spustVOkne(const compute::PozadavekBehu& pozadavek) {
+    Vysledek = vypocet_->nespusteny(pozadavek);
+    TPrubehForm prubeh(vPracovniSlozce(QStringLiteral("Prubeh.txt")), this);
+    prubeh.Label8->setText(CasStartu);
+    prubeh.nastavBeh(
+        [this, &pozadavek](PozorovatelBehu& pozorovatel) {
+            Vysledek = vypocet_->spust(pozadavek, pozorovatel);
+        },
+        pozadavek.parametry.HledanyCas);
+    prubeh.exec();
+}
+
+void TVypocetForm::ukazVysledek() {
+    Label8->setText(QString::number(Vysledek.pocetKroku));
+    Label10->setText(QStringLiteral("Čas výpočtu : ") + Vysledek.doba);
+    const QString popis = QString::fromUtf8(textyKriteria(Vysledek.parametry.Kriterium).nalezeno);
+    if (!Vysledek.nalezeno()) {
         Label5->setText(popis + QStringLiteral("NENALEZEN"));
         Label5->adjustSize();
         povol({tisk, Ulozit, Gantt, Listy}, false);
         Dialogy::Zprava(nenalezen, DruhZpravy::Oznameni);
         return;
     }
-    Label5->setText(popis + QString::number(DosazenyCas) + QStringLiteral(" s"));
+    Label5->setText(popis + QString::number(Vysledek.hodnota) + QStringLiteral(" s"));
     Label5->adjustSize();
     povol({tisk, Ulozit, Gantt, Listy}, true);
-    Zobraz(Vysledek);
-    if (CheckBox1->isChecked() && DosazenyCas > Cisla.HledanyCas)
+    Zobraz(compute::radkySestavy(Vysledek));
+    if (CheckBox1->isChecked() && Vysledek.hodnota > Cisla.HledanyCas)
         Dialogy::Zprava(QStringLiteral("Řešení bylo nalezeno, bohužel je větší než zadaný čas !!!"),
                         DruhZpravy::Oznameni);
 }
@@ -395,46 +403,12 @@ ParametryBehu TVypocetForm::parametryBehu() const {
     p.PouzitHledanyCas = CheckBox1->isChecked();
     p.PouzitDobuHledani = CheckBox2->isChecked();
     p.PouzitMaxKroku = CheckBox3->isChecked();
+    p.semeno = semeno_;
     return p;
 }
 
-void TVypocetForm::predejBeh(TPrubehForm& prubeh) const {
-    prubeh.Beh.nastavParametry(ParametryVysledku);
-    prubeh.Label8->setText(CasStartu);
-    prubeh.Beh.Zadani = Zadani;
-    prubeh.Beh.Kontrolni = Kontrolni;
-}
-
-// A window closed before its run was started found nothing.
-void TVypocetForm::prevezmiVysledky(const TPrubehForm& prubeh) {
-    Vysledek = prubeh.Beh.Nejlepsi;
-    PocetKroku = prubeh.Label6->text().toInt();
-    // The best value is read back from the caption rather than taken from NejlepsiHodnota:
-    // the caption is what the window showed when the run ended, and only it tells " Nenalezen "
-    // from a value. The run keeps the two equal once a method has started.
-    DosazenyCas = prubeh.VypocetBezi() ? compute::hodnotaNejlepsiho(prubeh.Label5->text()) : -1;
-    DobaVypoctu = prubeh.Label7->text();
-}
-
-// Writes the report of `rozvrh` into "vysledek.txt" and shows the file in the memo; with
-// results when the dialog holds those of a run that found a solution.
-void TVypocetForm::Zobraz(const Rozvrh& rozvrh) {
-    std::optional<compute::VysledekSestavy> vysledek;
-    if (Ulozit->isEnabled()) {
-        popisVysledku_ = compute::VysledekSestavy{ParametryVysledku.Kriterium,
-                                                  ParametryVysledku.ZvolenaMetoda,
-                                                  ParametryVysledku.LokalniFunkce,
-                                                  ParametryVysledku.TypSousedstvi,
-                                                  Edit2->text(),
-                                                  Edit1->text(),
-                                                  compute::kratkeDatum(QDate::currentDate()),
-                                                  DobaVypoctu,
-                                                  PocetKroku,
-                                                  DosazenyCas};
-        vysledek = popisVysledku_;
-    }
-    compute::JmenaZTabulek jmena(uloziste_);
-    const QStringList radky = compute::radkySestavy(rozvrh, vysledek, jmena);
+// Writes the report into "vysledek.txt" and shows it in the memo.
+void TVypocetForm::Zobraz(const QStringList& radky) {
     // The memo shows the report even when its file cannot be written, so that it can still
     // be printed or saved elsewhere; the failure is reported by the writer.
     Memo1->setPlainText(radky.join(QLatin1Char('\n')));
@@ -475,15 +449,11 @@ void TVypocetForm::keyPressEvent(QKeyEvent* udalost) {
 }
 
 void TVypocetForm::GanttClick() {
-    const compute::ZahlaviListu popis = compute::zahlaviListu(popisVysledku_);
-    TGanttForm okno({Vysledek, gantt::jmenaZUloziste(uloziste_), ParametryVysledku.Kriterium, DosazenyCas,
-                     popis.metoda, popis.datum},
-                    uloziste_.PracovniAdresar, this);
+    TGanttForm okno(Vysledek, uloziste_.PracovniAdresar, this);
     okno.exec();
 }
 
 void TVypocetForm::ListyClick() {
-    TPracovniListyForm okno(compute::pracovniListy(Vysledek, vstup_, compute::zahlaviListu(popisVysledku_)),
-                            uloziste_.PracovniAdresar, this);
+    TPracovniListyForm okno(compute::pracovniListy(Vysledek), uloziste_.PracovniAdresar, this);
     okno.exec();
 }

@@ -3,24 +3,25 @@
 // parameters, the neighbourhood, the stop rules and the progress log, starting a run in a
 // fresh progress window, and showing, printing and saving the report of its best schedule.
 //
-//   TVypocetForm(uloziste) --builds--> Zadani, Kontrolni (from the tables, once)
-//     "Zahájit výpočet" --> five number checks --> TPrubehForm (copies, parameters) exec()
-//                       <-- Nejlepsi, step count, best value, duration --> labels, report
+//   TVypocetForm(uloziste) --> compute::Vypocet (the input read from the tables, once)
+//     "Zahájit výpočet" --> five number checks --> TPrubehForm exec(): its button runs
+//                           Vypocet::spust with the window as observer
+//                       <-- Vysledek (schedule, step count, best value, duration) --> labels, report
 //     report: radkySestavy --> "vysledek.txt" (Windows-1250) --> Memo1 --> print / save
 //
 // The main window opens it with `TVypocetForm okno(Uloziste, this); okno.exec();`, with
 // SledovatVyrobek off while it is open.
 #include "PravidlaVypoctu.h"
-#include "Sestava.h"
+#include "Vypocet.h"
 
 #include "data/Uloziste.h"
-#include "engine/Model.h"
-#include "engine/Naplneni.h"
 #include "engine/ParametryBehu.h"
 
 #include <QDialog>
 #include <QPrinter>
 #include <QString>
+#include <cstdint>
+#include <optional>
 
 class QCheckBox;
 class QGroupBox;
@@ -30,7 +31,6 @@ class QPlainTextEdit;
 class QPushButton;
 class QSpinBox;
 class SkupinaVoleb;
-class TPrubehForm;
 
 class TVypocetForm : public QDialog {
     Q_OBJECT
@@ -77,7 +77,10 @@ public:
     // The printer that "Vy&tištění výsledků" prints on, as its print dialog leaves it.
     QPrinter& tiskarna() { return tiskarna_; }
     // The best schedule of the last run.
-    const Rozvrh& vysledek() const { return Vysledek; }
+    const Rozvrh& vysledek() const { return Vysledek.rozvrh; }
+    // Every later run draws from this seed instead of one taken from the clock, so that a
+    // run can be repeated.
+    void nastavSemeno(std::uint32_t semeno) { semeno_ = semeno; }
 
 protected:
     void keyPressEvent(QKeyEvent* udalost) override;
@@ -106,25 +109,18 @@ private:
     void ListyClick();
 
     ParametryBehu parametryBehu() const;
-    void predejBeh(TPrubehForm& prubeh) const;
-    void prevezmiVysledky(const TPrubehForm& prubeh);
-    void Zobraz(const Rozvrh& rozvrh);
+    void spustVOkne(const compute::PozadavekBehu& pozadavek);
+    void ukazVysledek();
+    void Zobraz(const QStringList& radky);
     QStringList radkyMemo() const;
     QString vPracovniSlozce(const QString& jmeno) const;
 
     data::Uloziste& uloziste_;
-    Rozvrh Vysledek;
-    KontrolniSeznam Kontrolni;
-    Rozvrh Zadani;
-    VstupniTabulky vstup_;                    // the rows the model was built from: names, setup times, pieces
-    compute::VysledekSestavy popisVysledku_;  // what the report of the results held says of them
-    QString zamitnuti_;                       // why the tables give no problem to compute, empty when they do
-    std::int32_t PocetKroku = 0;
-    std::int32_t DosazenyCas = 0;
-    // The parameters of the last run started, which found the results held.
-    ParametryBehu ParametryVysledku;
+    std::optional<compute::Vypocet> vypocet_;  // none when the tables give no problem to compute
+    QString zamitnuti_;                        // why they do not
+    compute::VysledekVypoctu Vysledek;         // the last run's result
     compute::CislaVypoctu Cisla;
     QString CasStartu;
-    QString DobaVypoctu;
+    std::optional<std::uint32_t> semeno_;
     QPrinter tiskarna_;
 };

@@ -2,6 +2,7 @@
 
 #include "Disk.h"
 #include "Tabulka.h"
+#include "VedlejsiSoubory.h"
 #include "base/Chyba.h"
 
 #include <QFile>
@@ -94,8 +95,8 @@ void CelySoubor::vytvor() {
     for (;;) {
         if (const int chyba = bodZapisu("vytvoření souboru"))
             nelze(QStringLiteral("vytvořit"), cil_, chyba);
-        docasna_ = slozka + QStringLiteral("/.") + jmeno + QStringLiteral(".novy-") +
-                   QString::number(QRandomGenerator::global()->generate(), 36);
+        docasna_ = slozka + QLatin1Char('/') +
+                   novySoubor(jmeno, QString::number(QRandomGenerator::global()->generate(), 36));
         const int fd = ::open(QFile::encodeName(docasna_).constData(),
                               O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, prava);
         if (fd >= 0) {

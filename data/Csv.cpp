@@ -2,6 +2,7 @@
 
 #include "base/Chyba.h"
 
+#include <QByteArrayView>
 #include <QRegularExpression>
 #include <QStringDecoder>
 
@@ -18,6 +19,20 @@ const QByteArray znackaUtf8("\xEF\xBB\xBF");
 
 bool jeKonecRadku(QChar znak) { return znak == QLatin1Char('\r') || znak == QLatin1Char('\n'); }
 
+// The first characters that make a spreadsheet take a field for a formula.
+bool jeZacatekVzorce(QChar znak) {
+    static const QString zacatky = QStringLiteral("=+-@\t\r");
+    return zacatky.contains(znak);
+}
+
+// A field written as text: its apostrophes in front are followed by a formula's first
+// character. A field that begins so already keeps its own apostrophes behind the added one.
+bool psanJakoText(QStringView pole) {
+    qsizetype i = 0;
+    while (i < pole.size() && pole[i] == QLatin1Char('\'')) ++i;
+    return i < pole.size() && jeZacatekVzorce(pole[i]);
+}
+
 // Quoted when the field holds a quote, a line break or any separator a reader may take,
 // so that the text reads back the same whichever separator its first record suggests.
 QString vUvozovkachJeLiTreba(const QString& pole) {
@@ -31,25 +46,93 @@ QString vUvozovkachJeLiTreba(const QString& pole) {
     return QLatin1Char('"') + zdvojene + QLatin1Char('"');
 }
 
-QString dekoduj(QByteArray bajty) {
-    // A sheet saved as "Unicode text" is UTF-16 with its byte-order mark, which the decoder
-    // takes off; no Windows-1250 sheet starts with "˙ţ" or "ţ˙".
+QString bezApostrofu(QString pole) {
+    if (!pole.isEmpty() && pole.front() == QLatin1Char('\'') && psanJakoText(pole))
+        pole.remove(0, 1);
+    return pole;
+}
+
+// The text of a file and where the first character stands that its encoding does not
+// allow (-1: none; the text's length: an odd last byte of UTF-16).
+struct Text {
+    QString text;
+    qsizetype chybaNa = -1;
+    const char* kodovani = "UTF-8";
+};
+
+// UTF-16 code units as they stand (after the mark), checked for surrogates without their pair.
+Text zUtf16(QByteArrayView bajty, bool bigEndian) {
+    Text vysledek{QString(bajty.size() / 2, Qt::Uninitialized), -1, "UTF-16"};
+    for (qsizetype k = 0; k < vysledek.text.size(); ++k) {
+        const auto prvni = static_cast<unsigned char>(bajty[2 * k]);
+        const auto druhy = static_cast<unsigned char>(bajty[2 * k + 1]);
+        vysledek.text[k] = QChar(char16_t(bigEndian ? prvni << 8 | druhy : druhy << 8 | prvni));
+    }
+    const QString& t = vysledek.text;
+    for (qsizetype k = 0; k < t.size() && vysledek.chybaNa < 0; ++k) {
+        if (t[k].isHighSurrogate() && k + 1 < t.size() && t[k + 1].isLowSurrogate())
+            ++k;
+        else if (t[k].isSurrogate())
+            vysledek.chybaNa = k;
+    }
+    if (vysledek.chybaNa < 0 && bajty.size() % 2 != 0)
+        vysledek.chybaNa = t.size();
+    return vysledek;
+}
+
+// The line of the bytes that starts at `zacatek`, up to its CR or LF (bytes that UTF-8
+// never uses inside a character).
+QByteArrayView radekOd(QByteArrayView bajty, qsizetype zacatek) {
+    qsizetype konec = zacatek;
+    while (konec < bajty.size() && bajty[konec] != '\r' && bajty[konec] != '\n') ++konec;
+    return bajty.sliced(zacatek, konec - zacatek);
+}
+
+// The start of the first line `hledany` picks, or -1.
+template <typename Podminka>
+qsizetype prvniRadekKde(QByteArrayView bajty, Podminka&& hledany) {
+    for (qsizetype zacatek = 0; zacatek <= bajty.size();) {
+        const QByteArrayView radek = radekOd(bajty, zacatek);
+        if (hledany(radek))
+            return zacatek;
+        zacatek += radek.size() + 1;
+    }
+    return -1;
+}
+
+bool jeAscii(QByteArrayView radek) {
+    return std::all_of(radek.begin(), radek.end(),
+                       [](char bajt) { return static_cast<unsigned char>(bajt) < 0x80; });
+}
+
+QString zUtf8(QByteArrayView bajty) {
+    // The mark is taken off once, before; a second one belongs to the first field.
+    return QStringDecoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom).decode(bajty);
+}
+
+Text dekoduj(const QByteArray& bajty) {
+    // A sheet saved as "Unicode text" is UTF-16 with its byte-order mark; no Windows-1250
+    // sheet starts with "˙ţ" or "ţ˙".
     if (bajty.startsWith("\xFF\xFE") || bajty.startsWith("\xFE\xFF"))
-        return QStringDecoder(QStringDecoder::Utf16).decode(bajty);
-    if (bajty.startsWith(znackaUtf8))
-        bajty.remove(0, znackaUtf8.size());
-    // The mark is taken off once, here; a second one belongs to the first field.
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
-    const QString text = utf8.decode(bajty);
-    if (!utf8.hasError())
-        return text;
-    QStringDecoder windows1250("windows-1250");
-    return windows1250.decode(bajty);
+        return zUtf16(QByteArrayView(bajty).sliced(2), bajty.startsWith("\xFE\xFF"));
+    const bool znacka = bajty.startsWith(znackaUtf8);
+    const QByteArrayView obsah = QByteArrayView(bajty).sliced(znacka ? znackaUtf8.size() : 0);
+    // Without the mark the first line that is not plain ASCII (the header, or the line below
+    // a separator line) tells UTF-8 from Windows-1250.
+    if (!znacka) {
+        const qsizetype prvni = prvniRadekKde(obsah, [](QByteArrayView radek) { return !jeAscii(radek); });
+        if (prvni >= 0 && !radekOd(obsah, prvni).isValidUtf8())
+            return {QStringDecoder("windows-1250").decode(obsah), -1, "Windows-1250"};
+    }
+    if (obsah.isValidUtf8())
+        return {zUtf8(obsah)};
+    const qsizetype chybny = prvniRadekKde(obsah, [](QByteArrayView radek) { return !radek.isValidUtf8(); });
+    return {zUtf8(obsah), zUtf8(obsah.first(chybny)).size()};
 }
 
 // The separator the first record uses most often (quoted parts left out); ";" on a tie or
 // when it holds none, as a one-column sheet reads the same with any separator.
-QChar oddelovacPrvnihoRadku(const QString& text) {
+QChar oddelovacPrvnihoRadku(QStringView text) {
     const std::array<QChar, 3> kandidati{QLatin1Char(';'), QLatin1Char(','), QLatin1Char('\t')};
     std::array<int, 3> pocty{};
     bool vUvozovkach = false;
@@ -73,7 +156,7 @@ QChar oddelovacPrvnihoRadku(const QString& text) {
 // separator it names; none when the text does not start with one.
 std::optional<std::pair<qsizetype, QChar>> radekOddelovace(const QString& text) {
     static const QRegularExpression radek(QStringLiteral("^(\"?)sep=([;,\t])\\1(\r\n|\r|\n|$)"));
-    const QRegularExpressionMatch shoda = radek.match(text);
+    const QRegularExpressionMatch shoda = radek.match(QStringView(text).left(16));
     if (!shoda.hasMatch())
         return std::nullopt;
     return std::pair(shoda.capturedLength(0), shoda.captured(2).front());
@@ -81,78 +164,123 @@ std::optional<std::pair<qsizetype, QChar>> radekOddelovace(const QString& text) 
 
 }  // namespace
 
-QByteArray zapisCsv(const QList<QStringList>& radky) {
-    QString text;
-    for (const QStringList& radek : radky) {
-        for (qsizetype i = 0; i < radek.size(); ++i) {
-            if (i > 0)
-                text += QLatin1Char(';');
-            text += vUvozovkachJeLiTreba(radek[i]);
-        }
-        text += QStringLiteral("\r\n");
-    }
-    if (radekOddelovace(text))
-        text.prepend(QStringLiteral("sep=;\r\n"));
-    return znackaUtf8 + text.toUtf8();
+QString pismenoSloupce(int sloupec) {
+    QString pismeno;
+    for (int n = sloupec + 1; n > 0; n = (n - 1) / 26) pismeno.prepend(QChar(u'A' + (n - 1) % 26));
+    return pismeno;
 }
 
-ZaznamyCsv prectiCsv(const QByteArray& bajty) {
-    QString text = dekoduj(bajty);
-    const auto radekSOddelovacem = radekOddelovace(text);
-    ZaznamyCsv zaznamy;
-    if (radekSOddelovacem) {
-        text.remove(0, radekSOddelovacem->first);
-        zaznamy.vynechaneRadky = 1;
+void ZapisCsv::radek(const QStringList& pole) {
+    QString text;
+    for (qsizetype i = 0; i < pole.size(); ++i) {
+        if (i > 0)
+            text += QLatin1Char(';');
+        text += vUvozovkachJeLiTreba(psanJakoText(pole[i]) ? QLatin1Char('\'') + pole[i] : pole[i]);
     }
-    const QChar oddelovac = radekSOddelovacem ? radekSOddelovacem->second : oddelovacPrvnihoRadku(text);
-    QList<QStringList>& radky = zaznamy.radky;
-    QStringList radek;
-    QString pole;
-    bool zacatekPole = true;   // nothing of the current field read yet
-    bool prazdnyRadek = true;  // nothing of the current record read yet
-    const qsizetype n = text.size();
-    qsizetype i = 0;
-    while (i < n) {
-        const QChar znak = text[i];
+    text += QStringLiteral("\r\n");
+    if (prazdny_) {
+        bajty_ = znackaUtf8;
+        if (radekOddelovace(text))
+            bajty_ += "sep=;\r\n";
+        prazdny_ = false;
+    }
+    bajty_ += text.toUtf8();
+}
+
+QByteArray ZapisCsv::hotovo() && { return prazdny_ ? znackaUtf8 : std::move(bajty_); }
+
+QByteArray zapisCsv(const QList<QStringList>& radky) {
+    ZapisCsv zapis;
+    for (const QStringList& radek : radky) zapis.radek(radek);
+    return std::move(zapis).hotovo();
+}
+
+CteniCsv::CteniCsv(const QByteArray& bajty) {
+    Text dekodovany = dekoduj(bajty);
+    text_ = std::move(dekodovany.text);
+    chybaNa_ = dekodovany.chybaNa;
+    kodovani_ = dekodovany.kodovani;
+    const auto radekSOddelovacem = radekOddelovace(text_);
+    if (radekSOddelovacem) {
+        i_ = radekSOddelovacem->first;
+        vynechane_ = 1;
+    }
+    oddelovac_ = radekSOddelovacem ? radekSOddelovacem->second : oddelovacPrvnihoRadku(text_);
+}
+
+bool CteniCsv::dalsi(QStringList& pole) {
+    pole.clear();
+    const qsizetype n = text_.size();
+    // A fault of the encoding in the record that ended at `konec`, or in the row past the last.
+    const auto overKodovani = [&](qsizetype konec, int radek) {
+        if (chybaNa_ >= 0 && chybaNa_ <= konec)
+            throw Chyba(QStringLiteral("Řádek %1: znaky nejsou platné v kódování %2")
+                            .arg(radek)
+                            .arg(QLatin1String(kodovani_))
+                            .toStdString());
+    };
+    if (i_ >= n) {
+        overKodovani(n, radek() + 1);
+        return false;
+    }
+    QString hodnota;
+    bool zacatekPole = true;  // nothing of the current field read yet
+    bool prazdny = true;      // nothing of the record read yet
+    while (i_ < n) {
+        const QChar znak = text_[i_];
         if (znak == QLatin1Char('"') && zacatekPole) {
             // A quoted field runs to the quote that is not doubled; whatever follows it up
             // to the separator is kept as it stands.
-            for (++i;; ++i) {
-                if (i == n)
-                    throw Chyba(QStringLiteral("Řádek %1: uvozovky na začátku pole nejsou uzavřeny.")
-                                    .arg(radky.size() + 1 + zaznamy.vynechaneRadky)
-                                    .toStdString());
-                if (text[i] != QLatin1Char('"'))
-                    pole += text[i];
-                else if (i + 1 < n && text[i + 1] == QLatin1Char('"'))
-                    pole += text[++i];
+            for (++i_;; ++i_) {
+                if (i_ == n)
+                    throw Chyba(
+                        QStringLiteral("Řádek %1, sloupec %2: uvozovky na začátku pole nejsou uzavřeny")
+                            .arg(radek() + 1)
+                            .arg(pismenoSloupce(int(pole.size())))
+                            .toStdString());
+                if (text_[i_] != QLatin1Char('"'))
+                    hodnota += text_[i_];
+                else if (i_ + 1 < n && text_[i_ + 1] == QLatin1Char('"'))
+                    hodnota += text_[++i_];
                 else
                     break;
             }
-            ++i;
-            zacatekPole = prazdnyRadek = false;
-        } else if (znak == oddelovac) {
-            radek << pole;
-            pole.clear();
+            ++i_;
+            zacatekPole = prazdny = false;
+        } else if (znak == oddelovac_) {
+            pole << bezApostrofu(std::exchange(hodnota, QString()));
             zacatekPole = true;
-            prazdnyRadek = false;
-            ++i;
+            prazdny = false;
+            ++i_;
         } else if (jeKonecRadku(znak)) {
-            if (!prazdnyRadek)
-                radek << pole;
-            radky << radek;
-            radek.clear();
-            pole.clear();
-            zacatekPole = prazdnyRadek = true;
-            i += znak == QLatin1Char('\r') && i + 1 < n && text[i + 1] == QLatin1Char('\n') ? 2 : 1;
+            if (!prazdny)
+                pole << bezApostrofu(hodnota);
+            const qsizetype konec = i_;
+            i_ += znak == QLatin1Char('\r') && i_ + 1 < n && text_[i_ + 1] == QLatin1Char('\n') ? 2 : 1;
+            ++pocet_;
+            overKodovani(konec, radek());
+            return true;
         } else {
-            pole += znak;
-            zacatekPole = prazdnyRadek = false;
-            ++i;
+            // Plain characters up to the next separator or line break, taken at once.
+            qsizetype j = i_;
+            while (j < n && text_[j] != oddelovac_ && !jeKonecRadku(text_[j])) ++j;
+            hodnota += QStringView(text_).sliced(i_, j - i_);
+            i_ = j;
+            zacatekPole = prazdny = false;
         }
     }
-    if (!prazdnyRadek)
-        radky << (radek << pole);
+    pole << bezApostrofu(hodnota);
+    ++pocet_;
+    overKodovani(n, radek());
+    return true;
+}
+
+ZaznamyCsv prectiCsv(const QByteArray& bajty) {
+    CteniCsv cteni(bajty);
+    ZaznamyCsv zaznamy;
+    zaznamy.vynechaneRadky = cteni.vynechaneRadky();
+    QStringList radek;
+    while (cteni.dalsi(radek)) zaznamy.radky << radek;
     return zaznamy;
 }
 

@@ -28,7 +28,7 @@ int vysledek(int navrat) { return navrat == 0 ? 0 : errno; }
 int synchronizuj(const QString& cesta, int priznaky, const char* bod) {
     if (const int chyba = bodZapisu(bod))
         return chyba;
-    const int fd = ::open(nazev(cesta).constData(), priznaky | O_CLOEXEC | O_NOFOLLOW);
+    const int fd = ::open(nazev(cesta).constData(), priznaky | O_CLOEXEC);
     if (fd < 0)
         return errno;
     const int chyba = vysledek(::fsync(fd));
@@ -106,9 +106,10 @@ void nastavHlidaceZapisu(HlidacZapisu h) { hlidac() = std::move(h); }
 int bodZapisu(const char* bod) { return hlidac() ? hlidac()(bod) : 0; }
 
 int synchronizujSoubor(const QString& cesta) {
-    return synchronizuj(cesta, O_RDONLY, "synchronizace souboru");
+    return synchronizuj(cesta, O_RDONLY | O_NOFOLLOW, "synchronizace souboru");
 }
 
+// A folder reached through a link is the folder the link names, where the files went.
 int synchronizujAdresar(const QString& cesta) {
     return synchronizuj(cesta, O_RDONLY | O_DIRECTORY, "synchronizace adresáře");
 }

@@ -37,7 +37,8 @@ using HlidacZapisu = std::function<int(const char* bod)>;
 void nastavHlidaceZapisu(HlidacZapisu hlidac);
 int bodZapisu(const char* bod);
 
-// Syncs a file's data, or a folder's entries, to the disk.
+// Syncs a file's data (never through a link), or a folder's entries (also one reached
+// through a link), to the disk.
 int synchronizujSoubor(const QString& cesta);
 int synchronizujAdresar(const QString& cesta);
 

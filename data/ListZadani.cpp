@@ -6,9 +6,9 @@
 #include "base/Chyba.h"
 
 #include <QHash>
-#include <QRegularExpression>
 
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <optional>
 
@@ -20,23 +20,44 @@ enum Sloupec { Vyrobek, PocetKusu, Poradi, Operace, Stroj, SerizovaciCas, CasNaK
 
 constexpr int nejviceZavad = 20;
 
-// The column as a spreadsheet names it: A, B, ..., Z, AA, ...
-QString pismenoSloupce(int sloupec) {
-    QString pismeno;
-    for (int n = sloupec + 1; n > 0; n = (n - 1) / 26) pismeno.prepend(QChar(u'A' + (n - 1) % 26));
-    return pismeno;
+bool jeOddeleniTisicu(QChar znak) {
+    return znak == QLatin1Char(' ') || znak == QChar(0x00A0) || znak == QChar(0x202F);
 }
 
-// A cell holding a number as a spreadsheet writes it: blanks around it, and blanks (also
-// the non-breaking ones of Czech number formats) between groups of three digits.
-QString bezOddeleniTisicu(const QString& bunka) {
-    static const QRegularExpression skupiny(QStringLiteral("^[+-]?\\d{1,3}([ \\x{00A0}\\x{202F}]\\d{3})+$"));
-    const QString text = bunka.trimmed();
-    if (!skupiny.match(text).hasMatch())
-        return text;
-    QString cislo = text;
-    cislo.remove(QRegularExpression(QStringLiteral("[ \\x{00A0}\\x{202F}]")));
-    return cislo;
+// A number cell as a spreadsheet writes it: decimal digits, in groups of three after the
+// first (of one to three) when a blank or a no-break space parts them, blanks around them;
+// a minus in front makes it negative (and below every limit). Nothing else is a number.
+// A value of more digits than any limit is held as the largest one.
+struct CisloBunky {
+    enum { Chybi, NeniCislo, Cislo } druh;
+    int hodnota = 0;
+};
+
+CisloBunky prectiCisloBunky(QStringView bunka) {
+    QStringView text = bunka.trimmed();
+    if (text.isEmpty())
+        return {CisloBunky::Chybi};
+    const bool zaporne = text.front() == QLatin1Char('-');
+    if (zaporne)
+        text = text.sliced(1);
+    long long hodnota = 0;
+    int veSkupine = 0;  // digits since the last separator
+    bool skupiny = false;
+    for (const QChar znak : text) {
+        if (znak >= QLatin1Char('0') && znak <= QLatin1Char('9')) {
+            hodnota = std::min(hodnota * 10 + (znak.unicode() - u'0'), 1LL + INT_MAX);
+            ++veSkupine;
+        } else if (jeOddeleniTisicu(znak) && veSkupine > 0 && veSkupine <= 3 &&
+                   (!skupiny || veSkupine == 3)) {
+            skupiny = true;
+            veSkupine = 0;
+        } else {
+            return {CisloBunky::NeniCislo};
+        }
+    }
+    if (veSkupine == 0 || (skupiny && veSkupine != 3))
+        return {CisloBunky::NeniCislo};
+    return {CisloBunky::Cislo, int(std::clamp(zaporne ? -hodnota : hodnota, 0LL + INT_MIN, 0LL + INT_MAX))};
 }
 
 struct Polozka {  // a machine or a product as the sheet names it
@@ -50,152 +71,199 @@ struct Polozka {  // a machine or a product as the sheet names it
 struct Radek {  // an operation
     int radek;
     int vyrobek;
-    int stroj;
+    int stroj;  // -1 when the row names none that is valid (and the sheet is refused)
     QString jmeno;
     int cas;
     std::optional<int> poradi;
 };
 
+// Names that the sheet compares: whole, and without regard to letter case.
+template <typename Hodnota>
+using PodleJmena = QHash<QString, Hodnota>;
+
+QString klicJmena(const QString& jmeno) { return jmeno.toCaseFolded(); }
+
+// The sheet read record by record: the header first, which places the columns, then every
+// row; faults are collected and the input handed back only when there is none.
 class Cteni {
 public:
-    explicit Cteni(const ZaznamyCsv& list) : radky_(list.radky), vynechaneRadky_(list.vynechaneRadky) {}
-
-    VstupniData precti();
+    void zaznam(const QStringList& pole, int radek);
+    VstupniTabulky vysledek();
 
 private:
-    QString bunka(int radek, int sloupec) const {
-        const QStringList& r = radky_[radek];
-        return sloupec < r.size() ? r[sloupec] : QString();
+    QString bunka(int sloupec) const {
+        const qsizetype misto = mista_[std::size_t(sloupec)];
+        return misto < pole_->size() ? (*pole_)[misto] : QString();
     }
-    bool prazdna(int radek, int sloupec) const { return bunka(radek, sloupec).trimmed().isEmpty(); }
-    // The row of the file the record is on, as the spreadsheet numbers it.
-    int cisloRadku(int radek) const { return radek + 1 + vynechaneRadky_; }
+    bool prazdna(int sloupec) const { return bunka(sloupec).trimmed().isEmpty(); }
 
     void zavada(int radek, int sloupec, const QString& pravidlo) {
         if (zavady_.size() < nejviceZavad)
             zavady_ << QStringLiteral("Řádek %1, sloupec %2 (%3): %4")
-                           .arg(cisloRadku(radek))
-                           .arg(pismenoSloupce(sloupec),
-                                sloupec < pocetSloupcu ? hlavickaListu()[sloupec] : QStringLiteral("navíc"),
+                           .arg(radek)
+                           .arg(pismenoSloupce(int(mista_[std::size_t(sloupec)])), hlavickaListu()[sloupec],
                                 pravidlo);
         ++pocetZavad_;
     }
 
-    std::optional<QString> jmeno(int radek, int sloupec, const DefiniceTabulky& tabulka);
-    std::optional<int> cislo(int radek, int sloupec, int nejmensi);
-    std::optional<int> polozka(int radek, int sloupecJmena, int sloupecCisla, const DefiniceTabulky& tabulka,
+    void hlavicka(const QStringList& pole, int radek);
+    std::optional<QString> jmeno(int sloupec, const DefiniceTabulky& tabulka);
+    std::optional<int> cislo(int sloupec, int nejmensi);
+    std::optional<int> polozka(int sloupecJmena, int sloupecCisla, const DefiniceTabulky& tabulka,
                                const QString& druh, std::vector<Polozka>& polozky,
-                               QHash<QString, int>& podleJmena);
-    bool jeHlavicka() const;
-    void radekListu(int radek);
+                               PodleJmena<int>& podleJmena);
+    void radekListu();
     void overCisla(const std::vector<Polozka>& polozky, int sloupec, const QString& chybi);
-    std::vector<OperaceVstupu> operaceVPoradi();
+    void overJmenaOperaci(const std::vector<std::size_t>& mista);
+    std::vector<RadekOperace> operaceVPoradi();
 
-    const QList<QStringList>& radky_;
-    const int vynechaneRadky_;
+    const QStringList* pole_ = nullptr;            // the record being read
+    int radek_ = 0;                                // its row
+    std::optional<int> radekHlavicky_;             // the header's row once it is read
+    int prvniRadek_ = 0;                           // the row of the first record
+    bool prazdnaHlavicka_ = false;                 // the first record is blank
+    std::array<qsizetype, pocetSloupcu> mista_{};  // the position of each column in a record
     QStringList zavady_;
     int pocetZavad_ = 0;
     std::vector<Polozka> stroje_, vyrobky_;
-    QHash<QString, int> strojePodleJmena_, vyrobkyPodleJmena_;
+    PodleJmena<int> strojePodleJmena_, vyrobkyPodleJmena_;
     std::vector<Radek> operace_;
-    QHash<std::pair<int, QString>, int> jmenaOperaci_;  // (product, name) -> row
 };
 
-std::optional<QString> Cteni::jmeno(int radek, int sloupec, const DefiniceTabulky& tabulka) {
-    const QString jmeno = posudJmeno(bunka(radek, sloupec), INT_MAX).jmeno;
+bool jePrazdny(const QStringList& pole) {
+    return std::all_of(pole.begin(), pole.end(), [](const QString& b) { return b.trimmed().isEmpty(); });
+}
+
+void Cteni::zaznam(const QStringList& pole, int radek) {
+    if (!radekHlavicky_ && !prazdnaHlavicka_) {
+        prvniRadek_ = radek;
+        if (jePrazdny(pole))
+            prazdnaHlavicka_ = true;
+        else
+            hlavicka(pole, radek);
+        return;
+    }
+    if (jePrazdny(pole))
+        return;
+    if (prazdnaHlavicka_)  // a record below a blank first one: the header is missing
+        hlavicka({}, prvniRadek_);
+    pole_ = &pole;
+    radek_ = radek;
+    radekListu();
+    pole_ = nullptr;
+}
+
+// The columns are found by their names in the header, in any order, without regard to letter
+// case and surrounding blanks; other columns are left out.
+void Cteni::hlavicka(const QStringList& pole, int radek) {
+    const QString uvod = QStringLiteral("Řádek %1: ").arg(radek);
+    mista_.fill(-1);
+    for (qsizetype i = 0; i < pole.size(); ++i) {
+        const QString nazev = pole[i].normalized(QString::NormalizationForm_C).trimmed();
+        for (int s = 0; s < pocetSloupcu; ++s) {
+            if (nazev.compare(hlavickaListu()[s], Qt::CaseInsensitive) != 0)
+                continue;
+            if (mista_[std::size_t(s)] >= 0)
+                throw Chyba((uvod + QStringLiteral("sloupec „%1“ je v záhlaví dvakrát (sloupce %2 a %3)")
+                                        .arg(hlavickaListu()[s], pismenoSloupce(int(mista_[std::size_t(s)])),
+                                             pismenoSloupce(int(i))))
+                                .toStdString());
+            mista_[std::size_t(s)] = i;
+        }
+    }
+    QStringList chybi;
+    for (int s = 0; s < pocetSloupcu; ++s)
+        if (mista_[std::size_t(s)] < 0)
+            chybi << QStringLiteral("„%1“").arg(hlavickaListu()[s]);
+    if (!chybi.isEmpty())
+        throw Chyba((uvod +
+                     (chybi.size() == 1 ? QStringLiteral("v záhlaví chybí sloupec ")
+                                        : QStringLiteral("v záhlaví chybí sloupce ")) +
+                     chybi.join(QStringLiteral(", ")))
+                        .toStdString());
+    radekHlavicky_ = radek;
+}
+
+std::optional<QString> Cteni::jmeno(int sloupec, const DefiniceTabulky& tabulka) {
+    const QString jmeno = posudJmeno(bunka(sloupec), INT_MAX).jmeno;
     if (const QString pravidlo = porusenePravidloJmena(jmeno, sirkaJmena(tabulka)); !pravidlo.isEmpty()) {
-        zavada(radek, sloupec, pravidlo);
+        zavada(radek_, sloupec, pravidlo);
         return std::nullopt;
     }
     return jmeno;
 }
 
-std::optional<int> Cteni::cislo(int radek, int sloupec, int nejmensi) {
-    const std::optional<int> cislo = prectiCislo(bezOddeleniTisicu(bunka(radek, sloupec)));
-    QString pravidlo =
-        cislo ? porusenePravidloCisla(*cislo, nejmensi, nejvyssiCislo) : QStringLiteral("není celé číslo");
-    if (prazdna(radek, sloupec))
-        pravidlo = QStringLiteral("číslo chybí");
+std::optional<int> Cteni::cislo(int sloupec, int nejmensi) {
+    const CisloBunky cislo = prectiCisloBunky(bunka(sloupec));
+    const QString pravidlo = cislo.druh == CisloBunky::Chybi ? QStringLiteral("číslo chybí")
+                             : cislo.druh == CisloBunky::NeniCislo
+                                 ? QStringLiteral("není celé číslo")
+                                 : porusenePravidloCisla(cislo.hodnota, nejmensi, nejvyssiCislo);
     if (!pravidlo.isEmpty()) {
-        zavada(radek, sloupec, pravidlo);
+        zavada(radek_, sloupec, pravidlo);
         return std::nullopt;
     }
-    return cislo;
+    return cislo.hodnota;
 }
 
 // The machine or product the row names, taken on at its first row; its number where the
-// row gives one, which must agree with a number an earlier row gave.
-std::optional<int> Cteni::polozka(int radek, int sloupecJmena, int sloupecCisla,
-                                  const DefiniceTabulky& tabulka, const QString& druh,
-                                  std::vector<Polozka>& polozky, QHash<QString, int>& podleJmena) {
-    const std::optional<QString> nazev = jmeno(radek, sloupecJmena, tabulka);
-    const bool maCislo = !prazdna(radek, sloupecCisla);
+// row gives one, which must agree with a number an earlier row gave. A name that differs
+// from an earlier one only in letter case is refused: it would make a second machine.
+std::optional<int> Cteni::polozka(int sloupecJmena, int sloupecCisla, const DefiniceTabulky& tabulka,
+                                  const QString& druh, std::vector<Polozka>& polozky,
+                                  PodleJmena<int>& podleJmena) {
+    const std::optional<QString> nazev = jmeno(sloupecJmena, tabulka);
+    const bool maCislo = !prazdna(sloupecCisla);
     const std::optional<int> hodnota =
-        maCislo ? cislo(radek, sloupecCisla,
-                        sloupecCisla == PocetKusu ? nejmensiPocetKusu : nejmensiSerizovaciCas)
+        maCislo ? cislo(sloupecCisla, sloupecCisla == PocetKusu ? nejmensiPocetKusu : nejmensiSerizovaciCas)
                 : std::nullopt;
     if (!nazev)
         return std::nullopt;
-    auto nalezena = podleJmena.constFind(*nazev);
+    auto nalezena = podleJmena.constFind(klicJmena(*nazev));
     if (nalezena == podleJmena.constEnd()) {
-        nalezena = podleJmena.insert(*nazev, int(polozky.size()));
-        polozky.push_back({*nazev, radek, std::nullopt, 0, false});
+        nalezena = podleJmena.insert(klicJmena(*nazev), int(polozky.size()));
+        polozky.push_back({*nazev, radek_, std::nullopt, 0, false});
     }
     Polozka& p = polozky[std::size_t(*nalezena)];
+    if (p.jmeno != *nazev) {
+        zavada(radek_, sloupecJmena,
+               QStringLiteral("jméno se liší jen velikostí písmen od jména „%1“ na řádku %2")
+                   .arg(p.jmeno)
+                   .arg(p.radek));
+        return std::nullopt;
+    }
     p.cisloUvedeno = p.cisloUvedeno || maCislo;
     if (hodnota && p.cislo && *hodnota != *p.cislo)
-        zavada(radek, sloupecCisla,
+        zavada(radek_, sloupecCisla,
                QStringLiteral("%1 „%2“ má na řádku %3 %4 %5")
                    .arg(druh, p.jmeno)
-                   .arg(cisloRadku(p.radekCisla))
+                   .arg(p.radekCisla)
                    .arg(hlavickaListu()[sloupecCisla].toLower())
                    .arg(*p.cislo));
     else if (hodnota && !p.cislo) {
         p.cislo = hodnota;
-        p.radekCisla = radek;
+        p.radekCisla = radek_;
     }
     return *nalezena;
 }
 
-bool Cteni::jeHlavicka() const {
-    if (radky_.isEmpty())
-        return false;
-    QStringList bunky;
-    for (const QString& b : radky_.front()) bunky << b.trimmed();
-    while (!bunky.isEmpty() && bunky.back().isEmpty()) bunky.removeLast();
-    return bunky == hlavickaListu();
-}
-
-void Cteni::radekListu(int radek) {
-    for (int s = pocetSloupcu; s < radky_[radek].size(); ++s)
-        if (!prazdna(radek, s)) {
-            zavada(radek, s, QStringLiteral("za sloupcem „Čas na kus“ nemá nic být"));
-            break;
-        }
-    const bool operace = !prazdna(radek, Poradi) || !prazdna(radek, Operace) || !prazdna(radek, CasNaKus);
+void Cteni::radekListu() {
+    const bool operace = !prazdna(Poradi) || !prazdna(Operace) || !prazdna(CasNaKus);
     std::optional<int> vyrobek, stroj;
-    if (operace || !prazdna(radek, Vyrobek) || !prazdna(radek, PocetKusu))
-        vyrobek = polozka(radek, Vyrobek, PocetKusu, tabulkaVyrobku(), QStringLiteral("výrobek"), vyrobky_,
+    if (operace || !prazdna(Vyrobek) || !prazdna(PocetKusu))
+        vyrobek = polozka(Vyrobek, PocetKusu, tabulkaVyrobku(), QStringLiteral("výrobek"), vyrobky_,
                           vyrobkyPodleJmena_);
-    if (operace || !prazdna(radek, Stroj) || !prazdna(radek, SerizovaciCas))
-        stroj = polozka(radek, Stroj, SerizovaciCas, tabulkaStroju(), QStringLiteral("stroj"), stroje_,
+    if (operace || !prazdna(Stroj) || !prazdna(SerizovaciCas))
+        stroj = polozka(Stroj, SerizovaciCas, tabulkaStroju(), QStringLiteral("stroj"), stroje_,
                         strojePodleJmena_);
     if (!operace)
         return;
-    const std::optional<int> poradi = prazdna(radek, Poradi) ? std::nullopt : cislo(radek, Poradi, 1);
-    const std::optional<QString> nazev = jmeno(radek, Operace, tabulkaOperaci());
-    const std::optional<int> cas = cislo(radek, CasNaKus, nejmensiCasNaKus);
-    if (nazev && vyrobek) {
-        const auto klic = std::pair(*vyrobek, *nazev);
-        if (const auto jina = jmenaOperaci_.constFind(klic); jina != jmenaOperaci_.constEnd())
-            zavada(radek, Operace,
-                   QStringLiteral("výrobek má už operaci téhož jména na řádku %1").arg(cisloRadku(*jina)));
-        else
-            jmenaOperaci_.insert(klic, radek);
-    }
-    if (vyrobek && stroj && nazev && cas)
-        operace_.push_back(
-            {radek, *vyrobek, *stroj, *nazev, *cas, prazdna(radek, Poradi) ? std::nullopt : poradi});
+    const std::optional<int> poradi = prazdna(Poradi) ? std::nullopt : cislo(Poradi, 1);
+    const std::optional<QString> nazev = jmeno(Operace, tabulkaOperaci());
+    const std::optional<int> cas = cislo(CasNaKus, nejmensiCasNaKus);
+    // Kept also without a valid machine or time, for the checks among the product's operations.
+    if (vyrobek && nazev)
+        operace_.push_back({radek_, *vyrobek, stroj.value_or(-1), *nazev, cas.value_or(0), poradi});
 }
 
 void Cteni::overCisla(const std::vector<Polozka>& polozky, int sloupec, const QString& chybi) {
@@ -204,15 +272,37 @@ void Cteni::overCisla(const std::vector<Polozka>& polozky, int sloupec, const QS
             zavada(p.radek, sloupec, chybi.arg(p.jmeno));
 }
 
+// A product's operations in row order: a name that an earlier one has, or that differs from
+// it only in letter case, is a fault.
+void Cteni::overJmenaOperaci(const std::vector<std::size_t>& mista) {
+    PodleJmena<std::size_t> podleJmena;
+    for (std::size_t i : mista) {
+        const Radek& o = operace_[i];
+        const QString klic = klicJmena(o.jmeno);
+        const auto jina = podleJmena.constFind(klic);
+        if (jina == podleJmena.constEnd()) {
+            podleJmena.insert(klic, i);
+            continue;
+        }
+        const Radek& p = operace_[*jina];
+        zavada(o.radek, Operace,
+               p.jmeno == o.jmeno
+                   ? QStringLiteral("výrobek má už operaci téhož jména na řádku %1").arg(p.radek)
+                   : QStringLiteral("jméno se liší jen velikostí písmen od operace výrobku „%1“ na řádku %2")
+                         .arg(p.jmeno)
+                         .arg(p.radek));
+    }
+}
+
 // The operations in row order, each product's taking the places of its rows in the order
 // of their "Pořadí", so that order numbers 1..k run in record order as the editors keep them.
-std::vector<OperaceVstupu> Cteni::operaceVPoradi() {
-    std::vector<OperaceVstupu> vysledek(operace_.size());
-    for (int v = 0; v < int(vyrobky_.size()); ++v) {
-        std::vector<std::size_t> mista;
-        for (std::size_t i = 0; i < operace_.size(); ++i)
-            if (operace_[i].vyrobek == v)
-                mista.push_back(i);
+std::vector<RadekOperace> Cteni::operaceVPoradi() {
+    std::vector<std::vector<std::size_t>> mistaVyrobku(vyrobky_.size());
+    for (std::size_t i = 0; i < operace_.size(); ++i)
+        mistaVyrobku[std::size_t(operace_[i].vyrobek)].push_back(i);
+    std::vector<RadekOperace> vysledek(operace_.size());
+    for (const std::vector<std::size_t>& mista : mistaVyrobku) {
+        overJmenaOperaci(mista);
         const auto sPoradim = std::count_if(mista.begin(), mista.end(),
                                             [&](std::size_t i) { return operace_[i].poradi.has_value(); });
         std::vector<std::size_t> poradi = mista;
@@ -225,7 +315,7 @@ std::vector<OperaceVstupu> Cteni::operaceVPoradi() {
                 else if (radekPoradi.contains(*o.poradi))
                     zavada(o.radek, Poradi,
                            QStringLiteral("stejné pořadí má operace výrobku na řádku %1")
-                               .arg(cisloRadku(radekPoradi.value(*o.poradi))));
+                               .arg(radekPoradi.value(*o.poradi)));
                 else
                     radekPoradi.insert(*o.poradi, o.radek);
             }
@@ -235,31 +325,23 @@ std::vector<OperaceVstupu> Cteni::operaceVPoradi() {
         }
         for (std::size_t k = 0; k < mista.size(); ++k) {
             const Radek& o = operace_[poradi[k]];
-            vysledek[mista[k]] = {o.vyrobek, o.stroj, o.jmeno, o.cas};
+            // Ids as the editors give them: operations numbered in row order, each product's in its order.
+            vysledek[mista[k]] = {
+                std::int32_t(mista[k]) + 1, o.stroj + 1,         o.vyrobek + 1, o.cas,
+                o.jmeno.toStdString(),      std::int32_t(k) + 1,
+            };
         }
     }
     return vysledek;
 }
 
-VstupniData Cteni::precti() {
-    const bool prazdnySoubor = std::all_of(radky_.begin(), radky_.end(), [](const QStringList& r) {
-        return std::all_of(r.begin(), r.end(), [](const QString& b) { return b.trimmed().isEmpty(); });
-    });
-    if (prazdnySoubor)
+VstupniTabulky Cteni::vysledek() {
+    if (!radekHlavicky_)
         throw Chyba("Soubor je prázdný.");
-    if (!jeHlavicka())
-        throw Chyba(QStringLiteral("Řádek %1: záhlaví má být „%2“.")
-                        .arg(cisloRadku(0))
-                        .arg(hlavickaListu().join(QStringLiteral("; ")))
-                        .toStdString());
-    for (int r = 1; r < radky_.size(); ++r)
-        if (!std::all_of(radky_[r].begin(), radky_[r].end(),
-                         [](const QString& b) { return b.trimmed().isEmpty(); }))
-            radekListu(r);
     overCisla(vyrobky_, PocetKusu, QStringLiteral("počet kusů výrobku „%1“ není uveden na žádném řádku"));
     overCisla(stroje_, SerizovaciCas,
               QStringLiteral("seřizovací čas stroje „%1“ není uveden na žádném řádku"));
-    VstupniData vstup;
+    VstupniTabulky vstup;
     vstup.operace = operaceVPoradi();
     if (pocetZavad_ > 0) {
         QString text = zavady_.join(QLatin1Char('\n'));
@@ -267,8 +349,10 @@ VstupniData Cteni::precti() {
             text += QStringLiteral("\nA dalších chyb: %1.").arg(pocetZavad_ - zavady_.size());
         throw Chyba(text.toStdString());
     }
-    for (const Polozka& s : stroje_) vstup.stroje.push_back({s.jmeno, *s.cislo});
-    for (const Polozka& v : vyrobky_) vstup.vyrobky.push_back({v.jmeno, *v.cislo});
+    for (const Polozka& s : stroje_)
+        vstup.stroje.push_back({std::int32_t(vstup.stroje.size()) + 1, s.jmeno.toStdString(), *s.cislo});
+    for (const Polozka& v : vyrobky_)
+        vstup.vyrobky.push_back({std::int32_t(vstup.vyrobky.size()) + 1, v.jmeno.toStdString(), *v.cislo});
     return vstup;
 }
 
@@ -282,45 +366,50 @@ const QStringList& hlavickaListu() {
     return hlavicka;
 }
 
-QList<QStringList> listZadani(const VstupniData& vstup) {
-    QList<QStringList> radky{hlavickaListu()};
-    std::vector<bool> strojMaOperaci(vstup.stroje.size(), false);
-    for (std::size_t v = 0; v < vstup.vyrobky.size(); ++v) {
-        const VyrobekVstupu& vyrobek = vstup.vyrobky[v];
-        const QString pocet = QString::number(vyrobek.pocetKusu);
-        int poradi = 0;
-        for (const OperaceVstupu& o : vstup.operace) {
-            if (o.vyrobek != int(v))
-                continue;
-            const StrojVstupu& stroj = vstup.stroje[std::size_t(o.stroj)];
-            strojMaOperaci[std::size_t(o.stroj)] = true;
-            radky << QStringList{vyrobek.jmeno,
-                                 pocet,
-                                 QString::number(++poradi),
-                                 o.jmeno,
-                                 stroj.jmeno,
-                                 QString::number(stroj.serizovaciCas),
-                                 QString::number(o.casNaKus)};
-        }
-        if (poradi == 0)
-            radky << QStringList{vyrobek.jmeno, pocet, {}, {}, {}, {}, {}};
+void radkyListu(const VstupniTabulky& vstup, const std::function<void(const QStringList& radek)>& radek) {
+    const auto text = [](const std::string& utf8) { return QString::fromStdString(utf8); };
+    radek(hlavickaListu());
+    for (const RadekStroje& stroj : vstup.stroje)
+        radek({{}, {}, {}, {}, text(stroj.JMENO), QString::number(stroj.SER_CAS), {}});
+    for (const RadekVyrobku& vyrobek : vstup.vyrobky)
+        radek({text(vyrobek.JMENO), QString::number(vyrobek.POC_VYR), {}, {}, {}, {}, {}});
+    const QHash<std::int32_t, int> stroje = poradiId(vstup.stroje, &RadekStroje::IDM);
+    const QHash<std::int32_t, int> vyrobky = poradiId(vstup.vyrobky, &RadekVyrobku::IDV);
+    std::vector<int> poradi(vstup.vyrobky.size(), 0);
+    for (const RadekOperace& o : vstup.operace) {
+        if (!vyrobky.contains(o.IDV) || !stroje.contains(o.IDM))
+            continue;
+        const auto v = std::size_t(vyrobky.value(o.IDV));
+        const RadekVyrobku& vyrobek = vstup.vyrobky[v];
+        const RadekStroje& stroj = vstup.stroje[std::size_t(stroje.value(o.IDM))];
+        radek({text(vyrobek.JMENO), QString::number(vyrobek.POC_VYR), QString::number(++poradi[v]),
+               text(o.JMENO), text(stroj.JMENO), QString::number(stroj.SER_CAS), QString::number(o.CAS)});
     }
-    for (std::size_t s = 0; s < vstup.stroje.size(); ++s)
-        if (!strojMaOperaci[s])
-            radky << QStringList{
-                {}, {}, {}, {}, vstup.stroje[s].jmeno, QString::number(vstup.stroje[s].serizovaciCas), {}};
-    return radky;
+}
+VstupniTabulky nactiList(const ZaznamyCsv& list) {
+    Cteni cteni;
+    for (qsizetype r = 0; r < list.radky.size(); ++r)
+        cteni.zaznam(list.radky[r], int(r) + 1 + list.vynechaneRadky);
+    return cteni.vysledek();
 }
 
-VstupniData nactiList(const ZaznamyCsv& list) { return Cteni(list).precti(); }
+VstupniTabulky nactiCsv(const QByteArray& bajty) {
+    CteniCsv csv(bajty);
+    Cteni cteni;
+    QStringList pole;
+    while (csv.dalsi(pole)) cteni.zaznam(pole, csv.radek());
+    return cteni.vysledek();
+}
 
-VstupniData nactiCsv(const QByteArray& bajty) { return nactiList(prectiCsv(bajty)); }
+QByteArray csvZadani(const VstupniTabulky& vstup) {
+    ZapisCsv zapis;
+    radkyListu(vstup, [&](const QStringList& radek) { zapis.radek(radek); });
+    return std::move(zapis).hotovo();
+}
 
-QByteArray csvZadani(const VstupniData& vstup) { return zapisCsv(listZadani(vstup)); }
+VstupniTabulky nactiSouborCsv(const QString& cesta) { return zadaniZeSouboru(cesta, nactiCsv); }
 
-VstupniData nactiSouborCsv(const QString& cesta) { return zadaniZeSouboru(cesta, nactiCsv); }
-
-void zapisSouborCsv(const VstupniData& vstup, const QString& cesta) {
+void zapisSouborCsv(const VstupniTabulky& vstup, const QString& cesta) {
     zapisCelySoubor(cesta, csvZadani(vstup));
 }
 

@@ -31,6 +31,13 @@ constexpr const char* znackaKodoveStranky = "LDID/200";  // Windows-1250 in the 
 // note every failure, which the store checks after each change it writes.
 struct SelhaniKnihovny {
     bool zapis = false;
+    int cislo = 0;  // the errno of the first failure, where one is known
+
+    void nastav(int cisloChyby) {
+        if (!zapis)
+            cislo = cisloChyby;
+        zapis = true;
+    }
 };
 SelhaniKnihovny selhani;
 
@@ -55,13 +62,13 @@ const SAHooks& standardniHooks() {
 }
 
 SAOffset hlidanyZapis(void* data, SAOffset velikost, SAOffset pocet, SAFile soubor) {
-    if (bodZapisu("zápis tabulky") != 0) {
-        selhani.zapis = true;
+    if (const int chyba = bodZapisu("zápis tabulky")) {
+        selhani.nastav(chyba);
         return 0;
     }
     const SAOffset zapsano = standardniHooks().FWrite(data, velikost, pocet, soubor);
     if (zapsano != pocet)
-        selhani.zapis = true;
+        selhani.nastav(errno);
     return zapsano;
 }
 
@@ -70,24 +77,24 @@ SAOffset hlidanyZapis(void* data, SAOffset velikost, SAOffset pocet, SAFile soub
 SAOffset hlidaneHledani(SAFile soubor, SAOffset pozice, int odkud) {
     const SAOffset vysledek = standardniHooks().FSeek(soubor, pozice, odkud);
     if (vysledek != 0)
-        selhani.zapis = true;
-    else if (pozice == 0 && odkud == SEEK_SET && synchronizovatPredHlavickou >= 0 &&
-             synchronizujTabulku(std::exchange(synchronizovatPredHlavickou, -1)) != 0)
-        selhani.zapis = true;
+        selhani.nastav(errno);
+    else if (pozice == 0 && odkud == SEEK_SET && synchronizovatPredHlavickou >= 0)
+        if (const int chyba = synchronizujTabulku(std::exchange(synchronizovatPredHlavickou, -1)))
+            selhani.nastav(chyba);
     return vysledek;
 }
 
 int hlidaneVyprazdneni(SAFile soubor) {
     const int vysledek = standardniHooks().FFlush(soubor);
     if (vysledek != 0)
-        selhani.zapis = true;
+        selhani.nastav(errno);
     return vysledek;
 }
 
 int hlidaneZavreni(SAFile soubor) {
     const int vysledek = standardniHooks().FClose(soubor);
     if (vysledek != 0)
-        selhani.zapis = true;
+        selhani.nastav(errno);
     return vysledek;
 }
 
@@ -122,16 +129,24 @@ SAHooks* hlidaneHooks() {
     return &hooks;
 }
 
+// One converter each way for every text, made once: making one looks the code page up anew.
+// The encoder is made anew after a text it could not encode: neither resetting its state nor
+// assigning a new one clears that for a code page of the system's library.
 QByteArray zakoduj(const QString& text, bool* lze = nullptr) {
-    QStringEncoder koder(kodovaStranka);
-    QByteArray bajty = koder(text);
+    thread_local std::optional<QStringEncoder> koder;
+    if (!koder)
+        koder.emplace(kodovaStranka, QStringConverter::Flag::Stateless);
+    QByteArray bajty = (*koder)(text);
+    const bool chyba = koder->hasError();
+    if (chyba)
+        koder.reset();
     if (lze)
-        *lze = !koder.hasError();
+        *lze = !chyba;
     return bajty;
 }
 
 QString dekoduj(const char* bajty, int delka) {
-    QStringDecoder dekoder(kodovaStranka);
+    thread_local QStringDecoder dekoder(kodovaStranka, QStringConverter::Flag::Stateless);
     return dekoder(QByteArrayView(bajty, delka));
 }
 
@@ -161,10 +176,13 @@ void vytvorPrazdnou(const DefiniceTabulky& definice, const QString& cesta) {
     selhani = {};
     const QByteArray jmeno = QFile::encodeName(cesta);
     presmerovani = {jmeno.left(jmeno.size() - 4) + ".dbf", jmeno};
+    errno = 0;
     DBFHandle dbf = DBFCreateLL(jmeno.constData(), znackaKodoveStranky, hlidaneHooks());
+    const int chybaVytvoreni = errno ? errno : EIO;
     presmerovani = {};
     if (!dbf)
-        chyba(QStringLiteral("Soubor tabulky %1 nelze vytvořit.").arg(vUvozovkach(cesta)));
+        throw ChybaSouboru(QStringLiteral("Soubor tabulky %1 nelze vytvořit.").arg(vUvozovkach(cesta)),
+                           chybaVytvoreni);
     bool pridano = true;
     for (const DefinicePole& pole : definice.pole)
         pridano = pridano && DBFAddField(dbf, pole.jmeno.toLatin1().constData(),
@@ -172,7 +190,8 @@ void vytvorPrazdnou(const DefiniceTabulky& definice, const QString& cesta) {
     nastavDnesniDatum(dbf);
     DBFClose(dbf);
     if (!pridano || selhani.zapis)
-        chyba(QStringLiteral("Soubor tabulky %1 se nepodařilo zapsat.").arg(vUvozovkach(cesta)));
+        throw ChybaSouboru(QStringLiteral("Soubor tabulky %1 se nepodařilo zapsat.").arg(vUvozovkach(cesta)),
+                           selhani.cislo ? selhani.cislo : EIO);
 }
 
 bool lzeZakodovat(const QString& text) {
@@ -302,6 +321,22 @@ std::vector<ZaznamSouboru> SouborTabulky::nactiZaznamy() const {
 
 int SouborTabulky::sirka(int k) const { return definiceSouboru_.pole[k].sirka; }
 
+int SouborTabulky::pocetZaznamu() const { return DBFGetRecordCount(dbf_); }
+
+void SouborTabulky::pripojVse(int pocet, const std::function<Hodnoty(int)>& zaznam) {
+    if (!dbf_)
+        chyba(QStringLiteral("Tabulka %1 není otevřena.").arg(vUvozovkach(cesta_)));
+    selhani = {};
+    const int prvni = DBFGetRecordCount(dbf_);
+    bool zapsano = true;
+    for (int i = 0; i < pocet && zapsano && !selhani.zapis; ++i) zapsano = zapisHodnoty(prvni + i, zaznam(i));
+    DBFUpdateHeader(dbf_);
+    if (zapsano && !selhani.zapis && drziZaznamy(DBFGetRecordCount(dbf_)))
+        return;
+    throw ChybaSouboru(QStringLiteral("Do tabulky %1 se nepodařilo zapsat.").arg(vUvozovkach(cesta_)),
+                       selhani.cislo ? selhani.cislo : EIO);
+}
+
 int SouborTabulky::pripoj(const Hodnoty& hodnoty) {
     const int index = DBFGetRecordCount(dbf_);
     zapis([&] { return zapisHodnoty(index, hodnoty); });
@@ -396,12 +431,15 @@ void SouborTabulky::zapis(const std::function<bool()>& zmena, int zaznam) {
     synchronizovatPredHlavickou = synchronizovat ? zamek_ : -1;
     DBFUpdateHeader(dbf_);
     synchronizovatPredHlavickou = -1;
-    if (synchronizovat && synchronizujTabulku(zamek_) != 0)
-        selhani.zapis = true;
+    if (synchronizovat)
+        if (const int chyba = synchronizujTabulku(zamek_))
+            selhani.nastav(chyba);
     if (zmeneno && !selhani.zapis && drziZaznamy(DBFGetRecordCount(dbf_)))
         return;
+    const int cisloChyby = selhani.cislo ? selhani.cislo : EIO;
     vratPoSelhani(pocet, zaznam, stary);
-    chyba(QStringLiteral("Do tabulky %1 se nepodařilo zapsat.").arg(vUvozovkach(cesta_)));
+    throw ChybaSouboru(QStringLiteral("Do tabulky %1 se nepodařilo zapsat.").arg(vUvozovkach(cesta_)),
+                       cisloChyby);
 }
 
 // Whether the file is long enough for the header and `pocet` records.

@@ -41,13 +41,22 @@ public:
 
     // The records that are not deleted, in file order.
     std::vector<ZaznamSouboru> nactiZaznamy() const;
+    // The records the header counts, deleted ones included.
+    int pocetZaznamu() const;
 
     // The width of field k (0-based) in this file.
     int sirka(int k) const;
 
+    // A write that fails throws ChybaSouboru with its errno (EIO where none is known).
     int pripoj(const Hodnoty& hodnoty);  // returns the new record's index
     void prepis(int index, const Hodnoty& hodnoty);
     void smaz(int index);
+
+    // Appends `pocet` records, the i-th as `zaznam(i)` gives it (texts in their stored form,
+    // within their fields), and counts them in the header once, at the end: for a new file
+    // that is put in its place only once it is whole, so a failure throws ChybaSouboru and
+    // leaves the file as it is.
+    void pripojVse(int pocet, const std::function<Hodnoty(int)>& zaznam);
     void vyprazdni();
 
 private:

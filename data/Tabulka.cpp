@@ -76,6 +76,17 @@ struct Tabulka::Stav {
                 viditelne.push_back(i);
     }
 
+    // The one record whose visibility may have changed enters or leaves the visible list
+    // in its place, so that appending a record costs no pass over the table.
+    void obnovViditelnost(int zaznam) {
+        const auto misto = std::lower_bound(viditelne.begin(), viditelne.end(), zaznam);
+        const bool jeTam = misto != viditelne.end() && *misto == zaznam;
+        if (vidi(zaznam) && !jeTam)
+            viditelne.insert(misto, zaznam);
+        else if (!vidi(zaznam) && jeTam)
+            viditelne.erase(misto);
+    }
+
     void naPrvni() {
         aktualni = viditelne.empty() ? -1 : viditelne.front();
         zaKoncem = false;
@@ -357,7 +368,7 @@ void Tabulka::pridej() {
         d->uprava = Uprava::Nova;
         d->aktualni = static_cast<int>(d->zaznamy.size()) - 1;
         d->zaKoncem = false;
-        d->prepocti();
+        d->obnovViditelnost(d->aktualni);
     });
 }
 
@@ -405,7 +416,7 @@ void Tabulka::uloz() {
         }
         zaznam.hodnoty = std::move(d->rozpracovane);
         d->uprava = Uprava::Zadna;
-        d->prepocti();
+        d->obnovViditelnost(d->aktualni);
         if (d->radek(d->aktualni) < 0) {  // the filter does not show the posted record
             const auto dalsi = std::upper_bound(d->viditelne.begin(), d->viditelne.end(), d->aktualni);
             d->aktualni = dalsi != d->viditelne.end() ? *dalsi

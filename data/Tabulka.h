@@ -15,7 +15,8 @@
 
 namespace data {
 
-// Creates an empty table file with the table's fields, marked Windows-1250.
+// Creates an empty table file with the table's fields, marked Windows-1250. A failure of the
+// file throws ChybaSouboru with its errno.
 void vytvorPrazdnou(const DefiniceTabulky& definice, const QString& cesta);
 
 // Whether a text can be stored in a table (every character exists in Windows-1250).

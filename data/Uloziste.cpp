@@ -3,6 +3,7 @@
 #include "CelySoubor.h"
 #include "Disk.h"
 #include "Filtr.h"
+#include "ZapisTabulek.h"
 #include "base/Chyba.h"
 
 #include <QDir>
@@ -10,6 +11,7 @@
 #include <QFileInfo>
 
 #include <cerrno>
+#include <utility>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
@@ -58,10 +60,7 @@ QString souborTabulky(const QString& slozka, const QString& soubor) {
     return adresar.filePath(jine.isEmpty() ? soubor : jine.front());
 }
 
-Uloziste::~Uloziste() {
-    if (zamekSlozky_ >= 0)
-        ::close(zamekSlozky_);
-}
+Uloziste::~Uloziste() = default;
 
 Uloziste::Uloziste(QObject* parent)
     : QObject(parent),
@@ -91,6 +90,11 @@ void Uloziste::spust(const QString& pracovniAdresar, const std::function<bool(co
             Table5.otevri(cestaSouboru(Table5), Rezim::JenCteni);
         throw;
     }
+    // Tables written into the folder by a program ended in the middle are switched in whole
+    // or removed; the start empties them anyway, so a folder where that fails starts too.
+    try {
+        dokonciZapisTabulek(PracovniAdresar);
+    } catch (const Chyba&) {}
     const QDir adresar(PracovniAdresar);
     for (const Tabulka* tabulka : {&Table5, &Table1, &Table2, &Table3})
         doplnZeSablony(adresar, tabulka->definice().soubor);
@@ -116,7 +120,7 @@ void Uloziste::otevriVstupni() {
         tabulka->otevri(cestaSouboru(*tabulka), Rezim::Exkluzivni);
 }
 
-void Uloziste::zamkniSlozku(const QString& slozka, Rezim rezim) {
+ZamekSlozky::ZamekSlozky(const QString& slozka, Rezim rezim) {
     const int fd = ::open(QFile::encodeName(slozka).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     const QString jmeno = vUvozovkach(slozka);
     if (fd < 0)
@@ -132,9 +136,25 @@ void Uloziste::zamkniSlozku(const QString& slozka, Rezim rezim) {
         throw ChybaSouboru(QStringLiteral("Adresář %1 nelze zamknout: %2.").arg(jmeno, duvodChyby(chyba)),
                            chyba);
     }
-    if (zamekSlozky_ >= 0)
-        ::close(zamekSlozky_);
-    zamekSlozky_ = fd;
+    fd_ = fd;
+}
+
+ZamekSlozky::~ZamekSlozky() {
+    if (fd_ >= 0)
+        ::close(fd_);
+}
+
+ZamekSlozky::ZamekSlozky(ZamekSlozky&& jiny) noexcept : fd_(std::exchange(jiny.fd_, -1)) {}
+
+ZamekSlozky& ZamekSlozky::operator=(ZamekSlozky&& jiny) noexcept {
+    std::swap(fd_, jiny.fd_);
+    return *this;
+}
+
+void Uloziste::zamkniSlozku(const QString& slozka, Rezim rezim) {
+    // The new lock is taken before the old one goes, so that a refusal keeps the old one.
+    ZamekSlozky zamek(slozka, rezim);
+    zamekSlozky_ = std::move(zamek);
 }
 
 QString Uloziste::cestaSouboru(const Tabulka& tabulka) const {

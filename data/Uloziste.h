@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QString>
 #include <functional>
+#include <optional>
 
 namespace data {
 
@@ -14,6 +15,20 @@ namespace data {
 // ("Vyrobky.dbf"): the lower-case name when that file exists, else the first other spelling
 // in name order, else the lower-case name, so that a new file is made in lower case.
 QString souborTabulky(const QString& slozka, const QString& soubor);
+
+// A folder taken for this program for as long as the object lives: Sdilene lets other
+// readers take it too, Exkluzivni only one owner. Throws ChybaSouboru with EWOULDBLOCK while
+// another copy holds it.
+class ZamekSlozky {
+public:
+    ZamekSlozky(const QString& slozka, Rezim rezim);
+    ~ZamekSlozky();
+    ZamekSlozky(ZamekSlozky&& jiny) noexcept;
+    ZamekSlozky& operator=(ZamekSlozky&& jiny) noexcept;
+
+private:
+    int fd_ = -1;
+};
 
 class Uloziste : public QObject {
     Q_OBJECT
@@ -44,9 +59,7 @@ public:
     void zavriVstupni();
     void otevriVstupni();
 
-    // Takes the folder for this program: Sdilene lets other readers take it too, Exkluzivni
-    // only one owner, for as long as the store lives. Throws ChybaSouboru with EWOULDBLOCK
-    // while another copy holds it.
+    // Takes the folder for this program (ZamekSlozky) for as long as the store lives.
     void zamkniSlozku(const QString& slozka, Rezim rezim);
 
     // Full path of a table file in the working folder (see souborTabulky).
@@ -56,7 +69,7 @@ public:
     void DataSource2DataChange();
 
 private:
-    int zamekSlozky_ = -1;
+    std::optional<ZamekSlozky> zamekSlozky_;
 };
 
 }  // namespace data

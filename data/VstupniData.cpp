@@ -35,42 +35,10 @@ void kazdyZaznam(Tabulka& tabulka, const std::function<void(int radek)>& zaznam)
     tabulka.vratSe(zalozka);
 }
 
-// The position of each record's id in record order.
-QHash<int, int> poradiId(Tabulka& tabulka, int poleId) {
-    QHash<int, int> poradi;
-    kazdyZaznam(tabulka, [&](int radek) { poradi.insert(tabulka.cisloNaRadku(radek, poleId), radek); });
-    return poradi;
-}
+QString text(const std::string& utf8) { return QString::fromStdString(utf8); }
 
-// Writes the records as a new table file `nova`, synced; a failure removes it.
-void zapisNovouTabulku(const DefiniceTabulky& definice, const QString& nova,
-                       const std::vector<Hodnoty>& zaznamy) {
-    QFile::remove(nova);
-    try {
-        vytvorPrazdnou(definice, nova);
-        Tabulka tabulka(definice);
-        tabulka.otevri(nova, Rezim::Exkluzivni);
-        for (const auto& zaznam : zaznamy) {
-            tabulka.pridej();
-            for (std::size_t k = 0; k < zaznam.size(); ++k)
-                std::visit([&](const auto& hodnota) { tabulka.nastav(int(k) + 1, hodnota); }, zaznam[k]);
-            tabulka.uloz();
-        }
-        tabulka.zavri();
-        // A write that fails while the file is closed is not reported by the close: the file
-        // read back must hold every record.
-        Tabulka zapsana(definice);
-        zapsana.otevri(nova, Rezim::JenCteni);
-        if (zapsana.pocetZaznamu() != int(zaznamy.size()))
-            throw Chyba(QStringLiteral("Tabulka %1 nebyla zapsána celá.").arg(definice.soubor).toStdString());
-        zapsana.zavri();
-        if (const int chyba = synchronizujSoubor(nova))
-            throw ChybaSouboru(QStringLiteral("Zápis na disk se nezdařil: %1.").arg(duvodChyby(chyba)),
-                               chyba);
-    } catch (const Chyba&) {
-        QFile::remove(nova);
-        throw;
-    }
+std::string text(const Tabulka& tabulka, int radek, int pole) {
+    return tabulka.textNaRadku(radek, pole).toStdString();
 }
 
 }  // namespace
@@ -107,7 +75,7 @@ QString porusenePravidloCisla(int cislo, int nejmensi, int nejvetsi) {
     return {};
 }
 
-QStringList zavadyVstupu(const VstupniData& vstup) {
+QStringList zavadyVstupu(const VstupniTabulky& vstup) {
     QStringList zavady;
     auto zkontroluj = [&](const QString& co, const QString& pravidlo) {
         if (!pravidlo.isEmpty())
@@ -127,56 +95,67 @@ QStringList zavadyVstupu(const VstupniData& vstup) {
         QSet<QString> jmena;
         for (std::size_t i = 0; i < radky.size(); ++i) {
             const auto& radek = radky[i];
-            const QString co = jmenoV(druh, i, radek.jmeno);
-            zkontroluj(co, porusenePravidloJmena(radek.jmeno, sirka));
+            const QString jmeno = text(radek.JMENO);
+            const QString co = jmenoV(druh, i, jmeno);
+            zkontroluj(co, porusenePravidloJmena(jmeno, sirka));
             zkontroluj(co, porusenePravidloCisla(radek.*cislo, nejmensi, nejvyssiCislo));
-            if (jmena.contains(radek.jmeno))
+            if (jmena.contains(jmeno))
                 zkontroluj(co, jmenoObsazeno);
-            jmena.insert(radek.jmeno);
+            jmena.insert(jmeno);
         }
     };
-    zkontrolujRadky(vstup.stroje, QStringLiteral("Stroj"), sirkaStroje, &StrojVstupu::serizovaciCas,
+    zkontrolujRadky(vstup.stroje, QStringLiteral("Stroj"), sirkaStroje, &RadekStroje::SER_CAS,
                     nejmensiSerizovaciCas, QStringLiteral("jméno má už jiný stroj"));
-    zkontrolujRadky(vstup.vyrobky, QStringLiteral("Výrobek"), sirkaVyrobku, &VyrobekVstupu::pocetKusu,
+    zkontrolujRadky(vstup.vyrobky, QStringLiteral("Výrobek"), sirkaVyrobku, &RadekVyrobku::POC_VYR,
                     nejmensiPocetKusu, QStringLiteral("jméno má už jiný výrobek"));
-    QSet<std::pair<int, QString>> jmenaOperaci;
+    const QHash<std::int32_t, int> stroje = poradiId(vstup.stroje, &RadekStroje::IDM);
+    const QHash<std::int32_t, int> vyrobky = poradiId(vstup.vyrobky, &RadekVyrobku::IDV);
+    QSet<std::pair<std::int32_t, QString>> jmenaOperaci;
     for (std::size_t i = 0; i < vstup.operace.size(); ++i) {
-        const OperaceVstupu& operace = vstup.operace[i];
-        const QString co = jmenoV(QStringLiteral("Operace"), i, operace.jmeno);
-        zkontroluj(co, porusenePravidloJmena(operace.jmeno, sirkaOperace));
-        zkontroluj(co, porusenePravidloCisla(operace.casNaKus, nejmensiCasNaKus, nejvyssiCislo));
-        if (operace.stroj < 0 || std::size_t(operace.stroj) >= vstup.stroje.size())
+        const RadekOperace& operace = vstup.operace[i];
+        const QString jmeno = text(operace.JMENO);
+        const QString co = jmenoV(QStringLiteral("Operace"), i, jmeno);
+        zkontroluj(co, porusenePravidloJmena(jmeno, sirkaOperace));
+        zkontroluj(co, porusenePravidloCisla(operace.CAS, nejmensiCasNaKus, nejvyssiCislo));
+        if (!stroje.contains(operace.IDM))
             zkontroluj(co, QStringLiteral("stroj neexistuje"));
-        if (operace.vyrobek < 0 || std::size_t(operace.vyrobek) >= vstup.vyrobky.size())
+        if (!vyrobky.contains(operace.IDV))
             zkontroluj(co, QStringLiteral("výrobek neexistuje"));
-        if (jmenaOperaci.contains({operace.vyrobek, operace.jmeno}))
+        if (jmenaOperaci.contains({operace.IDV, jmeno}))
             zkontroluj(co, QStringLiteral("jméno má už jiná operace téhož výrobku"));
-        jmenaOperaci.insert({operace.vyrobek, operace.jmeno});
+        jmenaOperaci.insert({operace.IDV, jmeno});
     }
     return zavady;
 }
 
-VstupniData zTabulek(Tabulka& stroje, Tabulka& vyrobky, Tabulka& operace) {
-    VstupniData vstup;
+VstupniTabulky nactiTabulky(Tabulka& stroje, Tabulka& vyrobky, Tabulka& operace) {
+    VstupniTabulky vstup;
     kazdyZaznam(stroje, [&](int r) {
-        vstup.stroje.push_back({stroje.textNaRadku(r, ps::JMENO), stroje.cisloNaRadku(r, ps::SER_CAS)});
+        vstup.stroje.push_back({stroje.cisloNaRadku(r, ps::IDM), text(stroje, r, ps::JMENO),
+                                stroje.cisloNaRadku(r, ps::SER_CAS)});
     });
     kazdyZaznam(vyrobky, [&](int r) {
-        vstup.vyrobky.push_back({vyrobky.textNaRadku(r, pv::JMENO), vyrobky.cisloNaRadku(r, pv::POC_VYR)});
+        vstup.vyrobky.push_back({vyrobky.cisloNaRadku(r, pv::IDV), text(vyrobky, r, pv::JMENO),
+                                 vyrobky.cisloNaRadku(r, pv::POC_VYR)});
     });
-    const QHash<int, int> stroj = poradiId(stroje, ps::IDM);
-    const QHash<int, int> vyrobek = poradiId(vyrobky, pv::IDV);
     kazdyZaznam(operace, [&](int r) {
-        const int idm = operace.cisloNaRadku(r, po::IDM);
-        const int idv = operace.cisloNaRadku(r, po::IDV);
-        if (stroj.contains(idm) && vyrobek.contains(idv))
-            vstup.operace.push_back({vyrobek.value(idv), stroj.value(idm), operace.textNaRadku(r, po::JMENO),
-                                     operace.cisloNaRadku(r, po::CAS)});
+        vstup.operace.push_back({operace.cisloNaRadku(r, po::IDO), operace.cisloNaRadku(r, po::IDM),
+                                 operace.cisloNaRadku(r, po::IDV), operace.cisloNaRadku(r, po::CAS),
+                                 text(operace, r, po::JMENO), operace.cisloNaRadku(r, po::IDO_Z_IDV)});
     });
     return vstup;
 }
 
-VstupniData zadaniZeSouboru(const QString& cesta, VstupniData (*cti)(const QByteArray& obsah)) {
+VstupniTabulky zTabulek(Tabulka& stroje, Tabulka& vyrobky, Tabulka& operace) {
+    VstupniTabulky vstup = nactiTabulky(stroje, vyrobky, operace);
+    const QHash<std::int32_t, int> stroj = poradiId(vstup.stroje, &RadekStroje::IDM);
+    const QHash<std::int32_t, int> vyrobek = poradiId(vstup.vyrobky, &RadekVyrobku::IDV);
+    std::erase_if(vstup.operace,
+                  [&](const RadekOperace& o) { return !stroj.contains(o.IDM) || !vyrobek.contains(o.IDV); });
+    return vstup;
+}
+
+VstupniTabulky zadaniZeSouboru(const QString& cesta, VstupniTabulky (*cti)(const QByteArray& obsah)) {
     const QString jmeno = vUvozovkach(cesta);
     // A link the user chose is followed to its file; the file itself is read whole.
     const QString soubor = QFileInfo(cesta).canonicalFilePath();
@@ -191,58 +170,6 @@ VstupniData zadaniZeSouboru(const QString& cesta, VstupniData (*cti)(const QByte
                         .arg(jmeno, QString::fromStdString(chyba.what()))
                         .toStdString());
     }
-}
-
-void zapisTabulky(const VstupniData& vstup, const QString& slozka) {
-    if (const QStringList zavady = zavadyVstupu(vstup); !zavady.isEmpty())
-        throw Chyba(QStringLiteral("Zadání nelze zapsat jako tabulky:\n%1")
-                        .arg(zavady.join(QLatin1Char('\n')))
-                        .toStdString());
-    if (!QDir().mkpath(slozka))
-        throw Chyba(QStringLiteral("Adresář „%1“ nelze vytvořit.")
-                        .arg(QDir::toNativeSeparators(slozka))
-                        .toStdString());
-    using Zaznamy = std::vector<Hodnoty>;
-    const QDir cil(slozka);
-
-    Zaznamy stroje;
-    for (const StrojVstupu& stroj : vstup.stroje)
-        stroje.push_back({int(stroje.size()) + 1, stroj.jmeno, stroj.serizovaciCas});
-    Zaznamy vyrobky;
-    for (const VyrobekVstupu& vyrobek : vstup.vyrobky)
-        vyrobky.push_back({int(vyrobky.size()) + 1, vyrobek.jmeno, vyrobek.pocetKusu});
-    Zaznamy operace;
-    std::vector<int> poradi(vstup.vyrobky.size(), 0);
-    for (const OperaceVstupu& o : vstup.operace)
-        operace.push_back({int(operace.size()) + 1, o.stroj + 1, o.vyrobek + 1, o.casNaKus, o.jmeno,
-                           ++poradi[std::size_t(o.vyrobek)]});
-
-    // All three new tables are written whole beside the old ones before any of them is put
-    // in its place, so that a full disk leaves the old input, not a mix of old and new tables.
-    const std::pair<const DefiniceTabulky*, const Zaznamy*> tabulky[] = {
-        {&tabulkaStroju(), &stroje}, {&tabulkaVyrobku(), &vyrobky}, {&tabulkaOperaci(), &operace}};
-    const auto nova = [&](const DefiniceTabulky& definice) {
-        return cil.filePath(QStringLiteral(".novy_") + definice.soubor);
-    };
-    try {
-        for (const auto& [definice, zaznamy] : tabulky)
-            zapisNovouTabulku(*definice, nova(*definice), *zaznamy);
-    } catch (const Chyba&) {
-        for (const auto& [definice, zaznamy] : tabulky) QFile::remove(nova(*definice));
-        throw;
-    }
-    for (const auto& [definice, zaznamy] : tabulky) {
-        const QString tabulka = cil.filePath(definice->soubor);
-        if (const int chyba = prejmenuj(nova(*definice), tabulka)) {
-            for (const auto& [zbyla, _] : tabulky) QFile::remove(nova(*zbyla));
-            throw ChybaSouboru(QStringLiteral("Tabulku „%1“ nelze uložit: %2.")
-                                   .arg(QDir::toNativeSeparators(tabulka), duvodChyby(chyba)),
-                               chyba);
-        }
-    }
-    // The tables are whole under their names; a folder that cannot be synced only leaves
-    // the renames less durable.
-    synchronizujAdresar(slozka);
 }
 
 }  // namespace data

@@ -1,45 +1,20 @@
 #pragma once
-// An input as plain values, apart from any table: machines, products and operations in
-// their order. Ids are not kept; a written input gets them as the editors give them (1, 2,
-// ... in order), and each product's operations get the order numbers 1..k in their order.
+// An input as the editors keep it, in the one shape of an input (engine/VstupniTabulky.h):
+// read from the open tables, checked by the editors' rules, and written as a folder of tables
+// with the ids the editors give (1, 2, ... in order) and each product's operations numbered
+// 1..k in their order.
 //
-//   open tables --zTabulek--> VstupniData --zapisTabulky--> folder of three table files
-//                                  ^ sheets, job-shop files, ...
+//   open tables --nactiTabulky--> VstupniTabulky --zapisTabulky--> folder of three table files
+//                                      ^ sheets, job-shop files, ...    (ZapisTabulek.h)
 #include "Tabulka.h"
+#include "engine/VstupniTabulky.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <vector>
 
 namespace data {
-
-struct StrojVstupu {
-    QString jmeno;
-    int serizovaciCas = 0;
-    bool operator==(const StrojVstupu&) const = default;
-};
-
-struct VyrobekVstupu {
-    QString jmeno;
-    int pocetKusu = 1;
-    bool operator==(const VyrobekVstupu&) const = default;
-};
-
-struct OperaceVstupu {
-    int vyrobek = 0;  // index into VstupniData::vyrobky
-    int stroj = 0;    // index into VstupniData::stroje
-    QString jmeno;
-    int casNaKus = 1;
-    bool operator==(const OperaceVstupu&) const = default;
-};
-
-struct VstupniData {
-    std::vector<StrojVstupu> stroje;
-    std::vector<VyrobekVstupu> vyrobky;
-    std::vector<OperaceVstupu> operace;  // a product's operations stand in their order
-
-    bool operator==(const VstupniData&) const = default;
-};
 
 // The width of the table's name field JMENO.
 int sirkaJmena(const DefiniceTabulky& definice);
@@ -57,25 +32,33 @@ inline constexpr int nejmensiSerizovaciCas = 0;
 inline constexpr int nejmensiPocetKusu = 1;
 inline constexpr int nejmensiCasNaKus = 1;
 
-// Every rule of the editors that the input breaks, one Czech line each naming the
-// machine, product or operation: names as above and unique (machines, products, operations
-// within their product), numbers within their limits, operations naming an existing machine
-// and product. Empty when the input could have been entered through the editors.
-QStringList zavadyVstupu(const VstupniData& vstup);
+// Every rule of the editors that the input breaks, one Czech line each naming the machine,
+// product or operation by its place: names as above and unique (machines, products,
+// operations within their product), numbers within their limits, operations naming an
+// existing machine and product. Empty when the input could have been entered through the
+// editors. An operation names its machine and product by their ids.
+QStringList zavadyVstupu(const VstupniTabulky& vstup);
 
-// The input held by the three open tables: records in record order, every operation
-// whatever the view shows; an operation whose machine or product does not exist is left
-// out. The view and current records are left as they were.
-VstupniData zTabulek(Tabulka& stroje, Tabulka& vyrobky, Tabulka& operace);
+// The one reader of the input tables: every record of the three open tables in record
+// order, every operation whatever the view shows. The view and current records are left as
+// they were.
+VstupniTabulky nactiTabulky(Tabulka& stroje, Tabulka& vyrobky, Tabulka& operace);
+
+// The input the editors show of the open tables: as read, without an operation whose
+// machine or product does not exist.
+VstupniTabulky zTabulek(Tabulka& stroje, Tabulka& vyrobky, Tabulka& operace);
+
+// The place of each id among the rows, from 0 (the last row of an id that repeats).
+template <class Radek>
+QHash<std::int32_t, int> poradiId(const std::vector<Radek>& radky, std::int32_t Radek::*id) {
+    QHash<std::int32_t, int> poradi;
+    for (std::size_t i = 0; i < radky.size(); ++i) poradi.insert(radky[i].*id, int(i));
+    return poradi;
+}
 
 // The input a file holds, read whole and handed to `cti`, the reader of its format: a file
 // that cannot be read, or that the reader refuses (Chyba), throws Chyba naming the file
 // above the reason.
-VstupniData zadaniZeSouboru(const QString& cesta, VstupniData (*cti)(const QByteArray& obsah));
-
-// Writes the input as "mashiny.dbf", "vyrobky.dbf" and "operace.dbf" in `slozka` (made when
-// missing; files of those names are replaced, all three or none). An input with faults
-// (zavadyVstupu) is refused with Chyba listing them, before anything is written.
-void zapisTabulky(const VstupniData& vstup, const QString& slozka);
+VstupniTabulky zadaniZeSouboru(const QString& cesta, VstupniTabulky (*cti)(const QByteArray& obsah));
 
 }  // namespace data

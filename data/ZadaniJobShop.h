@@ -9,9 +9,16 @@
 namespace data {
 
 // Throws Chyba naming the line that is wrong.
-VstupniData zadaniJobShop(const QByteArray& obsah);
+VstupniTabulky zadaniJobShop(const QByteArray& obsah);
 
 // The job-shop file at `cesta`; errors as zadaniZeSouboru gives them.
-VstupniData nactiSouborJobShop(const QString& cesta);
+VstupniTabulky nactiSouborJobShop(const QString& cesta);
+
+// Whether the bytes are a job-shop file: the first line that is neither blank nor a comment
+// holds two whole numbers and nothing else, which no sheet's header does.
+bool jeJobShop(const QByteArray& obsah);
+
+// A job-shop file or a spreadsheet sheet (ListZadani.h), as jeJobShop tells them apart.
+VstupniTabulky nactiSouborZadani(const QString& cesta);
 
 }  // namespace data

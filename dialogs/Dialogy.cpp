@@ -62,11 +62,19 @@ std::optional<QString> souborKUlozeni(QWidget* rodic, const QString& titulek, co
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     const QString cesta = dialog.selectedFiles().constFirst();
-    if (QFileInfo::exists(cesta) &&
-        !Dialogy::Zprava(QStringLiteral("Soubor tohoto jména již existuje. Přepsat soubor ?"),
-                         DruhZpravy::Otazka))
+    if (!smiSePrepsat(cesta))
         return std::nullopt;
     return cesta;
+}
+
+void ohlasUlozeni(const QString& co, const QString& soubor) {
+    Dialogy::Zprava(QStringLiteral("%1 do souboru %2.").arg(co, soubor), DruhZpravy::Oznameni);
+}
+
+bool smiSePrepsat(const QString& cesta) {
+    return !QFileInfo::exists(cesta) ||
+           Dialogy::Zprava(QStringLiteral("Soubor tohoto jména již existuje. Přepsat soubor ?"),
+                           DruhZpravy::Otazka);
 }
 
 std::optional<QString> pdfKUlozeni(QWidget* rodic, const QString& titulek, const QString& slozka,

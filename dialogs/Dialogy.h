@@ -33,6 +33,14 @@ std::optional<QString> souborKUlozeni(QWidget* rodic, const QString& titulek, co
                                       const QStringList& filtry, const QString& navrh,
                                       PriponaFiltru pripona = PriponaFiltru::Nepridavat);
 
+// Says where a file was saved: "`co` do souboru `soubor`." (e.g. "Rozvrh byl uložen do souboru
+// „/home/dilna/rozvrh.csv“."), the file's name quoted by the caller.
+void ohlasUlozeni(const QString& co, const QString& soubor);
+
+// Whether a file may be written at `cesta`: yes when there is none, else the overwrite
+// question of souborKUlozeni decides.
+bool smiSePrepsat(const QString& cesta);
+
 // souborKUlozeni for a PDF document: PDF files, or all files; a name without an extension
 // gets ".pdf" while the PDF filter is chosen.
 std::optional<QString> pdfKUlozeni(QWidget* rodic, const QString& titulek, const QString& slozka,

@@ -6,19 +6,24 @@
 #include <array>
 #include <climits>
 
-BehVypoctu::BehVypoctu(PozorovatelBehu& pozorovatel, Hodiny& hodiny)
-    : pozorovatel_(pozorovatel), hodiny_(hodiny) {}
+BehVypoctu::BehVypoctu(Rozvrh zadani, ParametryBehu parametryBehu, PozorovatelBehu& pozorovatel,
+                       Hodiny& hodiny)
+    : parametry(std::move(parametryBehu)),
+      Zadani(std::move(zadani)),
+      Kontrolni(Naplneni_Kontrolni(Zadani)),
+      pozorovatel_(pozorovatel),
+      hodiny_(hodiny) {}
 
 void BehVypoctu::spust() {
     if (Zadani.empty())
         throw Chyba("Zadání neobsahuje žádný stroj, výpočet nelze zahájit.");
     Zacatek();
-    if (vsechnyMetody()) {
+    if (parametry.vsechnyMetody()) {
         Vsechny_metody();
         return;
     }
     Spust_metodu();
-    if (ZapisovatPrubeh == 1)
+    if (parametry.ZapisovatPrubeh == 1)
         Zapis_prubehu();
 }
 
@@ -28,9 +33,9 @@ void BehVypoctu::Zacatek() {
     TabuSeznam.vyprazdni();
     Kopie(Aktualni, Zadani);
     HodnotyPrubehu.fill(0);
-    nahoda_.seed(semeno_ ? *semeno_ : static_cast<std::uint32_t>(hodiny_.ted().count()));
+    nahoda_.seed(parametry.semeno ? *parametry.semeno : static_cast<std::uint32_t>(hodiny_.ted().count()));
     startMetody_ = hodiny_.ted();
-    NejlepsiHodnota = Cas(Aktualni, Kriterium);
+    NejlepsiHodnota = Cas(Aktualni, parametry.Kriterium);
     textNejlepsi_ = std::to_string(0);
     pozorovatel_.ukazNejlepsi(textNejlepsi_);
     PocetKroku = 0;
@@ -48,16 +53,19 @@ void BehVypoctu::ukonceni() {
 }
 
 void BehVypoctu::Spust_metodu() {
-    switch (ZvolenaMetoda) {
+    switch (parametry.ZvolenaMetoda) {
     case MetodaVypoctu::Vsechny: Vsechny(); break;
     case MetodaVypoctu::LokalniMinimum: Lokal(); break;
     case MetodaVypoctu::Zihani: Simul(); break;
-    case MetodaVypoctu::Tabu: TypSousedstvi == Sousedstvi::KritickeBloky ? Tabu_bloky() : Tabu(); break;
+    case MetodaVypoctu::Tabu:
+        parametry.TypSousedstvi == Sousedstvi::KritickeBloky ? Tabu_bloky() : Tabu();
+        break;
     }
 }
 
 void BehVypoctu::Zapis_prubehu() {
-    pozorovatel_.Zapis_do_souboru(zaznamPrubehu(ZvolenaMetoda, LokalniFunkce, TypSousedstvi, HodnotyPrubehu) +
+    pozorovatel_.Zapis_do_souboru(zaznamPrubehu(parametry.ZvolenaMetoda, parametry.LokalniFunkce,
+                                                parametry.TypSousedstvi, HodnotyPrubehu) +
                                   std::string(optimum_ ? ZnackaOptima : ""));
 }
 
@@ -88,10 +96,10 @@ void BehVypoctu::Vsechny_metody() {
             Zacatek();
         }
         if (varianty[i].metoda)
-            ZvolenaMetoda = *varianty[i].metoda;
+            parametry.ZvolenaMetoda = *varianty[i].metoda;
         if (varianty[i].funkce)
-            LokalniFunkce = *varianty[i].funkce;
-        TypSousedstvi = varianty[i].sousedstvi;
+            parametry.LokalniFunkce = *varianty[i].funkce;
+        parametry.TypSousedstvi = varianty[i].sousedstvi;
         Spust_metodu();
         Zapis_prubehu();
     }
@@ -106,12 +114,13 @@ std::int32_t BehVypoctu::Cas(Rozvrh& rozvrh, KriteriumVypoctu kriterium) {
 // Start of every method: its title, the start time, and the schedule it starts from as the
 // first best.
 void BehVypoctu::zacniMetodu(MetodaVypoctu metoda) {
-    pozorovatel_.ukazMetodu(std::string(textyMetody(metoda, LokalniFunkce, TypSousedstvi).titulek));
-    CasStartu = hodiny_.casDne();
+    pozorovatel_.ukazMetodu(
+        std::string(textyMetody(metoda, parametry.LokalniFunkce, parametry.TypSousedstvi).titulek));
+    parametry.CasStartu = hodiny_.casDne();
     startMetody_ = hodiny_.ted();
     zobrazeneSekundy_ = -1;
     Kopie(Nejlepsi, Aktualni);
-    NejlepsiHodnota = Cas(Nejlepsi, Kriterium);
+    NejlepsiHodnota = Cas(Nejlepsi, parametry.Kriterium);
     ukazNejlepsi();
 }
 
@@ -139,7 +148,7 @@ void BehVypoctu::pocitejKrok() {
 // After a step's evaluation: the progress slot takes the best value as it stands before the
 // step is compared, and the chart gets the step's own value.
 void BehVypoctu::zaznamenejKrok(std::int32_t hodnota) {
-    if (ZapisovatPrubeh == 1) {
+    if (parametry.ZapisovatPrubeh == 1) {
         if (const int slot = Slot_prubehu(PocetKroku))
             HodnotyPrubehu[std::size_t(slot - 1)] = NejlepsiHodnota;
     }

@@ -1,8 +1,8 @@
 #pragma once
-// One computation as the progress window carries it out. The window owns one BehVypoctu,
-// sets its parameters and problem, implements its observer, and calls spust() from its
-// start button; afterwards it hands Nejlepsi, PocetKroku, textNejlepsi() and textTrvani()
-// back to the dialog.
+// One computation as the progress window carries it out: made from the problem and the
+// run's parameters in one step, heard by an observer (the progress window, the batch
+// program's, a test's), started with spust(); afterwards Nejlepsi, PocetKroku,
+// textNejlepsi() and textTrvani() are its figures.
 //
 //   spust:   Zacatek -> the chosen method (or the eight runs of all methods) -> log record
 //   method:  title, start time, Nejlepsi := Aktualni -> steps until Kon_ko says stop
@@ -26,14 +26,16 @@
 #include <string>
 #include <vector>
 
-// The run's parameters are its own fields: annealing lengthens PocetIteraci, and the
-// sequence of all methods sets the method, the descent and the neighbourhood of each run.
-class BehVypoctu : public ParametryBehu {
+class BehVypoctu {
 public:
-    explicit BehVypoctu(PozorovatelBehu& pozorovatel, Hodiny& hodiny = systemoveHodiny());
+    // The control pairs are built from `zadani`.
+    BehVypoctu(Rozvrh zadani, ParametryBehu parametryBehu, PozorovatelBehu& pozorovatel,
+               Hodiny& hodiny = systemoveHodiny());
 
-    // Sets every parameter at once; the problem is not touched.
-    void nastavParametry(const ParametryBehu& parametry) { static_cast<ParametryBehu&>(*this) = parametry; }
+    // Set at the start and changed by the run itself: annealing lengthens PocetIteraci, and
+    // the sequence of all methods sets the method, the descent and the neighbourhood of each
+    // of its runs.
+    ParametryBehu parametry;
 
     // The problem in table order and its control pairs; never changed by a run.
     Rozvrh Zadani;
@@ -52,9 +54,6 @@ public:
 
     const std::string& textNejlepsi() const { return textNejlepsi_; }  // "0", decimal or " Nenalezen "
     const std::string& textTrvani() const { return textTrvani_; }      // hh:mm:ss
-
-    // Every later run draws from this seed instead of one taken from the clock.
-    void nastavSemeno(std::uint32_t semeno) { semeno_ = semeno; }
 
     // What the first press of the start button runs. Throws Chyba for a problem without
     // machines, before anything has changed.
@@ -111,10 +110,9 @@ private:
 
     void Nejstrmejsi_spad();
     void Nahodny_spad();
-    void DalsiStroj();
-    void DalsiPozice(std::size_t stroj);
-    void Po_fronte(std::size_t stroj);
-    void Vyhodnot_uplny();
+
+    // The enumeration of every order, with its place in it (Vsechny.cpp).
+    class VycetVsech;
 
     template <class Zkus>
     bool Projdi_okoli(Rozvrh& rozvrh, Zkus&& zkus);
@@ -123,22 +121,13 @@ private:
     Hodiny& hodiny_;
     Hodnotitel hodnotitel_;
     std::mt19937 nahoda_;
-    std::optional<std::uint32_t> semeno_;
     std::chrono::steady_clock::duration startMetody_{};
     long long zobrazeneSekundy_ = -1;
     std::string textNejlepsi_ = "0";
     std::string textTrvani_ = "00:00:00";
     std::uint64_t tahuVlaken_ = 0;
     bool optimum_ = false;
-
-    // Enumeration of every order: per open machine (from 1), filled positions and length.
-    std::size_t hloubka_ = 0;
-    std::vector<std::size_t> pozice_;
-    std::vector<std::size_t> delky_;
-
-    // Tabu walk: per queue, its fingerprint and whether it keeps its pairs.
-    std::vector<std::uint64_t> otiskyFront_;
-    std::vector<char> paryFront_;
+    OtiskyFront otiskyFront_;  // the tabu walk's, kept for its storage
 };
 
 // Every neighbour of `rozvrh` in the order of the chosen neighbourhood: each is made in
@@ -150,7 +139,7 @@ bool BehVypoctu::Projdi_okoli(Rozvrh& rozvrh, Zkus&& zkus) {
     for (std::size_t q = 0; q < rozvrh.size(); ++q) {
         FrontaStroje& fronta = rozvrh[q];
         const auto n = static_cast<int>(fronta.size());
-        if (TypSousedstvi == Sousedstvi::VsechnyVetsi) {
+        if (parametry.TypSousedstvi == Sousedstvi::VsechnyVetsi) {
             for (int i = 1; i <= n - 1; ++i) {
                 for (int j = i + 1; j <= n; ++j) {
                     Prohod(fronta, i, j);

@@ -32,7 +32,18 @@ std::int32_t Hodnotitel::najdiSkupinu(std::int32_t idv, std::int32_t poradi) con
 // brings a (IDV, Poradi) the table does not know, so in a search only on the first call.
 void Hodnotitel::sestavSkupiny(const Rozvrh& rozvrh) {
     std::size_t zaznamu = 0;
-    for (const FrontaStroje& fronta : rozvrh) zaznamu += fronta.size();
+    std::int32_t nejvyssiIdo = -1;
+    for (const FrontaStroje& fronta : rozvrh) {
+        zaznamu += fronta.size();
+        for (const TZaznamOperace& z : fronta) nejvyssiIdo = std::max(nejvyssiIdo, z.IDO);
+    }
+    // Ids as the tables give them run from 1 without many gaps; others go without the cache.
+    const auto idu = std::size_t(std::int64_t(nejvyssiIdo) + 1);
+    if (idu <= 4 * zaznamu + 1024)
+        podleIdo_.assign(idu, {0, -1, -1});
+    else
+        podleIdo_.clear();
+    mimoCache_ = {0, -1, -1};
     const std::size_t kapacita = std::bit_ceil(std::max<std::size_t>(8, 2 * zaznamu));
     klice_.assign(kapacita, 0);
     skupinaKlice_.assign(kapacita, -1);
@@ -51,7 +62,6 @@ void Hodnotitel::sestavSkupiny(const Rozvrh& rozvrh) {
         }
     }
     predchudce_.assign(std::size_t(pocetSkupin_), -1);
-    razitko_.assign(std::size_t(pocetSkupin_), 0);
     for (std::size_t i = 0; i < kapacita; ++i) {
         if (skupinaKlice_[i] < 0)
             continue;
@@ -62,33 +72,27 @@ void Hodnotitel::sestavSkupiny(const Rozvrh& rozvrh) {
     }
 }
 
-// Clears the machine totals on every record, lays out the machines and gives every record
-// its groups; false when a record's group is unknown.
-bool Hodnotitel::priradSkupiny(Rozvrh& rozvrh) {
-    std::size_t index = 0;
-    for (std::size_t m = 0; m < rozvrh.size(); ++m) {
-        FrontaStroje& fronta = rozvrh[m];
-        stavy_[m] = {0, 0, 0, static_cast<std::int32_t>(index), static_cast<std::int32_t>(fronta.size()),
-                     0, 0, 0};
-        for (TZaznamOperace& z : fronta) {
-            z.CasStroje = z.ProstojStroje = 0;
-            Operace& o = operace_[index++];
-            o.Trvani = z.Trvani;
-            const std::uint64_t k = klic(z.IDV, z.Poradi);
-            if (o.klic != k || o.skupina < 0) {
-                const std::int32_t g = najdiSkupinu(z.IDV, z.Poradi);
-                if (g < 0)
-                    return false;
-                const std::int32_t pred = predchudce_[std::size_t(g)];
-                o = {k, g,
-                     z.Poradi == 1 ? skupinaBezPredchudce()
-                     : pred >= 0   ? pred
-                                   : skupinaBezZaznamu(),
-                     z.Trvani};
-            }
-            jedinecne_ &= std::exchange(razitko_[std::size_t(o.skupina)], volani_) != volani_;
-        }
-    }
+// The groups of record z, looked up in the table only when its IDO stood for another
+// (IDV, Poradi) before; null when the group is unknown.
+inline const Hodnotitel::Operace* Hodnotitel::skupinyZaznamu(const TZaznamOperace& z) {
+    const std::uint64_t k = klic(z.IDV, z.Poradi);
+    Operace& o = std::uint32_t(z.IDO) < podleIdo_.size() ? podleIdo_[std::size_t(z.IDO)] : mimoCache_;
+    if (o.klic == k && o.skupina >= 0)
+        return &o;
+    const std::int32_t g = najdiSkupinu(z.IDV, z.Poradi);
+    if (g < 0)
+        return nullptr;
+    const std::int32_t pred = predchudce_[std::size_t(g)];
+    o = {k, g, z.Poradi == 1 ? skupinaBezPredchudce() : pred >= 0 ? pred : skupinaBezZaznamu()};
+    return &o;
+}
+
+// Whether every record's group is known.
+bool Hodnotitel::znaSkupiny(const Rozvrh& rozvrh) {
+    for (const FrontaStroje& fronta : rozvrh)
+        for (const TZaznamOperace& z : fronta)
+            if (!skupinyZaznamu(z))
+                return false;
     return true;
 }
 
@@ -97,10 +101,11 @@ bool Hodnotitel::priradSkupiny(Rozvrh& rozvrh) {
 // predecessor's group.
 inline void Hodnotitel::pripravDalsi(std::size_t m, std::uint64_t* pruchod) {
     StavStroje& s = stavy_[m];
-    const Operace& o = operace_[std::size_t(s.zacatek + s.umisteno)];
+    const TZaznamOperace& z = s.zaznamy[s.umisteno];
+    const Operace& o = *skupinyZaznamu(z);
     s.skupina = o.skupina;
     s.skupinaPred = o.skupinaPred;
-    s.Trvani = o.Trvani;
+    s.Trvani = z.Trvani;
     const std::uint64_t bit = std::uint64_t(1) << (m % 64);
     const std::uint64_t umistena =
         std::uint64_t(0) - std::uint64_t(skupiny_[std::size_t(o.skupinaPred)].stroj >= 0);
@@ -111,56 +116,71 @@ inline void Hodnotitel::pripravDalsi(std::size_t m, std::uint64_t* pruchod) {
 // Times machine m's next operation; its predecessor, where it needs one, is placed, and
 // the operation is released at the predecessor's end. The machine waits for the release
 // when it is free before it. A first operation's group stands placed with end 0, so it
-// starts when its machine is free.
-inline void Hodnotitel::zapisDalsi(Rozvrh& rozvrh, StavStroje& s, std::size_t m) const {
+// starts when its machine is free. The record's machine totals are cleared on the way.
+[[gnu::always_inline]] inline void Hodnotitel::zapisDalsi(StavStroje& s) const {
     const std::int32_t start = std::max(s.VolnyOd, skupiny_[std::size_t(s.skupinaPred)].konec);
     s.Prostoj += start - s.VolnyOd;
     s.VolnyOd = start + s.Trvani;
-    TZaznamOperace& x = rozvrh[m][std::size_t(s.umisteno)];
+    TZaznamOperace& x = s.zaznamy[s.umisteno];
     x.ZacatekOp = start;
     x.KonecOp = s.VolnyOd;
+    x.CasStroje = x.ProstojStroje = 0;
 }
 
-// One record per group: machine m takes up its next operation, ready at once when the
-// predecessor is placed, else waiting for it (the one machine that can).
-inline void Hodnotitel::pripravDalsiHned(std::size_t m) {
+// Machine m takes up its next operation: ready at once when the predecessor is placed, else
+// waiting for it. A second machine waiting for the same group means that two records share
+// the group after it.
+[[gnu::always_inline]] inline Hodnotitel::Umisteni Hodnotitel::pripravDalsiHned(std::size_t m) {
     StavStroje& s = stavy_[m];
-    const Operace& o = operace_[std::size_t(s.zacatek + s.umisteno)];
-    s.skupina = o.skupina;
-    s.skupinaPred = o.skupinaPred;
-    s.Trvani = o.Trvani;
-    if (skupiny_[std::size_t(o.skupinaPred)].stroj >= 0)
-        pripravene_.push_back(static_cast<std::int32_t>(m));
-    else
-        skupiny_[std::size_t(o.skupinaPred)].cekajici = static_cast<std::int32_t>(m);
+    const TZaznamOperace& z = s.zaznamy[s.umisteno];
+    const Operace* o = skupinyZaznamu(z);
+    if (o == nullptr)
+        return Umisteni::NeznamaSkupina;
+    s.skupina = o->skupina;
+    s.skupinaPred = o->skupinaPred;
+    s.Trvani = z.Trvani;
+    StavSkupiny& pred = skupiny_[std::size_t(s.skupinaPred)];
+    if (pred.stroj >= 0) {
+        pripravene_[pocetPripravenych_++] = static_cast<std::int32_t>(m);
+    } else if (s.skupinaPred != skupinaBezZaznamu()) {  // that one is never placed
+        if (pred.cekajici >= 0)
+            return Umisteni::SkupinaViceZaznamu;
+        pred.cekajici = static_cast<std::int32_t>(m);
+    }
+    return Umisteni::Vse;
 }
 
-// Places every operation that can be placed, ready machine after ready machine.
-void Hodnotitel::umistiHned(Rozvrh& rozvrh) {
-    pripravene_.clear();
+// Places every operation that can be placed, ready machine after ready machine, as long as
+// every group met is known and holds one record.
+Hodnotitel::Umisteni Hodnotitel::umistiHned() {
+    pocetPripravenych_ = 0;
     for (std::size_t m = 0; m < stavy_.size(); ++m)
         if (stavy_[m].delka > 0)
-            pripravDalsiHned(m);
-    while (!pripravene_.empty()) {
-        const auto m = static_cast<std::size_t>(pripravene_.back());
-        pripravene_.pop_back();
+            if (const Umisteni u = pripravDalsiHned(m); u != Umisteni::Vse)
+                return u;
+    while (pocetPripravenych_ > 0) {
+        const auto m = static_cast<std::size_t>(pripravene_[--pocetPripravenych_]);
         StavStroje& s = stavy_[m];
-        zapisDalsi(rozvrh, s, m);
         StavSkupiny& skupina = skupiny_[std::size_t(s.skupina)];
+        if (skupina.stroj >= 0)
+            return Umisteni::SkupinaViceZaznamu;
+        zapisDalsi(s);
         skupina.stroj = static_cast<std::int32_t>(m);
         skupina.konec = s.VolnyOd;
         if (skupina.cekajici >= 0)
-            pripravene_.push_back(skupina.cekajici);
+            pripravene_[pocetPripravenych_++] = skupina.cekajici;
         ++umisteno_;
         if (++s.umisteno < s.delka)
-            pripravDalsiHned(m);
+            if (const Umisteni u = pripravDalsiHned(m); u != Umisteni::Vse)
+                return u;
     }
+    return Umisteni::Vse;
 }
 
 // Places machine m's next operation in a pass.
-inline void Hodnotitel::umisti(Rozvrh& rozvrh, std::size_t m) {
+inline void Hodnotitel::umisti(std::size_t m) {
     StavStroje& s = stavy_[m];
-    zapisDalsi(rozvrh, s, m);
+    zapisDalsi(s);
 
     // The group's first placed record wakes its waiting machines, those after m in this
     // pass; later records find nobody waiting. The record successors take is the one on
@@ -186,30 +206,36 @@ inline void Hodnotitel::umisti(Rozvrh& rozvrh, std::size_t m) {
 
 std::int32_t Hodnotitel::Cas(Rozvrh& rozvrh, KriteriumVypoctu kriterium) {
     const std::size_t stroju = rozvrh.size();
-    std::size_t zaznamu = 0;
-    for (const FrontaStroje& fronta : rozvrh) zaznamu += fronta.size();
     stavy_.resize(stroju);
-    operace_.resize(zaznamu, {0, -1, -1, 0});
-    pripravene_.reserve(stroju);
-    jedinecne_ = true;
-    if (++volani_ == 0)  // the stamps wrapped round: none may look like this call's
-        std::fill(razitko_.begin(), razitko_.end(), volani_++);
-    if (!priradSkupiny(rozvrh)) {
-        sestavSkupiny(rozvrh);
-        for (Operace& o : operace_) o.skupina = -1;
-        jedinecne_ = true;
-        ++volani_;
-        priradSkupiny(rozvrh);
+    std::size_t zaznamu = 0;
+    for (std::size_t m = 0; m < stroju; ++m) {
+        stavy_[m].zaznamy = rozvrh[m].data();
+        stavy_[m].delka = static_cast<std::int32_t>(rozvrh[m].size());
+        zaznamu += rozvrh[m].size();
     }
-    skupiny_.assign(std::size_t(pocetSkupin_) + 2, {-1, 0, -1});
-    skupiny_[std::size_t(skupinaBezPredchudce())].stroj = 0;
-    umisteno_ = 0;
-    if (jedinecne_)
-        umistiHned(rozvrh);
-    else
-        umistiVPruchodech(rozvrh);
-    if (umisteno_ != zaznamu)
+    pripravene_.resize(stroju);  // a machine stands there once at most
+
+    // The sweep first; a group it does not know makes the groups of this schedule anew.
+    // Whatever it placed before it met a group of several records, the passes place too
+    // and time anew.
+    zacniUmistovani();
+    Umisteni umisteni = umistiHned();
+    if (umisteni == Umisteni::NeznamaSkupina) {
+        sestavSkupiny(rozvrh);
+        zacniUmistovani();
+        umisteni = umistiHned();
+    }
+    if (umisteni == Umisteni::SkupinaViceZaznamu) {
+        if (!znaSkupiny(rozvrh))
+            sestavSkupiny(rozvrh);
+        zacniUmistovani();
+        umistiVPruchodech();
+    }
+    if (umisteno_ != zaznamu) {
+        for (FrontaStroje& fronta : rozvrh)
+            for (TZaznamOperace& z : fronta) z.CasStroje = z.ProstojStroje = 0;
         return -1;
+    }
 
     std::int32_t vysledek = 0;
     for (std::size_t m = 0; m < stroju; ++m) {
@@ -226,22 +252,31 @@ std::int32_t Hodnotitel::Cas(Rozvrh& rozvrh, KriteriumVypoctu kriterium) {
     return vysledek;
 }
 
+// Nothing placed yet: every machine free at 0 without idle time, no group placed but the one
+// that stands for the predecessor of a product's first operation.
+void Hodnotitel::zacniUmistovani() {
+    for (StavStroje& s : stavy_) s.VolnyOd = s.Prostoj = s.umisteno = 0;
+    skupiny_.assign(std::size_t(pocetSkupin_) + 2, {-1, 0, -1});
+    skupiny_[std::size_t(skupinaBezPredchudce())].stroj = 0;
+    umisteno_ = 0;
+}
+
 // Several records share a group: the passes decide which of them a successor takes.
-void Hodnotitel::umistiVPruchodech(Rozvrh& rozvrh) {
-    const std::size_t stroju = rozvrh.size();
+void Hodnotitel::umistiVPruchodech() {
+    const std::size_t stroju = stavy_.size();
     slov_ = (stroju + 63) / 64;
     cekajici_.assign(skupiny_.size() * slov_, 0);
     tentoPruchod_.assign(slov_, 0);
     dalsiPruchod_.assign(slov_, 0);
     for (std::size_t m = 0; m < stroju; ++m)
-        if (!rozvrh[m].empty())
+        if (stavy_[m].delka > 0)
             pripravDalsi(m, tentoPruchod_.data());
     for (bool dalsi = slov_ > 0; dalsi;) {
         for (std::size_t i = 0; i < slov_; ++i) {
             while (tentoPruchod_[i] != 0) {
                 const auto bit = static_cast<std::size_t>(std::countr_zero(tentoPruchod_[i]));
                 tentoPruchod_[i] &= tentoPruchod_[i] - 1;
-                umisti(rozvrh, 64 * i + bit);
+                umisti(64 * i + bit);
             }
         }
         tentoPruchod_.swap(dalsiPruchod_);

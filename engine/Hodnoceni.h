@@ -16,12 +16,13 @@
 // size allocates nothing. Records are grouped by (IDV, Poradi); each group remembers the
 // placed record a successor takes as its predecessor, so R is found without searching.
 //
-// When every group holds one record (what the editors make), each operation has one
+// While every group holds one record (what the editors make), each operation has one
 // predecessor, its times do not depend on the order of placing, and the operations are
 // placed in one sweep: a machine is ready when its next operation's predecessor is placed,
 // else it waits on the predecessor's group, and placing a record makes ready its own machine
 // and the one waiting on its group. The same operations are placed as in passes, with the
-// same times.
+// same times. The sweep finds a group of several records when it places a group's second
+// record or a second machine waits for one group, and leaves the schedule to the passes.
 //
 // When a group holds several records, which of them a successor takes depends on what is
 // placed by then, so the passes are followed: a pass visits only the machines whose next
@@ -44,20 +45,22 @@ private:
         std::int32_t VolnyOd;
         std::int32_t Prostoj;
         std::int32_t umisteno;  // operations placed so far, always the first ones of the queue
-        std::int32_t zacatek;   // index of the queue's first record in operace_
         std::int32_t delka;
-        // The next operation to place, copied from operace_ when the previous one was placed.
+        TZaznamOperace* zaznamy;  // the queue's records
+        // The next operation to place, taken up when the previous one was placed.
         std::int32_t skupina;
         std::int32_t skupinaPred;
         std::int32_t Trvani;
     };
-    // What a pass needs of a record, laid out flat, queue after queue.
+    // The groups of a record.
     struct Operace {
         std::uint64_t klic;  // (IDV, Poradi) the groups below were found for
         std::int32_t skupina;
         std::int32_t skupinaPred;  // the predecessor's group, or one of the two below
-        std::int32_t Trvani;
     };
+    // How far the sweep got: everything it could place, or to a group it does not know, or to
+    // a group of several records.
+    enum class Umisteni { Vse, NeznamaSkupina, SkupinaViceZaznamu };
     // Two groups beyond the real ones: one counts as placed for good and stands for the
     // predecessor of a product's first operation; one is never placed and stands for a
     // predecessor that no record of the schedule can be.
@@ -70,15 +73,17 @@ private:
         std::int32_t cekajici;  // one record per group: the machine waiting for it, or -1
     };
 
-    bool priradSkupiny(Rozvrh& rozvrh);
     void sestavSkupiny(const Rozvrh& rozvrh);
     std::int32_t najdiSkupinu(std::int32_t idv, std::int32_t poradi) const;
-    void zapisDalsi(Rozvrh& rozvrh, StavStroje& s, std::size_t m) const;
-    void pripravDalsiHned(std::size_t m);
-    void umistiHned(Rozvrh& rozvrh);
+    const Operace* skupinyZaznamu(const TZaznamOperace& z);
+    bool znaSkupiny(const Rozvrh& rozvrh);
+    void zapisDalsi(StavStroje& s) const;
+    void zacniUmistovani();
+    Umisteni pripravDalsiHned(std::size_t m);
+    Umisteni umistiHned();
     void pripravDalsi(std::size_t m, std::uint64_t* pruchod);
-    void umisti(Rozvrh& rozvrh, std::size_t m);
-    void umistiVPruchodech(Rozvrh& rozvrh);
+    void umisti(std::size_t m);
+    void umistiVPruchodech();
 
     // Groups in an open-addressing table keyed by (IDV, Poradi).
     std::vector<std::uint64_t> klice_;
@@ -88,17 +93,17 @@ private:
     int posun_ = 64;
     std::int32_t pocetSkupin_ = 0;
 
-    // Per call. A record's groups are looked up again only when its position now holds
-    // another (IDV, Poradi) than in the last call, which in a search is seldom.
-    std::vector<Operace> operace_;
+    // A record's groups by its IDO, looked up again only when the IDO stands for another
+    // (IDV, Poradi) than before, which in a search is never; a record whose IDO lies
+    // outside goes through one entry of its own.
+    std::vector<Operace> podleIdo_;
+    Operace mimoCache_{0, -1, -1};
+
+    // Per call.
     std::vector<StavSkupiny> skupiny_;
     std::vector<StavStroje> stavy_;
-    // Whether every group holds one record, found with a stamp per group of the last call
-    // that met one of its records.
-    bool jedinecne_ = true;
-    std::uint32_t volani_ = 0;
-    std::vector<std::uint32_t> razitko_;
-    std::vector<std::int32_t> pripravene_;  // ready machines of the sweep
+    std::vector<std::int32_t> pripravene_;  // ready machines of the sweep, a stack
+    std::size_t pocetPripravenych_ = 0;
     // Machine sets, `slov_` words each: per group the machines waiting for it, and the
     // machines to visit in this pass and in the next.
     std::size_t slov_ = 0;

@@ -7,7 +7,7 @@ void BehVypoctu::Lokal() {
     pozorovatel_.ukazTitulekOkna(" Průběh výpočtu metodou lokálního minima");
     zacniMetodu(MetodaVypoctu::LokalniMinimum);
     Kopie(Kandidat, Aktualni);
-    if (LokalniFunkce == FunkceHledani::NejstrmejsiSpad)
+    if (parametry.LokalniFunkce == FunkceHledani::NejstrmejsiSpad)
         Nejstrmejsi_spad();
     else
         Nahodny_spad();
@@ -19,7 +19,7 @@ void BehVypoctu::Nejstrmejsi_spad() {
     for (;;) {
         bool zlepseno = false;
         const bool zastaveno = Projdi_okoli(Kandidat, [&](std::size_t) {
-            const std::int32_t hodnota = vyhodnotKrok(Kandidat, Kriterium);
+            const std::int32_t hodnota = vyhodnotKrok(Kandidat, parametry.Kriterium);
             if (zlepsuje(hodnota)) {
                 prijmiNejlepsi(Kandidat, hodnota);
                 zlepseno = true;
@@ -36,8 +36,8 @@ void BehVypoctu::Nejstrmejsi_spad() {
 
 void BehVypoctu::Nahodny_spad() {
     for (;;) {
-        Najdi_Okoli_Simul(Aktualni, Kriterium);
-        const std::int32_t hodnota = Cas(Kandidat, Kriterium);
+        Najdi_Okoli_Simul(Aktualni, parametry.Kriterium);
+        const std::int32_t hodnota = Cas(Kandidat, parametry.Kriterium);
         if (zlepsuje(hodnota)) {
             prijmiNejlepsi(Kandidat, hodnota);
             Kopie(Aktualni, Kandidat);

@@ -1,40 +1,11 @@
 #pragma once
-// Building the problem model from the rows of the three input tables. The rows carry the
-// tables' fields in their binding order and stand in record order, so an adapter over the
-// store only copies record after record.
+// Building the problem model from the rows of the three input tables, and the checks that
+// an input can be computed on.
 #include "Model.h"
 #include "ParametryBehu.h"
+#include "VstupniTabulky.h"
 
 #include <cstdint>
-#include <string>
-#include <vector>
-
-struct RadekStroje {
-    std::int32_t IDM = 0;
-    std::string JMENO;
-    std::int32_t SER_CAS = 0;
-};
-
-struct RadekVyrobku {
-    std::int32_t IDV = 0;
-    std::string JMENO;
-    std::int32_t POC_VYR = 0;
-};
-
-struct RadekOperace {
-    std::int32_t IDO = 0;
-    std::int32_t IDM = 0;
-    std::int32_t IDV = 0;
-    std::int32_t CAS = 0;
-    std::string JMENO;
-    std::int32_t IDO_Z_IDV = 0;
-};
-
-struct VstupniTabulky {
-    std::vector<RadekStroje> stroje;
-    std::vector<RadekVyrobku> vyrobky;
-    std::vector<RadekOperace> operace;
-};
 
 // Refuses an input the search cannot work on: throws Chyba naming the first faulty operation
 // when one repeats another's IDO, belongs to a machine or product that does not exist or

@@ -5,6 +5,7 @@
 // number stays as it was.
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 enum class MetodaVypoctu : std::int32_t {
@@ -62,6 +63,7 @@ struct ParametryBehu {
     bool PouzitHledanyCas = false;
     bool PouzitDobuHledani = false;
     bool PouzitMaxKroku = false;
+    std::optional<std::uint32_t> semeno;  // every run draws from it; none: from the clock
 
     bool vsechnyMetody() const { return ZapisovatVse == 1 && ZapisovatPrubeh == 1; }
 };

@@ -1,5 +1,7 @@
 #include "SeznamTabu.h"
 
+#include "Tahy.h"
+
 namespace {
 
 std::uint64_t promichej(std::uint64_t x) {
@@ -30,6 +32,20 @@ std::uint64_t Otisk_fronty(std::size_t stroj, const FrontaStroje& fronta) {
         otisk +=
             promichej((std::uint64_t(stroj) << 48) ^ (std::uint64_t(p) << 32) ^ std::uint32_t(fronta[p].IDO));
     return otisk;
+}
+
+void OtiskyFront::zmer(const Rozvrh& rozvrh, const KontrolniSeznam& kontrolni) {
+    otisky_.resize(rozvrh.size());
+    pary_.resize(rozvrh.size());
+    otisk_ = 0;
+    porusenych_ = 0;
+    for (std::size_t q = 0; q < rozvrh.size(); ++q) {
+        otisky_[q] = Otisk_fronty(q, rozvrh[q]);
+        otisk_ += otisky_[q];
+        pary_[q] = q >= kontrolni.size() || Dodrzuje_pary(rozvrh[q], kontrolni[q]);
+        if (!pary_[q])
+            ++porusenych_;
+    }
 }
 
 std::uint64_t Otisk_rozvrhu(const Rozvrh& rozvrh) {

@@ -9,11 +9,32 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 // Fingerprint of a schedule: the sum of the queues' fingerprints, so a walk that changes one
 // queue updates it by that queue alone.
 std::uint64_t Otisk_fronty(std::size_t stroj, const FrontaStroje& fronta);
 std::uint64_t Otisk_rozvrhu(const Rozvrh& rozvrh);
+
+// The fingerprints of a schedule's queues and whether each keeps its control pairs, taken
+// once before a walk that changes one queue at a time: a neighbour's fingerprint and pair
+// check then need only the queue it changed.
+class OtiskyFront {
+public:
+    void zmer(const Rozvrh& rozvrh, const KontrolniSeznam& kontrolni);
+    // Whether every queue but `stroj` keeps its pairs.
+    bool ostatniDodrzuji(std::size_t stroj) const { return porusenych_ == (pary_[stroj] ? 0u : 1u); }
+    // The schedule's fingerprint with the queue `stroj` as `fronta` is now.
+    std::uint64_t sFrontou(std::size_t stroj, const FrontaStroje& fronta) const {
+        return otisk_ - otisky_[stroj] + Otisk_fronty(stroj, fronta);
+    }
+
+private:
+    std::vector<std::uint64_t> otisky_;
+    std::vector<char> pary_;
+    std::uint64_t otisk_ = 0;
+    std::size_t porusenych_ = 0;
+};
 
 class SeznamTabu {
 public:

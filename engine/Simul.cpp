@@ -8,14 +8,14 @@
 
 void BehVypoctu::Simul() {
     zacniMetodu(MetodaVypoctu::Zihani);
-    std::int32_t aktualniHodnota = Cas(Aktualni, Kriterium);
+    std::int32_t aktualniHodnota = Cas(Aktualni, parametry.Kriterium);
     Kopie(Kandidat, Aktualni);
-    double aktualniTeplota = Teplota;
+    double aktualniTeplota = parametry.Teplota;
     for (;;) {
-        const std::int32_t pokusu = PocetIteraci;
+        const std::int32_t pokusu = parametry.PocetIteraci;
         for (std::int32_t pokus = 0; pokus < pokusu; ++pokus) {
-            Najdi_Okoli_Simul(Aktualni, Kriterium);
-            const std::int32_t hodnota = Cas(Kandidat, Kriterium);
+            Najdi_Okoli_Simul(Aktualni, parametry.Kriterium);
+            const std::int32_t hodnota = Cas(Kandidat, parametry.Kriterium);
             if (hodnota != -1) {
                 const std::int64_t ztrata = std::int64_t(hodnota) - aktualniHodnota;
                 if (ztrata < 0) {
@@ -32,8 +32,8 @@ void BehVypoctu::Simul() {
                 return;
         }
         aktualniTeplota *= 0.95;
-        if (PocetIteraci <= INT_MAX - 50)
-            PocetIteraci += 50;
+        if (parametry.PocetIteraci <= INT_MAX - 50)
+            parametry.PocetIteraci += 50;
         if (Kon_ko())
             return;
     }

@@ -6,8 +6,8 @@ void BehVypoctu::Tabu() {
     zacniMetodu(MetodaVypoctu::Tabu);
     Kopie(Kandidat, Aktualni);
     for (;;) {
-        const bool bezPohybu = Najdi_Okoli_Tabu(Aktualni, Kriterium);
-        const std::int32_t hodnota = Cas(Kandidat, Kriterium);
+        const bool bezPohybu = Najdi_Okoli_Tabu(Aktualni, parametry.Kriterium);
+        const std::int32_t hodnota = Cas(Kandidat, parametry.Kriterium);
         if (zlepsuje(hodnota))
             prijmiNejlepsi(Kandidat, hodnota);
         Kopie(Aktualni, Kandidat);

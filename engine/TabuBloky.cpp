@@ -38,11 +38,24 @@ void pracuj(const UlohaBloku& uloha, KriteriumVypoctu kriterium, const PoradiBlo
     pracovnici.tahu.fetch_add(tahu, std::memory_order_relaxed);
 }
 
+// The order the walks start from: the dispatching rule's, or the table order when that is
+// better.
+PoradiBloku startBloku(const UlohaBloku& uloha, KriteriumVypoctu kriterium) {
+    PoradiBloku start = poradiPravidlem(uloha);
+    PoradiBloku zadani = poradiZadani(uloha);
+    const std::int64_t hodnotaZadani = hodnotaPoradi(uloha, zadani, kriterium);
+    if (hodnotaZadani != -1 && hodnotaZadani < hodnotaPoradi(uloha, start, kriterium))
+        start = std::move(zadani);
+    return start;
+}
+
 }  // namespace
 
 int BehVypoctu::pocetJader() { return std::max(1, int(std::thread::hardware_concurrency())); }
 
-int BehVypoctu::pocetVlaken() const { return PocetVlaken > 0 ? PocetVlaken : pocetJader(); }
+int BehVypoctu::pocetVlaken() const {
+    return parametry.PocetVlaken > 0 ? parametry.PocetVlaken : pocetJader();
+}
 
 void BehVypoctu::Tabu_bloky() {
     zacniMetodu(MetodaVypoctu::Tabu);
@@ -53,22 +66,17 @@ void BehVypoctu::Tabu_bloky() {
         Kon_ko();
         return;
     }
-    // From the dispatching rule's order, or from the table order when that is better.
-    PoradiBloku start = poradiPravidlem(*uloha);
-    const PoradiBloku zadani = poradiZadani(*uloha);
-    const std::int64_t hodnotaZadani = hodnotaPoradi(*uloha, zadani, Kriterium);
-    if (hodnotaZadani != -1 && hodnotaZadani < hodnotaPoradi(*uloha, start, Kriterium))
-        start = zadani;
-    const std::int64_t mez = dolniMez(*uloha, Kriterium);
+    const PoradiBloku start = startBloku(*uloha, parametry.Kriterium);
+    const std::int64_t mez = dolniMez(*uloha, parametry.Kriterium);
 
     ElitaBloku elita(*uloha, VelikostElity);
-    ChuzeBloky chuze(*uloha, Kriterium, std::uint32_t(nahoda_()), &elita);
+    ChuzeBloky chuze(*uloha, parametry.Kriterium, std::uint32_t(nahoda_()), &elita);
     chuze.zacni(start);
     Pracovnici pracovnici;
     std::vector<std::jthread> vlakna;
     for (int i = 1; i < pocetVlaken(); ++i)
-        vlakna.emplace_back(pracuj, std::cref(*uloha), Kriterium, std::cref(start), std::uint32_t(nahoda_()),
-                            std::ref(elita), std::ref(pracovnici));
+        vlakna.emplace_back(pracuj, std::cref(*uloha), parametry.Kriterium, std::cref(start),
+                            std::uint32_t(nahoda_()), std::ref(elita), std::ref(pracovnici));
     struct Konec {
         Pracovnici& p;
         ~Konec() { p.konec = true; }
@@ -81,7 +89,7 @@ void BehVypoctu::Tabu_bloky() {
             return;
         prevzato = elita.nejlepsi(poradi);
         rozvrhZPoradi(*uloha, Zadani, poradi, Kandidat);
-        const std::int32_t cas = Cas(Kandidat, Kriterium);
+        const std::int32_t cas = Cas(Kandidat, parametry.Kriterium);
         if (zlepsuje(cas))
             prijmiNejlepsi(Kandidat, cas);
     };

@@ -4,40 +4,54 @@
 // time; a stop returns through every level at once.
 #include "BehVypoctu.h"
 
+// The enumeration's place: per open machine (from 1), its filled positions and its length.
+class BehVypoctu::VycetVsech {
+public:
+    explicit VycetVsech(BehVypoctu& beh)
+        : beh_(beh), pozice_(beh.Aktualni.size() + 1, 0), delky_(beh.Aktualni.size() + 1, 0) {}
+    void DalsiStroj();
+
+private:
+    void DalsiPozice(std::size_t d);
+    void Po_fronte(std::size_t d);
+
+    BehVypoctu& beh_;
+    std::size_t hloubka_ = 0;
+    std::vector<std::size_t> pozice_;
+    std::vector<std::size_t> delky_;
+};
+
 void BehVypoctu::Vsechny() {
     zacniMetodu(MetodaVypoctu::Vsechny);
     Kandidat.clear();
     Kandidat.reserve(Aktualni.size());
-    hloubka_ = 0;
-    pozice_.assign(Aktualni.size() + 1, 0);
-    delky_.assign(Aktualni.size() + 1, 0);
     if (!Aktualni.empty())
-        DalsiStroj();
+        VycetVsech(*this).DalsiStroj();
 }
 
 // Opens the next machine. A machine without operations has one order, the empty one.
-void BehVypoctu::DalsiStroj() {
+void BehVypoctu::VycetVsech::DalsiStroj() {
     const std::size_t d = ++hloubka_;
-    Kandidat.emplace_back().reserve(Aktualni[d - 1].size());
+    beh_.Kandidat.emplace_back().reserve(beh_.Aktualni[d - 1].size());
     pozice_[d] = 0;
-    delky_[d] = Aktualni[d - 1].size();
+    delky_[d] = beh_.Aktualni[d - 1].size();
     if (delky_[d] == 0)
         Po_fronte(d);
     else
         DalsiPozice(d);
-    if (Kon_ko())
+    if (beh_.Kon_ko())
         return;
-    Kandidat.pop_back();
+    beh_.Kandidat.pop_back();
     --hloubka_;
 }
 
 // Fills the next position of machine d's queue with each operation not yet in it, in the
 // order of the queue handed over.
-void BehVypoctu::DalsiPozice(std::size_t d) {
+void BehVypoctu::VycetVsech::DalsiPozice(std::size_t d) {
     const std::size_t p = ++pozice_[d];
-    Kandidat[d - 1].emplace_back();
-    for (const TZaznamOperace& s : Aktualni[d - 1]) {
-        FrontaStroje& fronta = Kandidat[d - 1];
+    beh_.Kandidat[d - 1].emplace_back();
+    for (const TZaznamOperace& s : beh_.Aktualni[d - 1]) {
+        FrontaStroje& fronta = beh_.Kandidat[d - 1];
         bool pouzita = false;
         for (std::size_t i = 0; i + 1 < p && !pouzita; ++i) pouzita = fronta[i].IDO == s.IDO;
         if (pouzita)
@@ -53,23 +67,20 @@ void BehVypoctu::DalsiPozice(std::size_t d) {
             DalsiPozice(d);
         else
             Po_fronte(d);
-        if (Kon_ko())
+        if (beh_.Kon_ko())
             return;
     }
-    Kandidat[d - 1].pop_back();
+    beh_.Kandidat[d - 1].pop_back();
     --pozice_[d];
 }
 
 // Machine d's queue is complete: go on with the next machine, or evaluate the schedule.
-void BehVypoctu::Po_fronte(std::size_t d) {
-    if (d < Aktualni.size())
+void BehVypoctu::VycetVsech::Po_fronte(std::size_t d) {
+    if (d < beh_.Aktualni.size()) {
         DalsiStroj();
-    else
-        Vyhodnot_uplny();
-}
-
-void BehVypoctu::Vyhodnot_uplny() {
-    const std::int32_t hodnota = vyhodnotKrok(Kandidat, Kriterium);
-    if (zlepsuje(hodnota))
-        prijmiNejlepsi(Kandidat, hodnota);
+        return;
+    }
+    const std::int32_t hodnota = beh_.vyhodnotKrok(beh_.Kandidat, beh_.parametry.Kriterium);
+    if (beh_.zlepsuje(hodnota))
+        beh_.prijmiNejlepsi(beh_.Kandidat, hodnota);
 }

@@ -6,18 +6,18 @@ const std::string TextZauzleni = "Došlo k zauzlení. Výpočet bude ukončen !!
 }
 
 bool BehVypoctu::Kon_ko() {
-    if (PouzitHledanyCas && NejlepsiHodnota != -1 && NejlepsiHodnota <= HledanyCas)
+    if (parametry.PouzitHledanyCas && NejlepsiHodnota != -1 && NejlepsiHodnota <= parametry.HledanyCas)
         return true;
-    if (PouzitMaxKroku && PocetKroku >= MaxKroku)
+    if (parametry.PouzitMaxKroku && PocetKroku >= parametry.MaxKroku)
         return true;
     if (pozorovatel_.Preruseni())
         return true;
     if (Zauzleni) {
-        if (!vsechnyMetody())
+        if (!parametry.vsechnyMetody())
             pozorovatel_.oznamZauzleni(TextZauzleni);
         return true;
     }
-    return Kontrola_Casu() && PouzitDobuHledani;
+    return Kontrola_Casu() && parametry.PouzitDobuHledani;
 }
 
 // Measures from the start of the current method on the monotonic clock; the shown duration
@@ -29,5 +29,5 @@ bool BehVypoctu::Kontrola_Casu() {
         textTrvani_ = ::textTrvani(uplynulo);
         pozorovatel_.ukazTrvani(textTrvani_);
     }
-    return uplynulo >= std::chrono::minutes(DobaHledani);
+    return uplynulo >= std::chrono::minutes(parametry.DobaHledani);
 }

@@ -376,6 +376,7 @@ void zkusZadani(const std::uint8_t* data, std::size_t velikost) {
     p.PocetIteraci = 10;
     p.MaxKroku = 300;
     p.PouzitMaxKroku = true;
+    p.semeno = 1;
     Rozvrh zadani;
     try {
         zadani = Naplneni_Zaklad(tabulky);
@@ -389,11 +390,7 @@ void zkusZadani(const std::uint8_t* data, std::size_t velikost) {
         return;  // nothing to run: the run refuses a problem without machines
 
     TichyPozorovatel pozorovatel;
-    BehVypoctu beh(pozorovatel);
-    beh.Zadani = zadani;
-    beh.Kontrolni = Naplneni_Kontrolni(zadani);
-    beh.nastavParametry(p);
-    beh.nastavSemeno(1);
+    BehVypoctu beh(zadani, p, pozorovatel);
     beh.spust();
     if (beh.NejlepsiHodnota == -1)
         return;
@@ -405,19 +402,21 @@ void zkusZadani(const std::uint8_t* data, std::size_t velikost) {
 
 // What an input says apart from the order of its machines and of the products' operations
 // among each other: the machines by name, and each product with its operations in order.
-QStringList obsahVstupu(const data::VstupniData& vstup) {
+QStringList obsahVstupu(const VstupniTabulky& vstup) {
+    const auto text = [](const std::string& utf8) { return QString::fromStdString(utf8); };
+    const QHash<std::int32_t, int> stroj = data::poradiId(vstup.stroje, &RadekStroje::IDM);
     QStringList stroje;
-    for (const data::StrojVstupu& s : vstup.stroje)
-        stroje << s.jmeno + QLatin1Char(';') + QString::number(s.serizovaciCas);
+    for (const RadekStroje& s : vstup.stroje)
+        stroje << text(s.JMENO) + QLatin1Char(';') + QString::number(s.SER_CAS);
     std::sort(stroje.begin(), stroje.end());
     QStringList obsah = stroje;
-    for (std::size_t v = 0; v < vstup.vyrobky.size(); ++v) {
-        obsah << vstup.vyrobky[v].jmeno + QLatin1Char(';') + QString::number(vstup.vyrobky[v].pocetKusu);
-        for (const data::OperaceVstupu& o : vstup.operace)
-            if (o.vyrobek == int(v))
-                obsah << QLatin1Char(' ') + o.jmeno + QLatin1Char(';') +
-                             vstup.stroje[std::size_t(o.stroj)].jmeno + QLatin1Char(';') +
-                             QString::number(o.casNaKus);
+    for (const RadekVyrobku& v : vstup.vyrobky) {
+        obsah << text(v.JMENO) + QLatin1Char(';') + QString::number(v.POC_VYR);
+        for (const RadekOperace& o : vstup.operace)
+            if (o.IDV == v.IDV)
+                obsah << QLatin1Char(' ') + text(o.JMENO) + QLatin1Char(';') +
+                             text(vstup.stroje[std::size_t(stroj.value(o.IDM))].JMENO) + QLatin1Char(';') +
+                             QString::number(o.CAS);
     }
     return obsah;
 }
@@ -436,7 +435,7 @@ void zkusCsv(const std::uint8_t* data, std::size_t velikost) {
 
     // The records as a whole input: one that is taken in keeps every rule of the editors and
     // comes back the same from its own export.
-    data::VstupniData vstup;
+    VstupniTabulky vstup;
     try {
         vstup = data::nactiList(zaznamy);
     } catch (const Chyba& chyba) {
@@ -444,7 +443,8 @@ void zkusCsv(const std::uint8_t* data, std::size_t velikost) {
         return;
     }
     over(data::zavadyVstupu(vstup).isEmpty(), "an input taken from a sheet breaks an editors' rule");
-    const data::VstupniData zpet = data::nactiCsv(data::csvZadani(vstup));
+    over(data::nactiCsv(bajty) == vstup, "the file read record by record gives another input");
+    const VstupniTabulky zpet = data::nactiCsv(data::csvZadani(vstup));
     over(obsahVstupu(zpet) == obsahVstupu(vstup), "an exported input reads back with other content");
     over(data::nactiCsv(data::csvZadani(zpet)) == zpet, "a second export reads back otherwise");
 }

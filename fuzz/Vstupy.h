@@ -35,7 +35,8 @@ void zkusZadani(const std::uint8_t* data, std::size_t velikost);
 
 // The bytes as a CSV file saved by a spreadsheet program: the records read, written as a
 // sheet and read again give the same fields; read as a whole input, one taken in keeps the
-// editors' rules and reads back the same from its export.
+// editors' rules, is the same read from the records or from the file, and reads back the
+// same from its export.
 void zkusCsv(const std::uint8_t* data, std::size_t velikost);
 
 }  // namespace fuzz

@@ -1,5 +1,7 @@
 #include "Diagram.h"
 
+#include "calendar/PracovniCas.h"
+#include "calendar/TextOkamziku.h"
 #include "engine/Hodiny.h"
 #include "engine/TextyVypoctu.h"
 
@@ -23,10 +25,13 @@ constexpr double delkaZnacky = 5;     // a tick's length below the axis
 constexpr double odsazeniJmena = 6;   // machine names from the row's edges
 constexpr double nejvyssiPruh = 40;
 constexpr double podilJmen = 0.35;  // the name column takes at most this share of the width
+constexpr double mezeraKusu = 2;    // pieces of an operation closer than this are one bar
 
 const QColor barvaKonce(0xB0, 0x00, 0x00);
 const QColor barvaMrizky(0xDD, 0xDD, 0xDD);
 const QColor barvaSudehoRadku(0xF3, 0xF3, 0xF3);
+const QColor barvaVolna(0xDC, 0xDC, 0xDC);
+const QColor barvaPulnoci(0x90, 0x90, 0x90);
 
 QFont pismoDiagramu() {
     QFont pismo(QStringLiteral("Liberation Sans"));
@@ -61,33 +66,32 @@ QColor barvaTextuNa(const QColor& pozadi) {
     return jas < 0.55 ? Qt::white : Qt::black;
 }
 
-QString jmenoStroje(const ObsahDiagramu& obsah, std::size_t stroj) {
-    if (stroj < obsah.jmena.stroje.size())
-        return obsah.jmena.stroje[stroj];
+QString jmenoStroje(const VysledekVypoctu& obsah, std::size_t stroj) {
+    if (const compute::JmenaVypoctu::Stroj* s = obsah.jmena.stroj(stroj))
+        return s->jmeno;
     return QStringLiteral("Stroj %1").arg(stroj + 1);
 }
 
-QString jmenoOperace(const ObsahDiagramu& obsah, std::int32_t ido) {
-    const auto nalezena = obsah.jmena.operace.find(ido);
-    return nalezena != obsah.jmena.operace.end() ? nalezena->second
-                                                 : QStringLiteral("Operace č. %1").arg(ido);
+QString jmenoOperace(const VysledekVypoctu& obsah, std::int32_t ido) {
+    if (const QString* jmeno = obsah.jmena.operace(ido))
+        return *jmeno;
+    return QStringLiteral("Operace č. %1").arg(ido);
 }
 
-QString jmenoVyrobku(const ObsahDiagramu& obsah, std::int32_t idv) {
-    for (const VyrobekDiagramu& v : obsah.jmena.vyrobky)
-        if (v.IDV == idv)
-            return v.jmeno;
+QString jmenoVyrobku(const VysledekVypoctu& obsah, std::int32_t idv) {
+    if (const compute::JmenaVypoctu::Vyrobek* v = obsah.jmena.vyrobek(idv))
+        return v->jmeno;
     return QStringLiteral("Výrobek č. %1").arg(idv);
 }
 
 // The products that have bars: first those named, in table order, then any unnamed ones by
 // number. Each gets its colour here, so legend and bars always agree.
-std::vector<PolozkaLegendy> vyrobkyVRozvrhu(const ObsahDiagramu& obsah) {
+std::vector<PolozkaLegendy> vyrobkyVRozvrhu(const VysledekVypoctu& obsah) {
     std::set<std::int32_t> vRozvrhu;
     for (const FrontaStroje& fronta : obsah.rozvrh)
         for (const TZaznamOperace& z : fronta) vRozvrhu.insert(z.IDV);
     std::vector<PolozkaLegendy> polozky;
-    for (const VyrobekDiagramu& v : obsah.jmena.vyrobky)
+    for (const compute::JmenaVypoctu::Vyrobek& v : obsah.jmena.vyrobky())
         if (vRozvrhu.erase(v.IDV) > 0)
             polozky.push_back({v.IDV, v.jmeno, {}, {}, {}});
     for (std::int32_t idv : vRozvrhu) polozky.push_back({idv, jmenoVyrobku(obsah, idv), {}, {}, {}});
@@ -136,7 +140,7 @@ QStringList doRadku(const QStringList& casti, const QString& spojka, double sirk
 }
 
 // Title and legend: the placement's upper part, and the y at which the rows begin.
-double umistiZahlavi(const ObsahDiagramu& obsah, RozlozeniDiagramu& r) {
+double umistiZahlavi(const VysledekVypoctu& obsah, RozlozeniDiagramu& r) {
     const QFontMetricsF metrikyTitulku(pismoTitulku());
     r.titulek = titulekDiagramu(obsah);
     const double sirkaTitulku = r.velikost.width() - 2 * okraj;
@@ -151,12 +155,17 @@ double umistiZahlavi(const ObsahDiagramu& obsah, RozlozeniDiagramu& r) {
 
 double nejmensiVyskaRadku() { return std::ceil(QFontMetricsF(pismoDiagramu()).height()) + 12; }
 
-double vyskaOsy() { return delkaZnacky + 2 + std::ceil(QFontMetricsF(pismoDiagramu()).height()) + okraj; }
+// On a calendar the days take a second line of labels under the ticks'.
+double vyskaOsy(bool kalendar) {
+    const double radek = std::ceil(QFontMetricsF(pismoDiagramu()).height());
+    return delkaZnacky + 2 + (kalendar ? 2 : 1) * radek + okraj;
+}
 
 QString popisOsy(bool hodiny) { return hodiny ? QStringLiteral("Čas (h:mm:ss)") : QStringLiteral("Čas (s)"); }
 
-QString textZnacky(std::int32_t sekunda, bool hodiny) {
-    return hodiny ? QString::fromStdString(casHms(sekunda)) : QString::number(sekunda);
+QString textZnacky(std::int64_t sekunda, bool hodiny) {
+    return hodiny ? QString::fromStdString(casHms(static_cast<std::int32_t>(sekunda)))
+                  : QString::number(sekunda);
 }
 
 // The round steps of an axis in seconds: 1, 2 or 5 times a power of ten.
@@ -180,20 +189,20 @@ std::int64_t krokVHodinach(double nejmensi) {
 
 // Ticks at a round step wide enough for their labels, on the multiples of the step within
 // the stretch shown.
-std::vector<std::int32_t> znackyOsy(UsekCasu usek, double sirkaPlochy, bool hodiny) {
+std::vector<ZnackaOsy> znackyOsy(UsekCasu usek, double sirkaPlochy, bool hodiny) {
     const QFontMetricsF metriky(pismoDiagramu());
     const double nejmensiRozestup = metriky.horizontalAdvance(textZnacky(usek.po, hodiny)) + 30;
-    const double meritko = std::max(usek.po - usek.od, 1);
+    const double meritko = static_cast<double>(std::max<std::int64_t>(usek.po - usek.od, 1));
     const double nejmensiKrok = nejmensiRozestup * meritko / std::max(sirkaPlochy, 1.0);
     const std::int64_t krok = hodiny ? krokVHodinach(nejmensiKrok) : krokVSekundach(nejmensiKrok);
-    std::vector<std::int32_t> znacky;
+    std::vector<ZnackaOsy> znacky;
     for (std::int64_t s = (usek.od + krok - 1) / krok * krok; s <= usek.po; s += krok)
-        znacky.push_back(static_cast<std::int32_t>(s));
+        znacky.push_back({s, textZnacky(s, hodiny)});
     return znacky;
 }
 
 // What fits inside a bar: the product's name, else its number, else nothing.
-QString popisekPruhu(const ObsahDiagramu& obsah, const TZaznamOperace& z, const QSizeF& pruh) {
+QString popisekPruhu(const VysledekVypoctu& obsah, const TZaznamOperace& z, const QSizeF& pruh) {
     const QFontMetricsF metriky(pismoDiagramu());
     if (metriky.height() > pruh.height())
         return {};
@@ -203,7 +212,12 @@ QString popisekPruhu(const ObsahDiagramu& obsah, const TZaznamOperace& z, const 
     return {};
 }
 
-void umistiPruhy(const ObsahDiagramu& obsah, RozlozeniDiagramu& r) {
+// An operation on the axis: from its start to its end, or on a calendar in pieces.
+std::vector<UsekCasu> kusyOperace(const TZaznamOperace& z, const OsaKalendare* osa) {
+    return osa ? osa->kusy(z) : std::vector<UsekCasu>{{z.ZacatekOp, z.KonecOp}};
+}
+
+void umistiPruhy(const VysledekVypoctu& obsah, RozlozeniDiagramu& r, const OsaKalendare* osa) {
     std::map<std::int32_t, QColor> barvy;
     for (const PolozkaLegendy& polozka : r.legenda) barvy[polozka.IDV] = polozka.barva;
     for (std::size_t m = 0; m < obsah.rozvrh.size(); ++m) {
@@ -212,14 +226,23 @@ void umistiPruhy(const ObsahDiagramu& obsah, RozlozeniDiagramu& r) {
         const double horni = std::round(radek.top() + (radek.height() - vyska) / 2);
         for (std::size_t p = 0; p < obsah.rozvrh[m].size(); ++p) {
             const TZaznamOperace& z = obsah.rozvrh[m][p];
-            // Only the part within the stretch shown; an operation of no time still shows.
-            const std::int32_t od = std::max(z.ZacatekOp, r.usek.od), po = std::min(z.KonecOp, r.usek.po);
-            if (po < od || (po == od && z.ZacatekOp != z.KonecOp))
-                continue;
-            const double levy = std::round(r.x(od));
-            const double sirka = std::max(1.0, std::round(r.x(po)) - levy);
-            const QRectF obdelnik(levy, horni, sirka, vyska);
-            r.pruhy.push_back({m, p, obdelnik, barvy[z.IDV], popisekPruhu(obsah, z, obdelnik.size())});
+            std::vector<QRectF> obdelniky;
+            for (const UsekCasu& kus : kusyOperace(z, osa)) {
+                // Only the part within the stretch shown; an operation of no time still shows.
+                const std::int64_t od = std::max(kus.od, r.usek.od), po = std::min(kus.po, r.usek.po);
+                if (po < od || (po == od && kus.od != kus.po))
+                    continue;
+                const double levy = std::round(r.x(od));
+                const double sirka = std::max(1.0, std::round(r.x(po)) - levy);
+                // Pieces less than two pixels apart are one bar: on a chart of months a night
+                // between them is no gap to see, and a comb of borders would hide the colour.
+                if (!obdelniky.empty() && levy - obdelniky.back().right() < mezeraKusu)
+                    obdelniky.back().setRight(levy + sirka);
+                else
+                    obdelniky.emplace_back(levy, horni, sirka, vyska);
+            }
+            for (const QRectF& obdelnik : obdelniky)
+                r.pruhy.push_back({m, p, obdelnik, barvy[z.IDV], popisekPruhu(obsah, z, obdelnik.size())});
         }
     }
 }
@@ -234,7 +257,7 @@ void kresliLegendu(QPainter& malir, const RozlozeniDiagramu& r) {
     }
 }
 
-void kresliRadky(QPainter& malir, const ObsahDiagramu& obsah, const RozlozeniDiagramu& r) {
+void kresliRadky(QPainter& malir, const VysledekVypoctu& obsah, const RozlozeniDiagramu& r) {
     const QFontMetricsF metriky(pismoDiagramu());
     // Rows scrolled out of view are not drawn at all: a PDF keeps clipped text, and its
     // reader would find it.
@@ -250,10 +273,21 @@ void kresliRadky(QPainter& malir, const ObsahDiagramu& obsah, const RozlozeniDia
         malir.drawText(poleJmena, Qt::AlignLeft | Qt::AlignVCenter,
                        metriky.elidedText(jmenoStroje(obsah, m), Qt::ElideRight, poleJmena.width()));
     }
+    for (const UsekCasu& volno : r.mimoPracovniDobu) {
+        const double levy = std::round(r.x(volno.od));
+        malir.fillRect(QRectF(levy, r.plocha.top(), std::round(r.x(volno.po)) - levy, r.plocha.height()),
+                       barvaVolna);
+    }
     malir.setPen(barvaMrizky);
-    for (std::int32_t s : r.znacky)
-        malir.drawLine(QPointF(std::round(r.x(s)), r.oblastRadku.top()),
-                       QPointF(std::round(r.x(s)), r.osaY - 1));
+    for (const ZnackaOsy& znacka : r.znacky)
+        malir.drawLine(QPointF(std::round(r.x(znacka.cas)), r.oblastRadku.top()),
+                       QPointF(std::round(r.x(znacka.cas)), r.osaY - 1));
+    // A line where each day begins.
+    malir.setPen(barvaPulnoci);
+    for (const DenOsy& den : r.dny)
+        if (den.usek.od > r.usek.od)
+            malir.drawLine(QPointF(std::round(r.x(den.usek.od)), r.oblastRadku.top()),
+                           QPointF(std::round(r.x(den.usek.od)), r.osaY - 1));
 }
 
 void kresliPruhy(QPainter& malir, const RozlozeniDiagramu& r) {
@@ -280,24 +314,29 @@ void kresliOsu(QPainter& malir, const RozlozeniDiagramu& r) {
     malir.drawLine(QPointF(r.plocha.left(), r.osaY), QPointF(r.plocha.right() + 1, r.osaY));
     const double yTextu = r.osaY + delkaZnacky + 2;
     // The first label moves right of the axis's caption rather than run into it.
-    const double zaPopisem = okraj + odsazeniJmena + metriky.horizontalAdvance(popisOsy(r.hodiny)) + 4;
-    for (std::int32_t s : r.znacky) {
-        const double x = std::round(r.x(s));
+    const double zaPopisem = okraj + odsazeniJmena + metriky.horizontalAdvance(r.popisOsy) + 4;
+    for (const ZnackaOsy& znacka : r.znacky) {
+        const double x = std::round(r.x(znacka.cas));
         malir.drawLine(QPointF(x, r.osaY), QPointF(x, r.osaY + delkaZnacky));
-        const QString text = textZnacky(s, r.hodiny);
-        const double sirka = metriky.horizontalAdvance(text);
+        const double sirka = metriky.horizontalAdvance(znacka.text);
         const double levy = std::min(std::max(x - sirka / 2, zaPopisem), r.velikost.width() - sirka);
-        malir.drawText(QRectF(levy, yTextu, sirka + 1, metriky.height()), Qt::AlignCenter, text);
+        malir.drawText(QRectF(levy, yTextu, sirka + 1, metriky.height()), Qt::AlignCenter, znacka.text);
     }
     malir.drawText(QRectF(okraj + odsazeniJmena, yTextu, r.sirkaJmen - 2 * odsazeniJmena, metriky.height()),
-                   Qt::AlignLeft | Qt::AlignVCenter, popisOsy(r.hodiny));
+                   Qt::AlignLeft | Qt::AlignVCenter, r.popisOsy);
+    // Each day's label in the middle of the part of it that is shown.
+    const double yDnu = yTextu + std::ceil(metriky.height());
+    for (const DenOsy& den : r.dny) {
+        const double levy = std::round(r.x(den.usek.od)), pravy = std::round(r.x(den.usek.po));
+        malir.drawText(QRectF(levy, yDnu, pravy - levy, metriky.height()), Qt::AlignCenter, den.text);
+    }
 }
 
 }  // namespace
 
-double RozlozeniDiagramu::x(std::int32_t sekunda) const {
-    return plocha.left() +
-           static_cast<double>(sekunda - usek.od) * plocha.width() / std::max(usek.po - usek.od, 1);
+double RozlozeniDiagramu::x(std::int64_t sekunda) const {
+    return plocha.left() + static_cast<double>(sekunda - usek.od) * plocha.width() /
+                               static_cast<double>(std::max<std::int64_t>(usek.po - usek.od, 1));
 }
 
 const PruhDiagramu* RozlozeniDiagramu::pruhNa(QPointF bod) const {
@@ -309,9 +348,9 @@ const PruhDiagramu* RozlozeniDiagramu::pruhNa(QPointF bod) const {
     return nullptr;
 }
 
-QString titulekDiagramu(const ObsahDiagramu& obsah) {
+QString titulekDiagramu(const VysledekVypoctu& obsah) {
     QString titulek = QStringLiteral("%1 : %2 s")
-                          .arg(QString::fromUtf8(textyKriteria(obsah.kriterium).nazev))
+                          .arg(QString::fromUtf8(textyKriteria(obsah.parametry.Kriterium).nazev))
                           .arg(obsah.hodnota);
     if (obsah.hodnota >= 3600)
         titulek += QStringLiteral(" (%1)").arg(QString::fromStdString(casHms(obsah.hodnota)));
@@ -348,28 +387,33 @@ std::int32_t konecRozvrhu(const Rozvrh& rozvrh) {
     return konec;
 }
 
-RozlozeniDiagramu rozlozeni(const ObsahDiagramu& obsah, QSizeF velikost, double posun,
-                            std::optional<UsekCasu> usek) {
+RozlozeniDiagramu rozlozeni(const VysledekVypoctu& obsah, QSizeF velikost, double posun,
+                            std::optional<UsekCasu> usek, const calendar::PracovniCas* kalendar) {
+    std::optional<OsaKalendare> osa;
+    if (kalendar)
+        osa.emplace(*kalendar);
     RozlozeniDiagramu r;
     r.velikost = velikost;
     const double horni = umistiZahlavi(obsah, r);
-    r.konec = konecRozvrhu(obsah.rozvrh);
+    r.konec = osa ? osa->konec(konecRozvrhu(obsah.rozvrh)) : konecRozvrhu(obsah.rozvrh);
     r.usek = usek.value_or(UsekCasu{0, r.konec});
-    r.hodiny = r.konec > 3600;
+    r.hodiny = !osa && r.konec > 3600;
+    r.popisOsy = osa ? QStringLiteral("Datum a čas") : popisOsy(r.hodiny);
 
     const QFontMetricsF metriky(pismoDiagramu());
-    double nejsirsiJmeno = metriky.horizontalAdvance(popisOsy(r.hodiny));
+    double nejsirsiJmeno = metriky.horizontalAdvance(r.popisOsy);
     for (std::size_t m = 0; m < obsah.rozvrh.size(); ++m)
         nejsirsiJmeno = std::max(nejsirsiJmeno, metriky.horizontalAdvance(jmenoStroje(obsah, m)));
     r.sirkaJmen = std::ceil(std::min(nejsirsiJmeno + 2 * odsazeniJmena, podilJmen * velikost.width()));
 
     // Room on the right for half the widest tick label.
-    const double pravy = okraj + std::ceil(metriky.horizontalAdvance(textZnacky(r.usek.po, r.hodiny)) / 2);
+    const QString nejsirsiZnacka = osa ? QStringLiteral("30.12.2027") : textZnacky(r.usek.po, r.hodiny);
+    const double pravy = okraj + std::ceil(metriky.horizontalAdvance(nejsirsiZnacka) / 2);
     const double levy = okraj + r.sirkaJmen;
     const double sirkaPlochy = std::max(1.0, std::floor(velikost.width() - pravy - levy));
 
     const std::size_t pocet = obsah.rozvrh.size();
-    const double volno = std::max(0.0, velikost.height() - horni - vyskaOsy());
+    const double volno = std::max(0.0, velikost.height() - horni - vyskaOsy(osa.has_value()));
     const double vyskaRadku =
         pocet == 0 ? 0 : std::max(nejmensiVyskaRadku(), std::floor(volno / static_cast<double>(pocet)));
     const double vyskaVsech = vyskaRadku * static_cast<double>(pocet);
@@ -384,20 +428,27 @@ RozlozeniDiagramu rozlozeni(const ObsahDiagramu& obsah, QSizeF velikost, double 
     for (std::size_t m = 0; m < pocet; ++m)
         r.radky.emplace_back(okraj, r.plocha.top() + vyskaRadku * static_cast<double>(m),
                              r.plocha.right() - okraj, vyskaRadku);
-    r.znacky = znackyOsy(r.usek, sirkaPlochy, r.hodiny);
-    umistiPruhy(obsah, r);
+    if (osa) {
+        r.znacky = osa->znacky(r.usek, sirkaPlochy, metriky);
+        r.dny = osa->dny(r.usek, sirkaPlochy, metriky);
+        r.mimoPracovniDobu = osa->mimoPracovniDobu(r.usek);
+    } else {
+        r.znacky = znackyOsy(r.usek, sirkaPlochy, r.hodiny);
+    }
+    umistiPruhy(obsah, r, osa ? &*osa : nullptr);
     return r;
 }
 
-int vyskaProSirku(const ObsahDiagramu& obsah, int sirka) {
+int vyskaProSirku(const VysledekVypoctu& obsah, int sirka, const calendar::PracovniCas* kalendar) {
     RozlozeniDiagramu r;
     r.velikost = QSizeF(sirka, 0);
     const double horni = umistiZahlavi(obsah, r);
-    return static_cast<int>(
-        std::ceil(horni + nejmensiVyskaRadku() * static_cast<double>(obsah.rozvrh.size()) + vyskaOsy()));
+    return static_cast<int>(std::ceil(horni +
+                                      nejmensiVyskaRadku() * static_cast<double>(obsah.rozvrh.size()) +
+                                      vyskaOsy(kalendar != nullptr)));
 }
 
-void nakresli(QPainter& malir, const ObsahDiagramu& obsah, const RozlozeniDiagramu& r) {
+void nakresli(QPainter& malir, const VysledekVypoctu& obsah, const RozlozeniDiagramu& r) {
     malir.save();
     // Whole-pixel edges: a bar's pixels are exactly its seconds on the axis.
     malir.setRenderHint(QPainter::Antialiasing, false);
@@ -417,18 +468,22 @@ void nakresli(QPainter& malir, const ObsahDiagramu& obsah, const RozlozeniDiagra
     malir.restore();
 }
 
-RozlozeniDiagramu nakresli(QPainter& malir, const ObsahDiagramu& obsah, QSizeF velikost) {
-    RozlozeniDiagramu r = rozlozeni(obsah, velikost);
+RozlozeniDiagramu nakresli(QPainter& malir, const VysledekVypoctu& obsah, QSizeF velikost,
+                           const calendar::PracovniCas* kalendar) {
+    RozlozeniDiagramu r = rozlozeni(obsah, velikost, 0, std::nullopt, kalendar);
     nakresli(malir, obsah, r);
     return r;
 }
 
-QString popisPruhu(const ObsahDiagramu& obsah, const PruhDiagramu& pruh) {
+QString popisPruhu(const VysledekVypoctu& obsah, const PruhDiagramu& pruh,
+                   const calendar::PracovniCas* kalendar) {
     const TZaznamOperace& z = obsah.rozvrh[pruh.stroj][pruh.pozice];
-    return QStringLiteral("Výrobek: %1\nOperace: %2\nZačátek: %3 s\nKonec: %4 s\nDoba zpracování: %5 s")
-        .arg(jmenoVyrobku(obsah, z.IDV), jmenoOperace(obsah, z.IDO))
-        .arg(z.ZacatekOp)
-        .arg(z.KonecOp)
+    const QString zacatek = kalendar ? calendar::denDatumCas(kalendar->zacatek(z.ZacatekOp))
+                                     : QStringLiteral("%1 s").arg(z.ZacatekOp);
+    const QString konec =
+        kalendar ? calendar::denDatumCas(kalendar->konec(z.KonecOp)) : QStringLiteral("%1 s").arg(z.KonecOp);
+    return QStringLiteral("Výrobek: %1\nOperace: %2\nZačátek: %3\nKonec: %4\nDoba zpracování: %5 s")
+        .arg(jmenoVyrobku(obsah, z.IDV), jmenoOperace(obsah, z.IDO), zacatek, konec)
         .arg(z.Trvani);
 }
 

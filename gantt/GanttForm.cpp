@@ -3,6 +3,8 @@
 #include "ObrazRozvrhu.h"
 #include "ObrazekDiagramu.h"
 #include "StrankyDiagramu.h"
+#include "calendar/okna/PracovniCasSlozky.h"
+#include "data/Disk.h"
 #include "dialogs/Dialogy.h"
 #include "dialogs/Ovladace.h"
 
@@ -21,20 +23,25 @@ QPushButton* tlacitko(const QString& popisek, QWidget* rodic) {
     return t;
 }
 
+// Printing to a file and "Uložit PDF" propose the same name.
+const QString navrhPdf = QStringLiteral("gantt.pdf");
+
 }  // namespace
 
-TGanttForm::TGanttForm(gantt::ObsahDiagramu obsah, QString slozka, QWidget* parent)
+TGanttForm::TGanttForm(compute::VysledekVypoctu obsah, QString slozka, QWidget* parent)
     : QDialog(parent), obsah_(std::move(obsah)), slozka_(std::move(slozka)) {
     setWindowTitle(QStringLiteral("Ganttův diagram"));
     setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
     setSizeGripEnabled(true);
+    kalendar_ = pracovniCasSlozky(slozka_, this);
 
-    nabidniSouborTisku(tiskarna_, QDir(slozka_).filePath(QStringLiteral("gantt.pdf")));
+    nabidniSouborTisku(tiskarna_, QDir(slozka_).filePath(navrhPdf));
     // A chart is wider than high: it prints across the page unless the print dialog says not.
     tiskarna_.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape,
                                         QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter));
 
     Obraz = new ObrazRozvrhu(obsah_, this);
+    Obraz->nastavKalendar(kalendar());
 
     Tisk = tlacitko(QStringLiteral("&Tisk"), this);
     UlozitPdf = tlacitko(QStringLiteral("Uložit &PDF"), this);
@@ -63,24 +70,41 @@ TGanttForm::TGanttForm(gantt::ObsahDiagramu obsah, QString slozka, QWidget* pare
 
 void TGanttForm::TiskClick() {
     if (tiskovyDialog(tiskarna_, this))
-        gantt::nakresliNaStranky(tiskarna_, obsah_);
+        gantt::nakresliNaStranky(tiskarna_, obsah_, kalendar());
 }
 
 void TGanttForm::UlozitPdfClick() {
-    const std::optional<QString> cesta =
-        pdfKUlozeni(this, QStringLiteral("Uložit PDF"), slozka_, QStringLiteral("rozvrh.pdf"));
-    if (cesta)
-        gantt::ulozPdf(obsah_, *cesta);
+    if (const std::optional<QString> cesta =
+            pdfKUlozeni(this, QStringLiteral("Uložit PDF"), slozka_, navrhPdf))
+        ulozDokument(*cesta);
 }
 
+void TGanttForm::ulozDokument(const QString& cesta) {
+    gantt::ulozPdf(obsah_, cesta, kalendar());
+    ohlasUlozeni(QStringLiteral("Diagram byl uložen"), data::vUvozovkach(cesta));
+}
+
+// The file is what its name says: a name ending in .pdf gets the PDF document, any other name
+// than *.png gets ".png" added.
 void TGanttForm::UlozitClick() {
-    const std::optional<QString> cesta = souborKUlozeni(
+    std::optional<QString> cesta = souborKUlozeni(
         this, QStringLiteral("Uložit obrázek"), slozka_,
         {QStringLiteral("Obrázky PNG *.png (*.png)"), QStringLiteral("Všechny soubory *.* (*)")},
-        QStringLiteral("rozvrh.png"), PriponaFiltru::Pridat);
+        QStringLiteral("gantt.png"), PriponaFiltru::Pridat);
+    if (!cesta)
+        return;
+    if (cesta->endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) {
+        ulozDokument(*cesta);
+        return;
+    }
+    if (!cesta->endsWith(QStringLiteral(".png"), Qt::CaseInsensitive)) {
+        *cesta += QStringLiteral(".png");
+        if (!smiSePrepsat(*cesta))
+            return;
+    }
     // The picture as the window shows it: its width, and every row; twice the pixels of the
     // screen at least, so that it stays sharp on paper.
-    if (cesta)
-        gantt::ulozPng(obsah_, *cesta, Obraz->velikostCelehoObrazu(),
-                       gantt::meritkoPng * std::max(1.0, devicePixelRatioF()));
+    gantt::ulozPng(obsah_, *cesta, Obraz->velikostCelehoObrazu(),
+                   gantt::meritkoPng * std::max(1.0, devicePixelRatioF()), kalendar());
+    ohlasUlozeni(QStringLiteral("Obrázek byl uložen"), data::vUvozovkach(*cesta));
 }

@@ -16,24 +16,26 @@ void vyzadujGrafiku() {
         throw Chyba("Diagram nelze nakreslit: program nemá grafické prostředí.");
 }
 
-QSize vychoziVelikost(const ObsahDiagramu& obsah) {
+QSize vychoziVelikost(const VysledekVypoctu& obsah, const calendar::PracovniCas* kalendar) {
     vyzadujGrafiku();
     constexpr int sirka = 1200;
-    return QSize(sirka, std::max(600, vyskaProSirku(obsah, sirka)));
+    return QSize(sirka, std::max(600, vyskaProSirku(obsah, sirka, kalendar)));
 }
 
-QImage obrazekDiagramu(const ObsahDiagramu& obsah, QSize velikost, double meritko) {
+QImage obrazekDiagramu(const VysledekVypoctu& obsah, QSize velikost, double meritko,
+                       const calendar::PracovniCas* kalendar) {
     vyzadujGrafiku();
     QImage obrazek((QSizeF(velikost) * meritko).toSize(), QImage::Format_RGB32);
     obrazek.setDevicePixelRatio(meritko);
     QPainter malir(&obrazek);
-    nakresli(malir, obsah, QSizeF(velikost));
+    nakresli(malir, obsah, QSizeF(velikost), kalendar);
     return obrazek;
 }
 
-void ulozPng(const ObsahDiagramu& obsah, const QString& cesta, QSize velikost, double meritko) {
-    const QImage obrazek =
-        obrazekDiagramu(obsah, velikost.isValid() ? velikost : vychoziVelikost(obsah), meritko);
+void ulozPng(const VysledekVypoctu& obsah, const QString& cesta, QSize velikost, double meritko,
+             const calendar::PracovniCas* kalendar) {
+    const QImage obrazek = obrazekDiagramu(
+        obsah, velikost.isValid() ? velikost : vychoziVelikost(obsah, kalendar), meritko, kalendar);
     const QString nelze = QStringLiteral("Obrázek se nepodařilo uložit do souboru „%1“").arg(cesta);
     // Encoded in memory first, so that the file on disk is replaced only by a whole picture.
     QByteArray png;

@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace gantt {
 
@@ -19,13 +20,19 @@ constexpr double citelnyPruh = 40;
 // Past this many pages across, a printout is no longer a chart to read at once.
 constexpr std::size_t nejviceStranNapric = 20;
 
-// The median length of the operations: a few very short or very long ones do not decide.
-std::int32_t obvyklaDelka(const Rozvrh& rozvrh) {
-    std::vector<std::int32_t> delky;
+// The median length of the operations on the axis (on a calendar with the breaks they span):
+// a few very short or very long ones do not decide.
+std::int64_t obvyklaDelka(const Rozvrh& rozvrh, const calendar::PracovniCas* kalendar) {
+    std::optional<OsaKalendare> osa;
+    if (kalendar)
+        osa.emplace(*kalendar);
+    std::vector<std::int64_t> delky;
     for (const FrontaStroje& fronta : rozvrh)
         for (const TZaznamOperace& z : fronta)
-            if (z.KonecOp > z.ZacatekOp)
-                delky.push_back(z.KonecOp - z.ZacatekOp);
+            if (z.KonecOp > z.ZacatekOp) {
+                const UsekCasu usek = osa ? osa->rozsah(z) : UsekCasu{z.ZacatekOp, z.KonecOp};
+                delky.push_back(usek.po - usek.od);
+            }
     if (delky.empty())
         return 0;
     const auto stred = delky.begin() + static_cast<std::ptrdiff_t>(delky.size() / 2);
@@ -35,27 +42,27 @@ std::int32_t obvyklaDelka(const Rozvrh& rozvrh) {
 
 }  // namespace
 
-RozdeleniNaStranky rozdeleniNaStranky(const ObsahDiagramu& obsah, QSizeF strana) {
-    const RozlozeniDiagramu cely = rozlozeni(obsah, strana);
+RozdeleniNaStranky rozdeleniNaStranky(const VysledekVypoctu& obsah, QSizeF strana,
+                                      const calendar::PracovniCas* kalendar) {
+    const RozlozeniDiagramu cely = rozlozeni(obsah, strana, 0, std::nullopt, kalendar);
     RozdeleniNaStranky d;
     // Wide enough that a bar of the usual length is readable, but never wider than the
     // busiest machine's bars would need laid side by side: a schedule that is mostly idle
     // does not spread over pages of empty rows.
     std::size_t napric = 1;
-    if (const std::int32_t delka = obvyklaDelka(obsah.rozvrh); delka > 0) {
+    if (const std::int64_t delka = obvyklaDelka(obsah.rozvrh, kalendar); delka > 0) {
         std::size_t nejvicePruhu = 0;
         for (const FrontaStroje& fronta : obsah.rozvrh) nejvicePruhu = std::max(nejvicePruhu, fronta.size());
-        const double potreba = citelnyPruh * std::min(static_cast<double>(cely.konec) / delka,
-                                                      static_cast<double>(nejvicePruhu));
+        const double potreba =
+            citelnyPruh * std::min(static_cast<double>(cely.konec) / static_cast<double>(delka),
+                                   static_cast<double>(nejvicePruhu));
         napric = std::clamp<std::size_t>(static_cast<std::size_t>(std::ceil(potreba / cely.plocha.width())),
                                          1, nejviceStranNapric);
     }
-    for (std::size_t i = 0; i < napric; ++i)
-        d.useky.push_back(
-            {static_cast<std::int32_t>(std::int64_t{cely.konec} * static_cast<std::int64_t>(i) /
-                                       static_cast<std::int64_t>(napric)),
-             static_cast<std::int32_t>(std::int64_t{cely.konec} * static_cast<std::int64_t>(i + 1) /
-                                       static_cast<std::int64_t>(napric))});
+    const auto dil = [&](std::size_t i) {
+        return cely.konec * static_cast<std::int64_t>(i) / static_cast<std::int64_t>(napric);
+    };
+    for (std::size_t i = 0; i < napric; ++i) d.useky.push_back({dil(i), dil(i + 1)});
     d.radkuNaStranu = cely.radky.size();
     if (cely.presah > 0) {
         d.radkuNaStranu = std::max<std::size_t>(
@@ -65,15 +72,16 @@ RozdeleniNaStranky rozdeleniNaStranky(const ObsahDiagramu& obsah, QSizeF strana)
     return d;
 }
 
-void nakresliNaStranky(QPagedPaintDevice& zarizeni, const ObsahDiagramu& obsah) {
+void nakresliNaStranky(QPagedPaintDevice& zarizeni, const VysledekVypoctu& obsah,
+                       const calendar::PracovniCas* kalendar) {
     vyzadujGrafiku();
     QPainter malir;
     if (!malir.begin(&zarizeni))
         throw Chyba("Diagram nelze vytisknout: tiskárna nebo soubor se nepodařilo otevřít.");
     const double meritko = zarizeni.width() / sirkaStrany;
     const QSizeF strana(sirkaStrany, zarizeni.height() / meritko);
-    const RozdeleniNaStranky d = rozdeleniNaStranky(obsah, strana);
-    const RozlozeniDiagramu cely = rozlozeni(obsah, strana);
+    const RozdeleniNaStranky d = rozdeleniNaStranky(obsah, strana, kalendar);
+    const RozlozeniDiagramu cely = rozlozeni(obsah, strana, 0, std::nullopt, kalendar);
     const std::size_t pocetRadku = cely.radky.size();
     std::size_t cislo = 0;
     for (std::size_t dolu = 0; dolu < d.stranDolu; ++dolu) {
@@ -92,7 +100,7 @@ void nakresliNaStranky(QPagedPaintDevice& zarizeni, const ObsahDiagramu& obsah) 
             if (cislo > 0 && !zarizeni.newPage())
                 throw Chyba("Tiskárna nepřijala další stránku diagramu.");
             ++cislo;
-            RozlozeniDiagramu r = rozlozeni(obsah, velikost, posun, usek);
+            RozlozeniDiagramu r = rozlozeni(obsah, velikost, posun, usek, kalendar);
             if (d.pocet() > 1)
                 r.titulek += QStringLiteral("   –   strana %1 z %2").arg(cislo).arg(d.pocet());
             malir.save();
@@ -105,9 +113,9 @@ void nakresliNaStranky(QPagedPaintDevice& zarizeni, const ObsahDiagramu& obsah) 
         throw Chyba("Tisk diagramu se nepodařilo dokončit.");
 }
 
-void ulozPdf(const ObsahDiagramu& obsah, const QString& cesta) {
+void ulozPdf(const VysledekVypoctu& obsah, const QString& cesta, const calendar::PracovniCas* kalendar) {
     data::zapisCelyPdf(cesta, QStringLiteral("Ganttův diagram"), QPageLayout::Landscape, 10,
-                       [&](QPagedPaintDevice& pdf) { nakresliNaStranky(pdf, obsah); });
+                       [&](QPagedPaintDevice& pdf) { nakresliNaStranky(pdf, obsah, kalendar); });
 }
 
 }  // namespace gantt

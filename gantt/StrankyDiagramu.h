@@ -23,17 +23,20 @@ struct RozdeleniNaStranky {
     std::size_t stranDolu = 1;
     std::size_t pocet() const { return useky.size() * stranDolu; }
 };
-RozdeleniNaStranky rozdeleniNaStranky(const ObsahDiagramu& obsah, QSizeF strana);
+RozdeleniNaStranky rozdeleniNaStranky(const VysledekVypoctu& obsah, QSizeF strana,
+                                      const calendar::PracovniCas* kalendar = nullptr);
 
 // The width in chart pixels a page is drawn at; the page's height follows from its shape.
 constexpr double sirkaStrany = 1100;
 
-// Paints the chart onto the device's pages, the first page already open. Throws Chyba when
-// the device cannot be painted on or refuses a further page.
-void nakresliNaStranky(QPagedPaintDevice& zarizeni, const ObsahDiagramu& obsah);
+// Paints the chart onto the device's pages, the first page already open; with a calendar, on
+// it. Throws Chyba when the device cannot be painted on or refuses a further page.
+void nakresliNaStranky(QPagedPaintDevice& zarizeni, const VysledekVypoctu& obsah,
+                       const calendar::PracovniCas* kalendar = nullptr);
 
 // The chart as a PDF file of A4 landscape pages that replaces `cesta` only when whole.
 // Throws Chyba naming the file and the reason when it cannot be written.
-void ulozPdf(const ObsahDiagramu& obsah, const QString& cesta);
+void ulozPdf(const VysledekVypoctu& obsah, const QString& cesta,
+             const calendar::PracovniCas* kalendar = nullptr);
 
 }  // namespace gantt

@@ -5,6 +5,7 @@
 #include "base/Chyba.h"
 #include "data/Disk.h"
 #include "data/ListZadani.h"
+#include "data/ZadaniJobShop.h"
 #include "dialogs/Dialogy.h"
 #include "dialogs/Ovladace.h"
 
@@ -21,8 +22,8 @@ TImportExportForm::TImportExportForm(data::Uloziste& ulozisteZadani, QWidget* pa
     setWindowTitle(QStringLiteral("Import a export"));
     setFixedSize(262, 185);
 
-    Nacist = noveTlacitko(QStringLiteral("Nacist"), QStringLiteral("Načíst ze souboru CSV…"),
-                          {24, 24, 214, 33}, this);
+    Nacist =
+        noveTlacitko(QStringLiteral("Nacist"), QStringLiteral("Načíst ze souboru…"), {24, 24, 214, 33}, this);
     Ulozit = noveTlacitko(QStringLiteral("Ulozit"), QStringLiteral("Uložit do souboru CSV…"),
                           {24, 72, 214, 33}, this);
     Zpet = noveTlacitko(QStringLiteral("Zpet"), QStringLiteral("&Zpět"), {24, 128, 214, 33}, this);
@@ -35,15 +36,17 @@ TImportExportForm::TImportExportForm(data::Uloziste& ulozisteZadani, QWidget* pa
     connect(Zpet, &QPushButton::clicked, this, &QDialog::accept);
 }
 
-// A sheet that breaks a rule is refused with its faults before anything is asked or changed.
+// A sheet, or a job-shop file (told apart by their content; a job-shop file has no ending of
+// its own and comes under all files), that breaks a rule is refused with its faults before
+// anything is asked or changed.
 void TImportExportForm::NacistClick() {
-    const std::optional<QString> cesta =
-        souborKNacteni(this, QStringLiteral("Načíst ze souboru CSV"), uloziste.PracovniAdresar, filtryCsv);
+    const std::optional<QString> cesta = souborKNacteni(
+        this, QStringLiteral("Načíst ze souboru CSV nebo job-shop"), uloziste.PracovniAdresar, filtryCsv);
     if (!cesta)
         return;
-    data::VstupniData vstup;
+    VstupniTabulky vstup;
     try {
-        vstup = data::nactiSouborCsv(*cesta);
+        vstup = data::nactiSouborZadani(*cesta);
     } catch (const Chyba& chyba) {
         Dialogy::Zprava(
             QString::fromStdString(chyba.what()) + QStringLiteral("\nSoučasné zadání zůstává beze změny."),

@@ -1,9 +1,9 @@
 #pragma once
-// The window that moves the whole input to and from a spreadsheet: "Načíst ze souboru CSV…"
-// replaces the current input by a sheet's, after the question; "Uložit do souboru CSV…" writes
-// the current input as a sheet.
+// The window that moves the whole input to and from a spreadsheet: "Načíst ze souboru…"
+// replaces the current input by a sheet's or a job-shop file's, after the question; "Uložit
+// do souboru CSV…" writes the current input as a sheet.
 //
-//   TImportExportForm --> data::ListZadani (sheet <-> VstupniData)
+//   TImportExportForm --> data::ListZadani, data::ZadaniJobShop (sheet, job-shop file <-> VstupniTabulky)
 //        |--> saved::nahradZadani (tables replaced in one step)
 //        '--> Dialogy: file dialogs, messages, the question
 #include "data/Uloziste.h"

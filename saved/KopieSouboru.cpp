@@ -4,6 +4,7 @@
 #include "data/CelySoubor.h"
 #include "data/Disk.h"
 #include "data/Uloziste.h"
+#include "data/VedlejsiSoubory.h"
 
 #include <QDir>
 #include <QFile>
@@ -27,11 +28,11 @@ QString vSlozce(const QString& slozka, const QString& soubor) { return QDir(sloz
 // The new copy and the backup of a file wait beside it under names that keep the ".dbf"
 // ending, so that they can be opened as tables themselves.
 QString novaKopie(const QString& slozka, const QString& soubor) {
-    return vSlozce(slozka, QStringLiteral(".novy_") + soubor);
+    return vSlozce(slozka, data::novaKopieTabulky(soubor));
 }
 
 QString zaloznaKopie(const QString& slozka, const QString& soubor) {
-    return vSlozce(slozka, QStringLiteral(".stary_") + soubor);
+    return vSlozce(slozka, data::staraKopieTabulky(soubor));
 }
 
 // A copy is whole when the copy reported success and it holds as many bytes as its source.

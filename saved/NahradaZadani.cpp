@@ -2,15 +2,17 @@
 
 #include "base/Chyba.h"
 #include "data/Disk.h"
+#include "data/ZapisTabulek.h"
+#include "data/VedlejsiSoubory.h"
 
 #include <QDir>
 #include <QTemporaryDir>
 
 namespace saved {
 
-void nahradZadani(data::Uloziste& uloziste, const data::VstupniData& vstup, const Kopirovani& kopiruj) {
+void nahradZadani(data::Uloziste& uloziste, const VstupniTabulky& vstup, const Kopirovani& kopiruj) {
     // Beside the tables, so that the copies stay on one file system.
-    const QTemporaryDir nove(QDir(uloziste.PracovniAdresar).filePath(QStringLiteral(".nove_zadani-XXXXXX")));
+    const QTemporaryDir nove(QDir(uloziste.PracovniAdresar).filePath(data::vzorNovehoZadani()));
     if (!nove.isValid())
         throw Chyba(QStringLiteral("V adresáři %1 nelze vytvořit dočasný adresář.")
                         .arg(data::vUvozovkach(uloziste.PracovniAdresar))

@@ -13,7 +13,7 @@ namespace saved {
 
 // The three input tables of `uloziste` hold `vstup` afterwards, open again for exclusive use,
 // with the first product current. Throws Chyba with the reason.
-void nahradZadani(data::Uloziste& uloziste, const data::VstupniData& vstup,
+void nahradZadani(data::Uloziste& uloziste, const VstupniTabulky& vstup,
                   const Kopirovani& kopiruj = kopirujSoubor);
 
 }  // namespace saved

@@ -3,6 +3,8 @@
 #include "base/Chyba.h"
 
 #include "data/Disk.h"
+#include "data/ZapisTabulek.h"
+#include "data/VedlejsiSoubory.h"
 
 #include <QDir>
 #include <QFile>
@@ -56,15 +58,6 @@ void overJmeno(const QString& jmeno, const QString& dusledek) {
               dusledek);
 }
 
-// What a replacement of the current input's files (a restore, an import) or a file written
-// whole leaves when the program is ended in the middle: a new copy or the old file beside a
-// table, a folder of new tables, a new file beside an output.
-bool jeZbytekZmeny(const QString& jmeno) {
-    static const QRegularExpression zbytek(
-        QStringLiteral("^\\.(novy_|stary_)[a-z]+\\.dbf$|^\\.nove_zadani-|^\\..+\\.novy-[0-9a-z]+$"));
-    return zbytek.match(jmeno).hasMatch();
-}
-
 }  // namespace
 
 QString slozkaZalohy(const QString& pracovniAdresar, int cislo) {
@@ -81,7 +74,11 @@ SpravaZaloh::SpravaZaloh(data::Uloziste& ulozisteZaloh, QChar oddelovacCesty, Ko
 
 void SpravaZaloh::nastavHlaseni(Hlaseni noveHlaseni) { hlaseni = std::move(noveHlaseni); }
 
-int SpravaZaloh::uloz(const QString& jmeno) {
+int SpravaZaloh::uloz(const QString& jmeno) { return ulozZ(jmeno, std::nullopt); }
+
+int SpravaZaloh::ulozZeSlozky(const QString& jmeno, const QString& zdroj) { return ulozZ(jmeno, zdroj); }
+
+int SpravaZaloh::ulozZ(const QString& jmeno, const std::optional<QString>& zdroj) {
     const QString dusledek = QStringLiteral("Zadání nebylo uloženo.");
     overJmeno(jmeno, dusledek);
 
@@ -94,7 +91,7 @@ int SpravaZaloh::uloz(const QString& jmeno) {
     const QString slozka = slozkaZalohy(uloziste.PracovniAdresar, cislo);
     sDusledkem(dusledek, [&] {
         dokonciZmenu(cislo);
-        zmenSlozku(slozka, DruhZmeny::Ulozeni, jmeno);
+        zmenSlozku(slozka, DruhZmeny::Ulozeni, jmeno, zdroj);
     });
     try {
         pridejZaznam(cislo, jmeno);
@@ -167,6 +164,9 @@ Vysledek SpravaZaloh::obnov() {
     const QString slozka = slozkaVybrane();
     bool kompletni = true;
     sDusledkem(dusledek, [&] {
+        // Tables that the batch program was writing into the folder when it was ended go in
+        // whole first.
+        data::dokonciZapisTabulek(slozka);
         for (const QString& soubor : soubory)
             kompletni = kompletni && existuje(data::souborTabulky(slozka, soubor));
     });
@@ -270,8 +270,11 @@ void SpravaZaloh::sZavrenymiTabulkami(const QString& zdroj, const std::function<
     uloziste.otevriVstupni();
 }
 
-// A whole new copy of the current input for `slozka`; gives its identity.
-QString SpravaZaloh::pripravZadani(const QString& slozka) {
+// A whole new copy of the current input, or of the tables of `zdroj`, for `slozka`; gives
+// its identity.
+QString SpravaZaloh::pripravZadani(const QString& slozka, const std::optional<QString>& zdroj) {
+    if (zdroj)
+        return pripravKopii(*zdroj, slozka, soubory, kopiruj);
     QString kopie;
     sZavrenymiTabulkami(uloziste.PracovniAdresar,
                         [&] { kopie = pripravKopii(uloziste.PracovniAdresar, slozka, soubory, kopiruj); });
@@ -281,8 +284,9 @@ QString SpravaZaloh::pripravZadani(const QString& slozka) {
 // A whole new copy of the current input, its note, and the switch to it. When one of them
 // fails nothing has changed, and the copy and its note go; a switch that failed only to be
 // taken back stands, and the change goes on as the next start would finish it.
-void SpravaZaloh::zmenSlozku(const QString& slozka, DruhZmeny druh, const QString& jmeno) {
-    const PoznamkaZmeny poznamka{druh, pripravZadani(slozka), jmeno};
+void SpravaZaloh::zmenSlozku(const QString& slozka, DruhZmeny druh, const QString& jmeno,
+                             const std::optional<QString>& zdroj) {
+    const PoznamkaZmeny poznamka{druh, pripravZadani(slozka, zdroj), jmeno};
     try {
         zapisPoznamku(slozka, poznamka);
         prepniNaKopii(slozka);
@@ -335,7 +339,7 @@ void SpravaZaloh::dokonciZmeny() {
          pracovni.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
         if (const QRegularExpressionMatch shoda = zmena.match(jmeno); shoda.hasMatch())
             cisla.insert(shoda.captured(1).toInt());
-        else if (jeZbytekZmeny(jmeno))
+        else if (data::jeVedlejsiSoubor(jmeno))
             odstranZbytek(pracovni.filePath(jmeno));
     }
     QList<int> poradi = cisla.values();

@@ -24,6 +24,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
 
 namespace saved {
 
@@ -50,6 +51,10 @@ public:
     // plus 1), reusing a folder of that number that was left behind. The new entry is
     // current afterwards. Returns its number.
     int uloz(const QString& jmeno);
+
+    // Saves the three table files of the folder `zdroj` (an input written as tables, by the
+    // batch program) as uloz saves the current input; the input tables stay as they are.
+    int ulozZeSlozky(const QString& jmeno, const QString& zdroj);
 
     // Replaces the current entry's saved input by the current input and renames the entry;
     // an entry whose folder is gone is dropped instead, and an empty name changes nothing.
@@ -79,8 +84,11 @@ private:
     void odstranVybrany(Vysledek& vysledek);
     void pridejZaznam(int cislo, const QString& jmeno);
     void sZavrenymiTabulkami(const QString& zdroj, const std::function<void()>& kopie);
-    QString pripravZadani(const QString& slozka);
-    void zmenSlozku(const QString& slozka, DruhZmeny druh, const QString& jmeno);
+    // `zdroj`: the folder whose tables are saved; none for the current input.
+    int ulozZ(const QString& jmeno, const std::optional<QString>& zdroj);
+    QString pripravZadani(const QString& slozka, const std::optional<QString>& zdroj);
+    void zmenSlozku(const QString& slozka, DruhZmeny druh, const QString& jmeno,
+                    const std::optional<QString>& zdroj = std::nullopt);
     void dokonciZmenu(int cislo);
     void overZalohu(const QString& slozka) const;
 

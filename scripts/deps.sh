@@ -5,7 +5,7 @@ packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libshp-dev libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-liberation qt6-translations-l10n xvfb xauth poppler-utils python3 python3-dbf
+  fonts-liberation qt6-translations-l10n xvfb xauth poppler-utils python3 python3-dbf strace
 )
 missing=()
 for p in "${packages[@]}"; do

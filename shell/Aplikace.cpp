@@ -3,17 +3,21 @@
 #include "dialogs/Dialogy.h"
 
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QTranslator>
 #include <exception>
 
 namespace {
 
 // Qt's own dialogs (printing, choosing a file, the input box) speak Czech like the rest of
-// the program, whatever language the system is set to. Without Qt's Czech catalogue
-// (Debian's qt6-translations-l10n) they stay in English.
-void nactiCeskePrekladyQt(QApplication& aplikace) {
+// the program, whatever language the system is set to, and show dates and numbers the Czech
+// way. Without Qt's Czech catalogue (Debian's qt6-translations-l10n) their texts stay in
+// English. The program's own outputs do not depend on the default locale: the report's date
+// follows the system's locale (compute::kratkeDatum), everything else has fixed forms.
+void mluvCesky(QApplication& aplikace) {
+    QLocale::setDefault(QLocale(QLocale::Czech, QLocale::Czechia));
     auto* preklad = new QTranslator(&aplikace);
-    if (preklad->load(QStringLiteral("qt_cs"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    if (preklad->load(QStringLiteral("qtbase_cs"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(preklad);
     else
         delete preklad;
@@ -25,7 +29,7 @@ KoldravaAplikace::KoldravaAplikace(int& argc, char** argv) : QApplication(argc, 
     setApplicationName(QStringLiteral("Koldrava"));
     setApplicationDisplayName(QString());
     nastavVzhled(*this);
-    nactiCeskePrekladyQt(*this);
+    mluvCesky(*this);
 }
 
 bool KoldravaAplikace::notify(QObject* prijemce, QEvent* udalost) {

@@ -1,6 +1,7 @@
 #include "Form1.h"
 
 #include "base/Chyba.h"
+#include "calendar/okna/PracovniDobaForm.h"
 #include "compute/VypocetForm.h"
 #include "data/EditorForm.h"
 #include "data/Filtr.h"
@@ -43,6 +44,10 @@ TForm1::TForm1(const QString& pracovniAdresar, QWidget* parent)
                      QStringLiteral("Zde můžete načíst zadání z tabulkového kalkulátoru (CSV) nebo ho do něj "
                                     "uložit"),
                      520);
+    // In the free row above the seven, at their spacing.
+    PracovniDoba = pridejPrikaz(
+        QStringLiteral("Pracovní &doba"),
+        QStringLiteral("Zde můžete zadat pracovní dobu dílny, podle níž mají rozvrhy data a časy"), 8);
 
     setTabOrder(EndButton, Stroje);
     setTabOrder(Stroje, Vyrobky);
@@ -51,6 +56,7 @@ TForm1::TForm1(const QString& pracovniAdresar, QWidget* parent)
     setTabOrder(zaloha, vypocet);
     setTabOrder(vypocet, Obnoveni);
     setTabOrder(Obnoveni, ImportExport);
+    setTabOrder(ImportExport, PracovniDoba);
     EndButton->setFocus();
 
     connect(Stroje, &QPushButton::clicked, this, &TForm1::StrojeClick);
@@ -61,6 +67,7 @@ TForm1::TForm1(const QString& pracovniAdresar, QWidget* parent)
     connect(Obnoveni, &QPushButton::clicked, this, &TForm1::ObnoveniClick);
     connect(EndButton, &QPushButton::clicked, this, &TForm1::EndButtonClick);
     connect(ImportExport, &QPushButton::clicked, this, &TForm1::ImportExportClick);
+    connect(PracovniDoba, &QPushButton::clicked, this, &TForm1::PracovniDobaClick);
 
     FormCreate(pracovniAdresar);
 }
@@ -207,3 +214,7 @@ void TForm1::ImportExportClick() {
         return;
     TImportExportForm(Uloziste, this).exec();
 }
+
+// The calendar is a setting of the working folder, not part of the input: it is edited even
+// while the input tables are closed.
+void TForm1::PracovniDobaClick() { TPracovniDobaForm::uprav(Uloziste.PracovniAdresar, this); }

@@ -5,6 +5,7 @@
 //
 //   TForm1 --owns--> data::Uloziste (Table1..Table5)
 //      |--> editors, computation dialog, saving / restoring windows (modal, created per command)
+//      |--> "Pracovní doba": the working folder's calendar, above the seven commands
 //      '--> Dialogy::Zprava / Dialogy::Vlozit
 #include "dialogs/Dialogy.h"
 
@@ -31,7 +32,8 @@ public:
     QPushButton* zaloha;
     QPushButton* Obnoveni;
     QPushButton* EndButton;
-    QPushButton* ImportExport;  // below the seven commands, last in the tab order
+    QPushButton* ImportExport;  // below the seven commands, last in the tab order but one
+    QPushButton* PracovniDoba;  // above the seven commands, last in the tab order
 
 protected:
     void showEvent(QShowEvent* udalost) override;
@@ -54,6 +56,7 @@ private:
     void ObnoveniClick();
     void EndButtonClick();
     void ImportExportClick();
+    void PracovniDobaClick();
 
     data::Uloziste Uloziste;
     QString chybaStartu;  // why the start-up left the input tables closed

@@ -66,6 +66,7 @@ struct StoreNadSlozkou {
 void spustVDialogu(const QString& slozka, const Volba& v) {
     StoreNadSlozkou store(slozka);
     TVypocetForm dialog(store.uloziste);
+    dialog.nastavSemeno(11);
     dialog.show();
     Scenar s(20000);
     if (v.zapisovat)
@@ -86,7 +87,6 @@ void spustVDialogu(const QString& slozka, const Volba& v) {
     s.okno(QStringLiteral("Průběh výpočtu metody"), [](QWidget* okno) {
         auto* prubeh = qobject_cast<TPrubehForm*>(okno);
         ASSERT_TRUE(prubeh);
-        prubeh->Beh.nastavSemeno(11);
         // Pressed once the scenario has let go, so that it can answer what the run shows.
         QTimer::singleShot(0, prubeh,
                            [prubeh] { EXPECT_TRUE(klikni(prubeh, QStringLiteral("Spusť výpočet"))); });

@@ -4,7 +4,8 @@
 #include "TextPdf.h"
 
 #include "compute/TextovySoubor.h"
-#include "compute/ZadaniZTabulek.h"
+#include "compute/Sestava.h"
+#include "compute/Vypocet.h"
 #include "data/Csv.h"
 #include "data/Uloziste.h"
 #include "engine/TextyVypoctu.h"
@@ -323,10 +324,15 @@ TEST(Program, ChybnyVstupNeboVolby) {
     }
 }
 
-// The input of dvaStroje as a sheet: machines by name, products in order.
+// The input of dvaStroje as a sheet: the machines and the products on rows of their own in
+// their order, then the operations in theirs.
 QByteArray listDvouStroju() {
     return QStringLiteral(
                "\uFEFFVýrobek;Počet kusů;Pořadí;Operace;Stroj;Seřizovací čas;Čas na kus\r\n"
+               ";;;;Soustruh;1;\r\n"
+               ";;;;Fréza;2;\r\n"
+               "Hřídel;1;;;;;\r\n"
+               "Kolo;2;;;;;\r\n"
                "Hřídel;1;1;Řezání;Soustruh;1;3\r\n"
                "Hřídel;1;2;Broušení;Fréza;2;2\r\n"
                "Kolo;2;1;Vrtání;Fréza;2;1\r\n"

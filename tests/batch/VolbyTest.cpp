@@ -35,6 +35,7 @@ TEST(Volby, BezArgumentuPlatiVychoziVolbyDialogu) {
     EXPECT_FALSE(v.gantt);
     EXPECT_FALSE(v.pracovniListy);
     EXPECT_FALSE(v.rozvrhCsv);
+    EXPECT_FALSE(v.kalendar);
 
     const ParametryBehu beh = parametry({});
     EXPECT_EQ(beh.ZvolenaMetoda, MetodaVypoctu::LokalniMinimum);
@@ -76,6 +77,7 @@ TEST(Volby, KazdaVolbaDojdeAzKeBehu) {
         pridej("--gantt", "rozvrh.png");
         pridej("--pracovni-listy", "listy.pdf");
         pridej("--rozvrh-csv", "rozvrh.csv");
+        pridej("--kalendar", "směny.txt");
         argumenty.push_back("--zapisovat");
         argumenty.push_back("ZADANI_3");
         SCOPED_TRACE(sRovnitkem ? "--volba=hodnota" : "--volba hodnota");
@@ -89,6 +91,7 @@ TEST(Volby, KazdaVolbaDojdeAzKeBehu) {
         EXPECT_EQ(v.gantt, "rozvrh.png");
         EXPECT_EQ(v.pracovniListy, "listy.pdf");
         EXPECT_EQ(v.rozvrhCsv, "rozvrh.csv");
+        EXPECT_EQ(v.kalendar, "směny.txt");
 
         const ParametryBehu beh = parametry(argumenty);
         EXPECT_EQ(beh.ZvolenaMetoda, MetodaVypoctu::Zihani);
@@ -182,6 +185,8 @@ TEST(Volby, ChybaJmenujeVolbuNeboHodnotu) {
              Pripad{{"--gantt", "rozvrh.png.txt"},
                     "Volba --gantt: název souboru \"rozvrh.png.txt\" musí končit na .png nebo .pdf."},
              Pripad{{"--rozvrh-csv", ""}, "Volba --rozvrh-csv: prázdný název souboru."},
+             Pripad{{"--kalendar="}, "Volba --kalendar: prázdný název souboru."},
+             Pripad{{"--kalendar"}, "Volba --kalendar potřebuje hodnotu."},
              Pripad{{"A", "B"}, "Složka se zadáním je zadána dvakrát: \"A\" a \"B\"."},
              Pripad{{"A", "--csv", "list.csv"}, "Zadání je dáno dvakrát: složkou \"A\" a volbou --csv."},
              Pripad{{"--csv="}, "Volba --csv: prázdný název souboru."},
@@ -196,6 +201,7 @@ TEST(Volby, ChybaJmenujeVolbuNeboHodnotu) {
                     "Volba --sousedstvi kriticke platí jen s --metoda tabu."},
              Pripad{{"--zapsat-tabulky="}, "Volba --zapsat-tabulky: prázdný název složky."},
              Pripad{{"--zapsat-csv="}, "Volba --zapsat-csv: prázdný název souboru."},
+             Pripad{{"--ulozit-zadani="}, "Volba --ulozit-zadani: prázdné jméno."},
          }) {
         SCOPED_TRACE(p.argumenty.front());
         EXPECT_EQ(chybaVoleb(p.argumenty), p.zprava);
@@ -211,6 +217,10 @@ TEST(Volby, ZadaniZListuAJenZapis) {
     EXPECT_TRUE(v.jenZapis());
     EXPECT_EQ(prectiVolby({"--zapsat-csv", "z.csv", "ZADANI_1"}).slozka, "ZADANI_1");
     EXPECT_TRUE(prectiVolby({"--zapsat-csv", "z.csv"}).jenZapis());
+    const VolbyVypoctu ulozit = prectiVolby({"--jssp", "ft06", "--ulozit-zadani", "Ft 06", "--vystup", "P"});
+    EXPECT_EQ(ulozit.ulozitZadani, "Ft 06");
+    EXPECT_EQ(ulozit.vystup, "P");
+    EXPECT_TRUE(ulozit.jenZapis());
 }
 
 TEST(Volby, KritickeBlokyAVlakna) {
@@ -234,9 +244,9 @@ TEST(Volby, KritickeBlokyAVlakna) {
 TEST(Volby, NapovedaPopisujeKazdouVolbu) {
     EXPECT_TRUE(prectiVolby({"--help"}).napoveda);
     for (const char* volba :
-         {"--metoda",      "--spad",           "--sousedstvi", "--kriterium", "--teplota", "--iterace",
-          "--hledany-cas", "--doba",           "--kroky",      "--zapisovat", "--seed",    "--vystup",
-          "--gantt",       "--pracovni-listy", "--rozvrh-csv", "--help",      "--csv",     "--jssp",
-          "--vlakna",      "--zapsat-tabulky", "--zapsat-csv"})
+         {"--metoda",      "--spad",           "--sousedstvi", "--kriterium",     "--teplota", "--iterace",
+          "--hledany-cas", "--doba",           "--kroky",      "--zapisovat",     "--seed",    "--vystup",
+          "--gantt",       "--pracovni-listy", "--rozvrh-csv", "--help",          "--csv",     "--jssp",
+          "--vlakna",      "--zapsat-tabulky", "--zapsat-csv", "--ulozit-zadani", "--kalendar"})
         EXPECT_NE(davka::textNapovedy().find(std::string("  ") + volba + " "), std::string::npos) << volba;
 }

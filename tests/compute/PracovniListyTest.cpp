@@ -6,7 +6,8 @@
 #include "Sestava.h"
 #include "StrankyListu.h"
 #include "TestoveZadani.h"
-#include "ZadaniZTabulek.h"
+#include "Vypocet.h"
+#include "data/Csv.h"
 #include "data/Disk.h"
 #include "base/Chyba.h"
 #include "engine/Hodiny.h"
@@ -67,23 +68,22 @@ protected:
         rozvrh = Naplneni_Zaklad(vstup);
         Hodnotitel hodnotitel;
         hodnota = hodnotitel.Cas(rozvrh, KriteriumVypoctu::CasVyroby);
-        zahlavi = {QStringLiteral("22.12.2026"), QStringLiteral("Standartní Tabu Search metoda"),
-                   QStringLiteral("Celkový čas výroby"), hodnota};
-        listy = compute::pracovniListy(rozvrh, vstup, zahlavi);
+        vysledek.rozvrh = rozvrh;
+        vysledek.jmena = compute::JmenaVypoctu(vstup);
+        vysledek.parametry.Kriterium = KriteriumVypoctu::CasVyroby;
+        vysledek.metoda = QStringLiteral("Standartní Tabu Search metoda");
+        vysledek.datum = QStringLiteral("22.12.2026");
+        vysledek.hodnota = hodnota;
+        listy = compute::pracovniListy(vysledek);
     }
 
-    QStringList sestava() {
-        compute::VysledekSestavy vysledek;
-        vysledek.dosazenyCas = hodnota;
-        compute::JmenaZTabulek jmena(zadani.uloziste);
-        return compute::radkySestavy(rozvrh, vysledek, jmena);
-    }
+    QStringList sestava() { return compute::radkySestavy(vysledek); }
 
     TestoveZadani zadani;
     VstupniTabulky vstup;
     Rozvrh rozvrh;
     std::int32_t hodnota = 0;
-    compute::ZahlaviListu zahlavi;
+    compute::VysledekVypoctu vysledek;
     compute::PracovniListy listy;
 };
 
@@ -156,6 +156,19 @@ TEST_F(PracovniListy, CsvPrectenyNezavislouCteckouDaStejneBunky) {
     }
 }
 
+// Names a spreadsheet would run as formulas are written as text, behind an apostrophe, and
+// read back as they are.
+TEST_F(PracovniListy, CsvVzorecZapiseJakoText) {
+    listy.listy[0].stroj = QStringLiteral("-Soustruh");
+    listy.listy[0].polozky[0].vyrobek = QStringLiteral("=1+1");
+    listy.listy[0].polozky[0].operace = QStringLiteral("@SUM(1)");
+    const QString csv = zadani.soubor(QStringLiteral("rozvrh.csv"));
+    compute::ulozRozvrhCsv(listy, csv);
+    const QByteArray bajty = obsahSouboru(csv);
+    EXPECT_TRUE(bajty.contains("\r\n'-Soustruh;1;1;'=1+1;1;'@SUM(1);")) << bajty.toStdString();
+    EXPECT_EQ(data::prectiCsv(bajty).radky, compute::radkyRozvrhu(listy));
+}
+
 // A disk that fills up while the file is written: the message names the file and the reason,
 // and the file written before stays whole.
 TEST_F(PracovniListy, ZaplnenyDiskNechaPredchoziSouborCely) {
@@ -179,7 +192,7 @@ TEST_F(PracovniListy, ZaplnenyDiskNechaPredchoziSouborCely) {
         }
         data::nastavHlidaceZapisu({});
         EXPECT_EQ(obsahSouboru(cesta), cely);
-        listy = compute::pracovniListy(rozvrh, vstup, zahlavi);
+        listy = compute::pracovniListy(vysledek);
     }
 }
 

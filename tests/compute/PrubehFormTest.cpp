@@ -4,6 +4,7 @@
 #include "PrubehForm.h"
 #include "Scenar.h"
 #include "PracovniSlozka.h"
+#include "engine/BehVypoctu.h"
 #include "TextovySoubor.h"
 #include "podpora/Ulohy.h"
 
@@ -22,17 +23,26 @@ class OknoPrubehu : public testing::Test {
 protected:
     QString log() const { return slozka.soubor(QStringLiteral("Prubeh.txt")); }
 
-    // Tabu search on 5 machines and 5 products with a step limit.
-    static void tabu(TPrubehForm& okno, int maxKroku) {
-        okno.Beh.Zadani = Ctvercova_uloha(5, 5, 3);
-        okno.Beh.Kontrolni = Naplneni_Kontrolni(okno.Beh.Zadani);
-        okno.Beh.Kriterium = KriteriumVypoctu::CasVyroby;
-        okno.Beh.ZvolenaMetoda = MetodaVypoctu::Tabu;
-        okno.Beh.MaxKroku = maxKroku;
-        okno.Beh.PouzitMaxKroku = true;
-        okno.Beh.PocetIteraci = 10;
-        okno.Beh.Teplota = 100;
-        okno.Beh.HledanyCas = 1000;
+    // Tabu search on 5 machines and 5 products with a step limit; `zmena` changes the
+    // parameters further.
+    void tabu(TPrubehForm& okno, int maxKroku, void (*zmena)(ParametryBehu&) = nullptr) {
+        ParametryBehu p;
+        p.Kriterium = KriteriumVypoctu::CasVyroby;
+        p.ZvolenaMetoda = MetodaVypoctu::Tabu;
+        p.MaxKroku = maxKroku;
+        p.PouzitMaxKroku = true;
+        p.PocetIteraci = 10;
+        p.Teplota = 100;
+        p.HledanyCas = 1000;
+        if (zmena)
+            zmena(p);
+        okno.nastavBeh(
+            [this, p](PozorovatelBehu& pozorovatel) {
+                BehVypoctu beh(Ctvercova_uloha(5, 5, 3), p, pozorovatel);
+                beh.spust();
+                spusteno = true;
+            },
+            p.HledanyCas);
     }
     static void spust(TPrubehForm& okno) {
         okno.show();
@@ -40,6 +50,7 @@ protected:
     }
 
     PracovniSlozka slozka;
+    bool spusteno = false;  // a run has been carried out
 };
 
 TEST_F(OknoPrubehu, RozvrzeniPoVytvoreni) {
@@ -82,10 +93,11 @@ TEST_F(OknoPrubehu, VytvoreniVyprazdniProtokolIBezZapisu) {
 // Eight records in the fixed order, each after two line ends, the file ending without one.
 TEST_F(OknoPrubehu, VsechnyMetodyZapisouOsmZaznamu) {
     TPrubehForm okno(log());
-    tabu(okno, 1200);
-    okno.Beh.ZvolenaMetoda = MetodaVypoctu::Vsechny;
-    okno.Beh.ZapisovatPrubeh = 1;
-    okno.Beh.ZapisovatVse = 1;
+    tabu(okno, 1200, [](ParametryBehu& p) {
+        p.ZvolenaMetoda = MetodaVypoctu::Vsechny;
+        p.ZapisovatPrubeh = 1;
+        p.ZapisovatVse = 1;
+    });
     spust(okno);
     const QString text = compute::zWindows1250(obsahSouboru(log()));
     ASSERT_TRUE(text.startsWith(QStringLiteral("\r\n\r\n")));
@@ -113,8 +125,7 @@ TEST_F(OknoPrubehu, ChybaProtokoluSeHlasiAVypocetDobehne) {
     TPrubehForm okno(log());
     EXPECT_TRUE(s.pockej()) << s.chyby().toStdString();
     EXPECT_TRUE(okno.Stavove_tlacitko->isEnabled());
-    tabu(okno, 600);
-    okno.Beh.ZapisovatPrubeh = 1;
+    tabu(okno, 600, [](ParametryBehu& p) { p.ZapisovatPrubeh = 1; });
     Scenar s2;
     s2.zprava(QStringLiteral("Soubor „Prubeh.txt“ nelze otevřít pro připsání: je to adresář."));
     spust(okno);
@@ -146,7 +157,7 @@ TEST_F(OknoPrubehu, ZavreniPredStartemVypocetNespusti) {
     okno.reject();
     EXPECT_FALSE(okno.isVisible());
     EXPECT_FALSE(okno.VypocetBezi());
-    EXPECT_TRUE(okno.Beh.Nejlepsi.empty());
+    EXPECT_FALSE(spusteno);
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 #include "Sestava.h"
 #include "TestoveZadani.h"
 #include "TextovySoubor.h"
-#include "ZadaniZTabulek.h"
+#include "Vypocet.h"
 #include "base/Chyba.h"
 #include "engine/Hodnoceni.h"
 #include "engine/Naplneni.h"
@@ -22,32 +22,54 @@ class Sestava : public testing::Test {
 protected:
     Sestava() {
         zadani.dilna();
-        rozvrh = Naplneni_Zaklad(compute::nactiVstup(zadani.uloziste));
+        const VstupniTabulky vstup = compute::nactiVstup(zadani.uloziste);
+        rozvrh = Naplneni_Zaklad(vstup);
+        jmena = compute::JmenaVypoctu(vstup);
+    }
+
+    // The report as the dialog writes it: of `rozvrh` as it stands, with the results of
+    // `vysledek` when there are some.
+    QStringList radky(std::optional<compute::VysledekVypoctu> vysledek) const {
+        if (!vysledek)
+            return compute::radkySestavy(rozvrh, jmena);
+        vysledek->rozvrh = rozvrh;
+        vysledek->jmena = jmena;
+        return compute::radkySestavy(*vysledek);
     }
 
     // Writes the report as the dialog does and returns the file's bytes.
-    QByteArray zapis(const std::optional<compute::VysledekSestavy>& vysledek) {
-        compute::JmenaZTabulek jmena(zadani.uloziste);
+    QByteArray zapis(const std::optional<compute::VysledekVypoctu>& vysledek) {
         const QString cesta = zadani.soubor(QStringLiteral("vysledek.txt"));
-        compute::zapisRadky(cesta, compute::radkySestavy(rozvrh, vysledek, jmena));
+        compute::zapisRadky(cesta, radky(vysledek));
         return obsahSouboru(cesta);
     }
 
-    static compute::VysledekSestavy vysledekTabu() {
-        return {KriteriumVypoctu::CasVyroby,
-                MetodaVypoctu::Tabu,
-                FunkceHledani::NejstrmejsiSpad,
-                Sousedstvi::VsechnyVetsi,
-                QStringLiteral("100"),
-                QStringLiteral("10"),
-                QStringLiteral("21.12.2026"),
-                QStringLiteral("00:00:03"),
-                1234,
-                162};
+    static compute::VysledekVypoctu vysledek(KriteriumVypoctu kriterium, MetodaVypoctu metoda,
+                                             FunkceHledani funkce, const QString& teplota,
+                                             const QString& iterace, const QString& doba, std::int32_t kroky,
+                                             std::int32_t hodnota) {
+        compute::VysledekVypoctu v;
+        v.parametry.Kriterium = kriterium;
+        v.parametry.ZvolenaMetoda = metoda;
+        v.parametry.LokalniFunkce = funkce;
+        v.parametry.TypSousedstvi = Sousedstvi::VsechnyVetsi;
+        v.teplota = teplota;
+        v.pocetIteraci = iterace;
+        v.datum = QStringLiteral("21.12.2026");
+        v.doba = doba;
+        v.pocetKroku = kroky;
+        v.hodnota = hodnota;
+        return v;
+    }
+
+    static compute::VysledekVypoctu vysledekTabu() {
+        return vysledek(KriteriumVypoctu::CasVyroby, MetodaVypoctu::Tabu, FunkceHledani::NejstrmejsiSpad,
+                        QStringLiteral("100"), QStringLiteral("10"), QStringLiteral("00:00:03"), 1234, 162);
     }
 
     TestoveZadani zadani;
     Rozvrh rozvrh;
+    compute::JmenaVypoctu jmena;
 };
 
 TEST_F(Sestava, ZadaniBezVysledkuPoStrojichVPoradiTabulky) {
@@ -63,17 +85,10 @@ TEST_F(Sestava, VysledekSCasyASoucty) {
 TEST_F(Sestava, ZihaniSParametryJakJsouNapsanyAProstoje) {
     Hodnotitel hodnotitel;
     ASSERT_EQ(hodnotitel.Cas(rozvrh, KriteriumVypoctu::Prostoje), 124);
-    compute::VysledekSestavy vysledek{KriteriumVypoctu::Prostoje,
-                                      MetodaVypoctu::Zihani,
-                                      FunkceHledani::NahodnySpad,
-                                      Sousedstvi::VsechnyVetsi,
-                                      QStringLiteral(" 0100"),
-                                      QStringLiteral("10 "),
-                                      QStringLiteral("21.12.2026"),
-                                      QStringLiteral("00:01:15"),
-                                      5000,
-                                      124};
-    EXPECT_EQ(zapis(vysledek), ocekavane("vysledek_zihani.txt"));
+    EXPECT_EQ(zapis(vysledek(KriteriumVypoctu::Prostoje, MetodaVypoctu::Zihani, FunkceHledani::NahodnySpad,
+                             QStringLiteral(" 0100"), QStringLiteral("10 "), QStringLiteral("00:01:15"), 5000,
+                             124)),
+              ocekavane("vysledek_zihani.txt"));
 }
 
 TEST_F(Sestava, TextMetodyPodleVolby) {
@@ -98,19 +113,18 @@ TEST_F(Sestava, TextMetodyPodleVolby) {
          QStringLiteral("       Použitá metoda : Tabu search – kritické bloky")},
     };
     for (const Pripad& p : pripady) {
-        compute::VysledekSestavy vysledek = vysledekTabu();
-        vysledek.metoda = p.metoda;
-        vysledek.lokalniFunkce = p.lokalniFunkce;
-        vysledek.sousedstvi = p.sousedstvi;
-        compute::JmenaZTabulek jmena(zadani.uloziste);
-        const QStringList radky = compute::radkySestavy(rozvrh, vysledek, jmena);
-        EXPECT_EQ(radky.value(3), p.text);
-        EXPECT_EQ(radky.value(4), QStringLiteral("       Datum výpočtu : 21.12.2026"));
+        compute::VysledekVypoctu v = vysledekTabu();
+        v.parametry.ZvolenaMetoda = p.metoda;
+        v.parametry.LokalniFunkce = p.lokalniFunkce;
+        v.parametry.TypSousedstvi = p.sousedstvi;
+        const QStringList r = radky(v);
+        EXPECT_EQ(r.value(3), p.text);
+        EXPECT_EQ(r.value(4), QStringLiteral("       Datum výpočtu : 21.12.2026"));
     }
 }
 
-// Building the model leaves the operations view on the last machine; the report's lookups
-// reach every operation and leave the view as it was.
+// Building the model leaves the operations view on the last machine; the report, which takes
+// its names from the input read, leaves the view as it was.
 TEST_F(Sestava, FiltrOperaciZustavaNaPoslednimStroji) {
     const data::Tabulka& operace = zadani.uloziste.Table3;
     EXPECT_EQ(operace.filtr(), QStringLiteral("idm=4"));

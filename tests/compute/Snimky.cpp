@@ -1,12 +1,14 @@
 // Screenshots of the computation dialog before and after a run, of the progress window with
-// its chart, of the work lists and Gantt chart windows of the result, and of the print and
-// file-save dialogs as the program shows them (in Czech), for checking by eye that the
-// windows look finished:
+// its chart, of the work lists and Gantt chart windows of the result (also on a calendar over
+// a weekend), and of the print dialog with its options and the file-save dialog as the program
+// shows them (in Czech), for checking by eye that the windows look finished:
 //   xvfb-run -a -s "-screen 0 1024x768x24" koldrava_compute_snimky <folder>
 #include "PrubehForm.h"
 #include "SkupinaVoleb.h"
 #include "TestoveZadani.h"
 #include "VypocetForm.h"
+#include "calendar/SouborKalendare.h"
+#include "calendar/TextKalendare.h"
 #include "shell/Aplikace.h"
 
 #include <QApplication>
@@ -27,13 +29,19 @@ void uloz(QWidget& okno, const QString& cesta) {
 }
 
 // Presses `tlacitko` and shoots the modal window it opens once it has been painted, then
-// closes it.
-void snimekOkna(QPushButton& tlacitko, const QString& cesta) {
-    QTimer::singleShot(500, [cesta] {
-        if (QWidget* okno = QApplication::activeModalWidget()) {
+// closes it; `predem` may first press something in the window.
+void snimekOkna(QPushButton& tlacitko, const QString& cesta, const QString& predem = {}) {
+    QTimer::singleShot(500, [cesta, predem] {
+        QWidget* okno = QApplication::activeModalWidget();
+        if (!okno)
+            return;
+        for (QPushButton* t : okno->findChildren<QPushButton*>())
+            if (!predem.isEmpty() && t->text() == predem)
+                t->click();
+        QTimer::singleShot(300, [okno, cesta] {
             uloz(*okno, cesta);
             okno->close();
-        }
+        });
     });
     tlacitko.click();
 }
@@ -68,7 +76,16 @@ int main(int argc, char** argv) {
     uloz(dialog, cil.filePath(QStringLiteral("vypocet_po.png")));
     snimekOkna(*dialog.Listy, cil.filePath(QStringLiteral("pracovni_listy.png")));
     snimekOkna(*dialog.Gantt, cil.filePath(QStringLiteral("gantt.png")));
-    snimekOkna(*dialog.tisk, cil.filePath(QStringLiteral("tisk.png")));
+    snimekOkna(*dialog.tisk, cil.filePath(QStringLiteral("tisk.png")), QStringLiteral("&Nastavení >>"));
     snimekOkna(*dialog.Ulozit, cil.filePath(QStringLiteral("ulozit_jako.png")));
+    // A few minutes of work on Friday afternoon, one on Saturday, none on Sunday and on the day
+    // off: the five minutes of the run reach into Tuesday.
+    calendar::ulozKalendar(calendar::ctiKalendar("začátek 8.1.2027 13:57\n"
+                                                 "po-pá 6:00-14:00\n"
+                                                 "so 6:00-6:01\n"
+                                                 "volno 11.1.2027\n"),
+                           calendar::souborKalendare(zadani.slozka.cesta()));
+    snimekOkna(*dialog.Listy, cil.filePath(QStringLiteral("pracovni_listy_kalendar.png")));
+    snimekOkna(*dialog.Gantt, cil.filePath(QStringLiteral("gantt_kalendar.png")));
     return 0;
 }

@@ -9,7 +9,9 @@
 #include "PracovniListyForm.h"
 #include "TextovySoubor.h"
 #include "VypocetForm.h"
-#include "ZadaniZTabulek.h"
+#include "engine/BehVypoctu.h"
+#include "Sestava.h"
+#include "Vypocet.h"
 #include "base/Chyba.h"
 #include "engine/Naplneni.h"
 #include "engine/TextyVypoctu.h"
@@ -28,6 +30,7 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTest>
+#include <QTimer>
 #include "gantt/GanttForm.h"
 #include "gantt/ObrazRozvrhu.h"
 
@@ -45,12 +48,14 @@ const QString otazkaStop = QStringLiteral("Opravdu chcete přerušit výpočet ?
 
 // Every widget of the window, depth first in stacking order (bottom first): kind, name,
 // place, caption, enabled state and the font and colour a caption is drawn with; then the
-// focus chain. Two windows built alike give the same text.
+// focus chain. Two windows built alike give the same text. A label's width or height that is
+// its caption's (its size hint) is written "~": those pixels follow the machine's fonts.
 QString popisOvladacu(QWidget& okno) {
     QString popis;
     const std::function<void(QWidget*, int)> projdi = [&](QWidget* w, int hloubka) {
         QString text;
-        if (auto* label = qobject_cast<QLabel*>(w))
+        auto* label = qobject_cast<QLabel*>(w);
+        if (label != nullptr)
             text = label->text() + QStringLiteral(" align=") + QString::number(int(label->alignment()));
         else if (auto* tlacitko = qobject_cast<QAbstractButton*>(w))
             text = tlacitko->text() + (tlacitko->isChecked() ? QStringLiteral(" [x]") : QString());
@@ -59,14 +64,18 @@ QString popisOvladacu(QWidget& okno) {
         else if (auto* edit = qobject_cast<QLineEdit*>(w))
             text = edit->text();
         const QRect g = w->geometry();
-        popis += QStringLiteral("%1%2 %3 (%4,%5 %6x%7) \"%8\"%9 font=%10 barva=%11\n")
+        const QSize podleTextu = label != nullptr ? label->sizeHint() : QSize(-1, -1);
+        const auto rozmer = [](int pixelu, int textu) {
+            return pixelu == textu ? QStringLiteral("~") : QString::number(pixelu);
+        };
+        const QString velikost = rozmer(g.width(), podleTextu.width()) + QLatin1Char('x') +
+                                 rozmer(g.height(), podleTextu.height());
+        popis += QStringLiteral("%1%2 %3 (%4,%5 %6) \"%7\"%8 font=%9 barva=%10\n")
                      .arg(QString(hloubka * 2, QLatin1Char(' ')),
                           QString::fromLatin1(w->metaObject()->className()), w->objectName())
                      .arg(g.x())
                      .arg(g.y())
-                     .arg(g.width())
-                     .arg(g.height())
-                     .arg(text, w->isEnabled() ? QString() : QStringLiteral(" disabled"),
+                     .arg(velikost, text, w->isEnabled() ? QString() : QStringLiteral(" disabled"),
                           w->font().toString(), w->palette().color(QPalette::WindowText).name());
         for (QObject* dite : w->children())
             if (auto* v = qobject_cast<QWidget*>(dite); v && !v->isWindow())
@@ -262,13 +271,13 @@ TEST_F(VypocetniDialog, KritickeBlokyPocitajiASvouZnackouZapisuji) {
     vyber(d.Metoda, 3);
     vyber(d.Soused, 2);
     d.vlakna->setValue(2);
+    EXPECT_EQ(d.vlakna->value(), std::min(2, BehVypoctu::pocetJader()));
     d.Edit3->setText(QStringLiteral("118"));
     QString titulek;
     Scenar s;
     s.okno(prubehOkno, [&](QWidget* okno) {
          auto* prubeh = qobject_cast<TPrubehForm*>(okno);
          QObject::connect(prubeh, &QDialog::finished, [&, prubeh] { titulek = prubeh->Label9->text(); });
-         EXPECT_EQ(prubeh->Beh.PocetVlaken, std::min(2, BehVypoctu::pocetJader())) << "the walks set";
          spustVypocet()(okno);
      }).zprava(QString::fromUtf8(TextOptima));
     zahaj(s);
@@ -471,16 +480,25 @@ protected:
                        tlacitkoPovoleno = prubehOkna->Stavove_tlacitko->isEnabled();
                        kroky = prubehOkna->Label6->text();
                    });
-                   EXPECT_TRUE(klikni(&prubeh, QStringLiteral("Zastavit výpočet")));
+                   zastavPoKroku(prubeh);
                }));
         s.okno(QStringLiteral("Informace"), [this, tlacitko](QWidget* otazka) {
             EXPECT_EQ(otazka->findChild<QLabel*>(QStringLiteral("Label1"))->text(), otazkaStop);
-            krokyPriOtazce = prubehOkna->Beh.PocetKroku;
+            krokyPriOtazce = prubehOkna->pocetKroku();
             QTest::qWait(60);
-            EXPECT_EQ(prubehOkna->Beh.PocetKroku, krokyPriOtazce) << "the search went on during the question";
+            EXPECT_EQ(prubehOkna->pocetKroku(), krokyPriOtazce) << "the search went on during the question";
             EXPECT_TRUE(klikni(otazka, tlacitko));
         });
         zahaj(s);
+    }
+    // Presses the stop button once the search has made a step, so that the question comes
+    // while it runs, however soon or late the events are first let through.
+    static void zastavPoKroku(TPrubehForm& prubeh) {
+        if (prubeh.pocetKroku() == 0) {
+            QTimer::singleShot(1, &prubeh, [&prubeh] { zastavPoKroku(prubeh); });
+            return;
+        }
+        EXPECT_TRUE(klikni(&prubeh, QStringLiteral("Zastavit výpočet")));
     }
     TPrubehForm* prubehOkna = nullptr;
     bool tlacitkoPovoleno = true;
@@ -499,12 +517,12 @@ TEST_F(ZastaveniVypoctu, PotvrzenaZastaviVypocetPriDalsimTestu) {
 }
 
 TEST_F(ZastaveniVypoctu, OdmitnutaNechaVypocetBezet) {
-    priprav("30000");
+    priprav("300000");
     zastav(QStringLiteral("Zrušit"));
     EXPECT_TRUE(tlacitkoPovoleno);
-    EXPECT_LT(krokyPriOtazce, 30000);
-    EXPECT_EQ(kroky, QStringLiteral("30000"));
-    EXPECT_EQ(dialog->Label8->text(), QStringLiteral("30000"));
+    EXPECT_LT(krokyPriOtazce, 300000);
+    EXPECT_EQ(kroky, QStringLiteral("300000"));
+    EXPECT_EQ(dialog->Label8->text(), QStringLiteral("300000"));
 }
 
 TEST_F(VypocetniDialog, OdmitnuteZadaniHlasiAVypocetNezacne) {
@@ -613,9 +631,9 @@ TEST_F(VypocetniDialog, GanttovDiagramAPracovniListyUkazujiPosledniVysledek) {
     });
     QTest::mouseClick(d.Listy, Qt::LeftButton);
     OVER_SCENAR(pracovni);
-    EXPECT_EQ(listy.zahlavi.kriterium, QStringLiteral("Celkový čas výroby"));
-    EXPECT_EQ(listy.zahlavi.metoda, QStringLiteral("Standartní Tabu Search metoda"));
-    EXPECT_EQ(listy.zahlavi.hodnota, 118);
+    EXPECT_EQ(listy.vysledek.nazevKriteria(), QStringLiteral("Celkový čas výroby"));
+    EXPECT_EQ(listy.vysledek.metoda, QStringLiteral("Standartní Tabu Search metoda"));
+    EXPECT_EQ(listy.vysledek.hodnota, 118);
     ASSERT_EQ(listy.listy.size(), 2u) << "machine 4 has no operations";
     for (std::size_t m = 0; m < listy.listy.size(); ++m)
         for (std::size_t p = 0; p < listy.listy[m].polozky.size(); ++p) {

@@ -126,19 +126,99 @@ TEST(PrectiCsv, OddelovaceKodovaniUvozovkyAKonceRadku) {
     }
 }
 
-TEST(PrectiCsv, NeuzavreneUvozovkyJmenujiRadekKdeZacaly) {
-    try {
-        data::prectiCsv("a;b\r\nc;\"d\r\ne;f\r\n");
-        FAIL() << "an unclosed quote was accepted";
-    } catch (const Chyba& chyba) {
-        EXPECT_STREQ(chyba.what(), "Řádek 2: uvozovky na začátku pole nejsou uzavřeny.");
+TEST(PrectiCsv, NeuzavreneUvozovkyJmenujiRadekASloupecKdeZacaly) {
+    const struct {
+        QByteArray bajty;
+        const char* zprava;
+    } pripady[] = {
+        {"a;b\r\nc;\"d\r\ne;f\r\n", "Řádek 2, sloupec B: uvozovky na začátku pole nejsou uzavřeny"},
+        {"sep=;\r\na;b\r\n\"c;d\r\n", "Řádek 3, sloupec A: uvozovky na začátku pole nejsou uzavřeny"},
+    };
+    for (const auto& pripad : pripady) {
+        try {
+            data::prectiCsv(pripad.bajty);
+            ADD_FAILURE() << "an unclosed quote was accepted: " << pripad.zprava;
+        } catch (const Chyba& chyba) {
+            EXPECT_STREQ(chyba.what(), pripad.zprava);
+        }
     }
-    try {
-        data::prectiCsv("sep=;\r\na;b\r\nc;\"d\r\ne;f\r\n");
-        FAIL() << "an unclosed quote below a separator line was accepted";
-    } catch (const Chyba& chyba) {
-        EXPECT_STREQ(chyba.what(), "Řádek 3: uvozovky na začátku pole nejsou uzavřeny.");
+}
+
+// Characters the file's encoding does not allow are a fault of the row they stand in, also
+// far below a first row that was valid; only a file whose first line that is not plain ASCII
+// is no UTF-8 is read as Windows-1250.
+TEST(PrectiCsv, ZnakyNeplatneVKodovaniJsouChybouSvehoRadku) {
+    QByteArray radky;
+    for (int i = 1; i <= 6; ++i) radky += "V\xC3\xBDrobek " + QByteArray::number(i) + ";1\r\n";
+    const QByteArray lichaNaKonci = utf16(QStringLiteral("\uFEFFa;b\r\nc;d"), false) + 'x';
+    const struct {
+        const char* nazev;
+        QByteArray bajty;
+        const char* zprava;
+    } pripady[] = {
+        {"utf-8, row 7", radky + "Fr\xE9za;2\r\n", "Řádek 7: znaky nejsou platné v kódování UTF-8"},
+        {"utf-8 with its mark, row 1", "\xEF\xBB\xBF\xE9;1\r\n",
+         "Řádek 1: znaky nejsou platné v kódování UTF-8"},
+        {"utf-8, a character cut at the end", radky + "\xC3",
+         "Řádek 7: znaky nejsou platné v kódování UTF-8"},
+        {"utf-8, an encoded surrogate in a field over two lines",
+         "V\xC3\xBDrobek;b\n\"x\ny\xED\xA0\x80\";z\nc;d\n", "Řádek 2: znaky nejsou platné v kódování UTF-8"},
+        {"utf-8 below a separator line", "sep=;\n\xC4\x8C;1\n\xFF;2\n",
+         "Řádek 3: znaky nejsou platné v kódování UTF-8"},
+        {"utf-16, a lone high surrogate",
+         utf16(QStringLiteral("\uFEFFa;b\r\n") + QChar(0xD800) + QStringLiteral("x;y\r\n"), false),
+         "Řádek 2: znaky nejsou platné v kódování UTF-16"},
+        {"utf-16 big endian, a lone low surrogate",
+         utf16(QStringLiteral("\uFEFFa;b\nc;d\n") + QChar(0xDC00) + QStringLiteral("\n"), true),
+         "Řádek 3: znaky nejsou platné v kódování UTF-16"},
+        {"utf-16, an odd last byte", lichaNaKonci, "Řádek 2: znaky nejsou platné v kódování UTF-16"},
+        {"utf-16, an odd byte after the last line break", utf16(QStringLiteral("\uFEFFa;b\r\n"), false) + 'x',
+         "Řádek 2: znaky nejsou platné v kódování UTF-16"},
+    };
+    for (const auto& pripad : pripady) {
+        try {
+            data::prectiCsv(pripad.bajty);
+            ADD_FAILURE() << pripad.nazev << ": accepted";
+        } catch (const Chyba& chyba) {
+            EXPECT_STREQ(chyba.what(), pripad.zprava) << pripad.nazev;
+        }
     }
+    // The rows above the fault are read as they stand, one by one.
+    data::CteniCsv cteni(radky + "x;\xFF\r\n");
+    QStringList pole;
+    for (int i = 1; i <= 6; ++i) {
+        ASSERT_TRUE(cteni.dalsi(pole));
+        EXPECT_EQ(pole, (QStringList{QStringLiteral("Výrobek %1").arg(i), "1"}));
+    }
+    EXPECT_THROW(cteni.dalsi(pole), Chyba);
+
+    // A pair of surrogates is one character, and Windows-1250 from the first line on stays.
+    EXPECT_EQ(data::prectiCsv(utf16(QStringLiteral("\uFEFFa\U0001F600;b"), false)).radky,
+              (Radky{{QStringLiteral("a\U0001F600"), "b"}}));
+    EXPECT_EQ(data::prectiCsv(windows1250("sep=;\nVýrobek;Čas\nFréza;1\n")).radky,
+              (Radky{{QStringLiteral("Výrobek"), QStringLiteral("Čas")}, {QStringLiteral("Fréza"), "1"}}));
+}
+
+// A field a spreadsheet would run as a formula is written behind an apostrophe and reads
+// back as it was; the schedule's and the input's sheets are written so alike.
+TEST(ZapisCsv, VzorecSeZapiseJakoTextAPrectenyZpetJeTentyz) {
+    const struct {
+        QString pole;
+        QByteArray zapsane;
+    } pripady[] = {
+        {"=1+1", "'=1+1"},   {"@SUM(1)", "'@SUM(1)"},
+        {"+420", "'+420"},   {"-Frézování", "'-Fr\xC3\xA9zov\xC3\xA1n\xC3\xAD"},
+        {"\tx", "\"'\tx\""}, {"\rx", "\"'\rx\""},
+        {"'=x", "''=x"},     {"'text", "'text"},
+        {"a=b", "a=b"},      {"'", "'"},
+    };
+    for (const auto& pripad : pripady) {
+        const QByteArray bajty = data::zapisCsv({{pripad.pole, QStringLiteral("1")}});
+        EXPECT_EQ(bajty, "\xEF\xBB\xBF" + pripad.zapsane + ";1\r\n") << pripad.pole.toStdString();
+        EXPECT_EQ(data::prectiCsv(bajty).radky, (Radky{{pripad.pole, "1"}})) << pripad.pole.toStdString();
+    }
+    // What a spreadsheet saves of such a cell, quoted or not, reads as the text it shows.
+    EXPECT_EQ(data::prectiCsv("'=A1;\"'@x\"\n").radky, (Radky{{"=A1", "@x"}}));
 }
 
 }  // namespace

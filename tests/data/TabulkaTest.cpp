@@ -329,6 +329,7 @@ TEST(Kodovani, TextyKtereWindows1250Unese) {
         {u"Ω", false},
         {u"😀", false},
         {u"→", false},
+        {u"Kůň", true},  // judged on its own after texts that could not be encoded
     };
     for (const auto& pripad : pripady)
         EXPECT_EQ(data::lzeZakodovat(QString::fromUtf16(pripad.text)), pripad.lze)

@@ -4,6 +4,7 @@
 #include "Pomocnici.h"
 #include "Uloziste.h"
 #include "VstupniData.h"
+#include "ZapisTabulek.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,18 +12,15 @@
 #include <cerrno>
 #include <map>
 
-using data::VstupniData;
-
 namespace {
 
-// Two machines, two products, operations of the two products interleaved.
-VstupniData dilna() {
-    VstupniData vstup;
-    vstup.stroje = {{QStringLiteral("Fréza"), 10}, {QStringLiteral("Lis"), 0}};
-    vstup.vyrobky = {{QStringLiteral("Hřídel"), 5}, {QStringLiteral("Příruba"), 9999}};
-    vstup.operace = {{0, 1, QStringLiteral("Řezání"), 7},
-                     {1, 0, QStringLiteral("Řezání"), 3},
-                     {0, 0, QStringLiteral("Frézování"), 9999}};
+// Two machines, two products, operations of the two products interleaved, with the ids the
+// editors give.
+VstupniTabulky dilna() {
+    VstupniTabulky vstup;
+    vstup.stroje = {{1, "Fréza", 10}, {2, "Lis", 0}};
+    vstup.vyrobky = {{1, "Hřídel", 5}, {2, "Příruba", 9999}};
+    vstup.operace = {{1, 2, 1, 7, "Řezání", 1}, {2, 1, 2, 3, "Řezání", 1}, {3, 1, 1, 9999, "Frézování", 2}};
     return vstup;
 }
 
@@ -71,7 +69,12 @@ TEST_F(Tabulky, ZTabulekBereVseBezOhleduNaPohledAPohledNecha) {
     uloziste.Table3.dalsi();
     const int aktualni = uloziste.Table3.cislo(1);
 
-    EXPECT_EQ(data::zTabulek(uloziste.Table1, uloziste.Table2, uloziste.Table3), dilna());
+    VstupniTabulky sIdTabulek = dilna();  // the same input under the tables' ids
+    sIdTabulek.stroje = {{2, "Fréza", 10}, {5, "Lis", 0}};
+    sIdTabulek.vyrobky = {{3, "Hřídel", 5}, {4, "Příruba", 9999}};
+    sIdTabulek.operace = {
+        {1, 5, 3, 7, "Řezání", 1}, {2, 2, 4, 3, "Řezání", 1}, {6, 2, 3, 9999, "Frézování", 2}};
+    EXPECT_EQ(data::zTabulek(uloziste.Table1, uloziste.Table2, uloziste.Table3), sIdTabulek);
     EXPECT_EQ(uloziste.Table3.filtr(), QStringLiteral("idv=4"));
     EXPECT_TRUE(uloziste.Table3.filtrZapnut());
     EXPECT_EQ(uloziste.Table3.cislo(1), aktualni);
@@ -81,37 +84,36 @@ TEST_F(Tabulky, ZTabulekBereVseBezOhleduNaPohledAPohledNecha) {
 TEST_F(Tabulky, ZadaniSeZavadouSeOdmitneANicSeNezapise) {
     struct Pripad {
         const char* nazev;
-        std::function<void(VstupniData&)> zmena;
+        std::function<void(VstupniTabulky&)> zmena;
         QString zavada;
     };
     const Pripad pripady[] = {
-        {"prazdne jmeno stroje", [](VstupniData& v) { v.stroje[1].jmeno.clear(); },
+        {"prazdne jmeno stroje", [](VstupniTabulky& v) { v.stroje[1].JMENO.clear(); },
          QStringLiteral("Stroj 2 „“: jméno je prázdné")},
-        {"jmeno mimo znakovou sadu", [](VstupniData& v) { v.vyrobky[0].jmeno = QStringLiteral("Hřídel ☺"); },
+        {"jmeno mimo znakovou sadu", [](VstupniTabulky& v) { v.vyrobky[0].JMENO = "Hřídel ☺"; },
          QStringLiteral("Výrobek 1 „Hřídel ☺“: jméno má znaky mimo středoevropskou znakovou sadu")},
-        {"jmeno delsi nez pole", [](VstupniData& v) { v.operace[2].jmeno = QString(41, QLatin1Char('x')); },
+        {"jmeno delsi nez pole", [](VstupniTabulky& v) { v.operace[2].JMENO = std::string(41, 'x'); },
          QStringLiteral("Operace 3 „%1“: jméno je delší než 40 znaků").arg(QString(41, QLatin1Char('x')))},
-        {"dva stroje stejneho jmena", [](VstupniData& v) { v.stroje[1].jmeno = QStringLiteral("Fréza"); },
+        {"dva stroje stejneho jmena", [](VstupniTabulky& v) { v.stroje[1].JMENO = "Fréza"; },
          QStringLiteral("Stroj 2 „Fréza“: jméno má už jiný stroj")},
-        {"dva vyrobky stejneho jmena", [](VstupniData& v) { v.vyrobky[1].jmeno = QStringLiteral("Hřídel"); },
+        {"dva vyrobky stejneho jmena", [](VstupniTabulky& v) { v.vyrobky[1].JMENO = "Hřídel"; },
          QStringLiteral("Výrobek 2 „Hřídel“: jméno má už jiný výrobek")},
-        {"dve operace vyrobku stejneho jmena",
-         [](VstupniData& v) { v.operace[2].jmeno = QStringLiteral("Řezání"); },
+        {"dve operace vyrobku stejneho jmena", [](VstupniTabulky& v) { v.operace[2].JMENO = "Řezání"; },
          QStringLiteral("Operace 3 „Řezání“: jméno má už jiná operace téhož výrobku")},
-        {"zaporny serizovaci cas", [](VstupniData& v) { v.stroje[0].serizovaciCas = -1; },
+        {"zaporny serizovaci cas", [](VstupniTabulky& v) { v.stroje[0].SER_CAS = -1; },
          QStringLiteral("Stroj 1 „Fréza“: číslo je menší než 0")},
-        {"nula kusu", [](VstupniData& v) { v.vyrobky[0].pocetKusu = 0; },
+        {"nula kusu", [](VstupniTabulky& v) { v.vyrobky[0].POC_VYR = 0; },
          QStringLiteral("Výrobek 1 „Hřídel“: číslo je menší než 1")},
-        {"cas nad 9999", [](VstupniData& v) { v.operace[0].casNaKus = 10000; },
+        {"cas nad 9999", [](VstupniTabulky& v) { v.operace[0].CAS = 10000; },
          QStringLiteral("Operace 1 „Řezání“: číslo je větší než 9999")},
-        {"operace bez stroje", [](VstupniData& v) { v.operace[1].stroj = 2; },
+        {"operace bez stroje", [](VstupniTabulky& v) { v.operace[1].IDM = 3; },
          QStringLiteral("Operace 2 „Řezání“: stroj neexistuje")},
-        {"operace bez vyrobku", [](VstupniData& v) { v.operace[1].vyrobek = -1; },
+        {"operace bez vyrobku", [](VstupniTabulky& v) { v.operace[1].IDV = 0; },
          QStringLiteral("Operace 2 „Řezání“: výrobek neexistuje")},
     };
     EXPECT_EQ(data::zavadyVstupu(dilna()).join(u'\n').toStdString(), "");
     for (const Pripad& pripad : pripady) {
-        VstupniData vstup = dilna();
+        VstupniTabulky vstup = dilna();
         pripad.zmena(vstup);
         EXPECT_EQ(data::zavadyVstupu(vstup).join(u'\n').toStdString(), pripad.zavada.toStdString())
             << pripad.nazev;
@@ -147,10 +149,10 @@ TEST_F(Tabulky, SelhanyZapisNechaStareNeboCeleNoveTabulky) {
     };
     data::zapisTabulky(dilna(), vystup());
     const std::map<QString, QByteArray> stare = soubory();
-    VstupniData nove = dilna();
-    nove.stroje.push_back({QStringLiteral("Pila"), 4});
-    nove.vyrobky.push_back({QStringLiteral("Kolo"), 2});
-    nove.operace.push_back({2, 2, QStringLiteral("Řezání"), 5});
+    VstupniTabulky nove = dilna();
+    nove.stroje.push_back({3, "Pila", 4});
+    nove.vyrobky.push_back({3, "Kolo", 2});
+    nove.operace.push_back({4, 3, 3, 5, "Řezání", 1});
 
     int zapisu = 0;
     data::nastavHlidaceZapisu([&](const char* bod) {

@@ -1,4 +1,4 @@
-// The message, input and file-save dialogs, answered as a person would.
+// The message, input, file-save and print dialogs, answered as a person would.
 #include "Scenar.h"
 #include "dialogs/Dialogy.h"
 #include "dialogs/ZpravaForm.h"
@@ -7,7 +7,10 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QLineEdit>
+#include <QLocale>
+#include <QPrinter>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -130,4 +133,25 @@ TEST(SouborKUlozeni, PriponaZeZvolenehoFiltru) {
         OVER_SCENAR(s);
         EXPECT_EQ(cesta, slozka.filePath(QString::fromUtf8(p.ulozeno)));
     }
+}
+
+// The program's default locale is Czech, so that Qt's own dialogs show Czech dates and
+// numbers, and Qt's Czech catalogue translates the print dialog where it has the texts.
+TEST(TiskovyDialog, CeskyAVCeskemMistnimNastaveni) {
+    EXPECT_EQ(QLocale().language(), QLocale::Czech);
+    EXPECT_EQ(QLocale().territory(), QLocale::Czechia);
+    if (!QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + QStringLiteral("/qtbase_cs.qm")))
+        GTEST_SKIP() << "Qt's Czech catalogue (Debian's qt6-translations-l10n) is not installed";
+    QStringList popisky;
+    Scenar s;
+    s.okno(QStringLiteral("Tisk"), [&popisky](QWidget* okno) {
+        for (const QPushButton* tlacitko : okno->findChildren<QPushButton*>()) popisky << tlacitko->text();
+        qobject_cast<QDialog*>(okno)->reject();
+    });
+    QPrinter tiskarna;
+    EXPECT_FALSE(tiskovyDialog(tiskarna, nullptr));
+    OVER_SCENAR(s);
+    for (const char* popisek : {"&Tisk", "&Nastavení >>", "&Vlastnosti"})
+        EXPECT_TRUE(popisky.contains(QString::fromUtf8(popisek)))
+            << popisek << ": " << popisky.join('|').toStdString();
 }

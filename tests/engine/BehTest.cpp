@@ -67,14 +67,14 @@ TEST(Beh, StartSpustiZvolenouMetoduAZapiseJiKdyzSeMa) {
     for (const Volba& v : volby) {
         for (std::int32_t zapisovat : {0, 1}) {
             TestovaciBeh t(Ctvercova_uloha(3, 3, 2));
-            t.beh.ZvolenaMetoda = v.metoda;
-            t.beh.LokalniFunkce = v.funkce;
-            t.beh.TypSousedstvi = v.typ;
-            t.beh.ZapisovatPrubeh = zapisovat;
-            t.beh.ZapisovatVse = 1 - zapisovat;  // all methods only together with logging
-            t.beh.PocetIteraci = t.beh.Teplota = 10;
-            t.beh.PouzitMaxKroku = true;
-            t.beh.MaxKroku = 20;
+            t.beh.parametry.ZvolenaMetoda = v.metoda;
+            t.beh.parametry.LokalniFunkce = v.funkce;
+            t.beh.parametry.TypSousedstvi = v.typ;
+            t.beh.parametry.ZapisovatPrubeh = zapisovat;
+            t.beh.parametry.ZapisovatVse = 1 - zapisovat;  // all methods only together with logging
+            t.beh.parametry.PocetIteraci = t.beh.parametry.Teplota = 10;
+            t.beh.parametry.PouzitMaxKroku = true;
+            t.beh.parametry.MaxKroku = 20;
             t.beh.spust();
             EXPECT_EQ(t.pozorovatel.metody, std::string(v.titulek).empty()
                                                 ? std::vector<std::string>{}
@@ -92,12 +92,12 @@ TEST(Beh, PocatecniRozvrhSplnujiciCilSkonciPriPrvnimTestu) {
         if (!*v.titulek)
             continue;
         TestovaciBeh t(Ctvercova_uloha(3, 3, 2));
-        t.beh.ZvolenaMetoda = v.metoda;
-        t.beh.LokalniFunkce = v.funkce;
-        t.beh.TypSousedstvi = v.typ;
-        t.beh.PocetIteraci = t.beh.Teplota = 10;
-        t.beh.PouzitHledanyCas = true;
-        t.beh.HledanyCas = 100000;
+        t.beh.parametry.ZvolenaMetoda = v.metoda;
+        t.beh.parametry.LokalniFunkce = v.funkce;
+        t.beh.parametry.TypSousedstvi = v.typ;
+        t.beh.parametry.PocetIteraci = t.beh.parametry.Teplota = 10;
+        t.beh.parametry.PouzitHledanyCas = true;
+        t.beh.parametry.HledanyCas = 100000;
         t.beh.spust();
         EXPECT_EQ(t.beh.PocetKroku, 1) << v.titulek;
     }
@@ -106,13 +106,13 @@ TEST(Beh, PocatecniRozvrhSplnujiciCilSkonciPriPrvnimTestu) {
 // The eight runs of all methods, each from the problem, each logged, none with a message.
 TEST(Beh, VsechnyMetodySpustiOsmVariantVPoradi) {
     TestovaciBeh t(Ctvercova_uloha(4, 3, 8));
-    t.beh.ZvolenaMetoda = MetodaVypoctu::Vsechny;
-    t.beh.ZapisovatPrubeh = 1;
-    t.beh.ZapisovatVse = 1;
-    t.beh.PocetIteraci = 10;
-    t.beh.Teplota = 100;
-    t.beh.PouzitMaxKroku = true;
-    t.beh.MaxKroku = 1200;
+    t.beh.parametry.ZvolenaMetoda = MetodaVypoctu::Vsechny;
+    t.beh.parametry.ZapisovatPrubeh = 1;
+    t.beh.parametry.ZapisovatVse = 1;
+    t.beh.parametry.PocetIteraci = 10;
+    t.beh.parametry.Teplota = 100;
+    t.beh.parametry.PouzitMaxKroku = true;
+    t.beh.parametry.MaxKroku = 1200;
     Rozvrh start = t.beh.Zadani;
     const std::string hodnotaZadani = std::to_string(Hodnotitel().Cas(start, KriteriumVypoctu::CasVyroby));
     std::vector<int> krokyBehu;
@@ -146,18 +146,18 @@ TEST(Beh, VsechnyMetodySpustiOsmVariantVPoradi) {
     // What is handed back belongs to run 8 alone, and the parameters stay as run 8 had them.
     ASSERT_EQ(krokyBehu.size(), 8u);
     EXPECT_EQ(t.beh.PocetKroku, krokyBehu.back());
-    EXPECT_EQ(t.beh.ZvolenaMetoda, MetodaVypoctu::Tabu);
-    EXPECT_EQ(t.beh.TypSousedstvi, Sousedstvi::Shift);
+    EXPECT_EQ(t.beh.parametry.ZvolenaMetoda, MetodaVypoctu::Tabu);
+    EXPECT_EQ(t.beh.parametry.TypSousedstvi, Sousedstvi::Shift);
     // Annealing grows the stage length in both its runs: within 1200 steps the first
     // completes the stages 10, 60, ..., 310 and leaves 360; the second 360 and 410.
-    EXPECT_EQ(t.beh.PocetIteraci, 460);
+    EXPECT_EQ(t.beh.parametry.PocetIteraci, 460);
 }
 
 TEST(Beh, ZastaveniUzivatelemPriVsechMetodachPresToZapiseKazdyZaznam) {
     TestovaciBeh t(Ctvercova_uloha(4, 3, 8));
-    t.beh.ZapisovatPrubeh = 1;
-    t.beh.ZapisovatVse = 1;
-    t.beh.PocetIteraci = t.beh.Teplota = 10;
+    t.beh.parametry.ZapisovatPrubeh = 1;
+    t.beh.parametry.ZapisovatVse = 1;
+    t.beh.parametry.PocetIteraci = t.beh.parametry.Teplota = 10;
     int bodu = 0;
     t.pozorovatel.priBodu = [&bodu] { ++bodu; };
     t.pozorovatel.preruseni = [&bodu] { return bodu >= 30; };
@@ -209,10 +209,10 @@ TEST(Prubeh, ZaznamNeseZnackyAHodnotyDoPrvnihoPrazdnehoBodu) {
 // A run stopped at step 1234 logs the best value at steps 1, 500 and 1000.
 TEST(Prubeh, ZastavenyBehZapiseBodyKterychDosahl) {
     TestovaciBeh t(Ctvercova_uloha(4, 4, 3));
-    t.beh.ZvolenaMetoda = MetodaVypoctu::Tabu;
-    t.beh.ZapisovatPrubeh = 1;
-    t.beh.PouzitMaxKroku = true;
-    t.beh.MaxKroku = 1234;
+    t.beh.parametry.ZvolenaMetoda = MetodaVypoctu::Tabu;
+    t.beh.parametry.ZapisovatPrubeh = 1;
+    t.beh.parametry.PouzitMaxKroku = true;
+    t.beh.parametry.MaxKroku = 1234;
     std::vector<std::int32_t> nejlepsi;
     t.pozorovatel.priBodu = [&] {
         if (Slot_prubehu(t.beh.PocetKroku))

@@ -72,27 +72,30 @@ struct Problem {
     }
 };
 
+ParametryBehu parametryBloku(KriteriumVypoctu kriterium, int vlaken) {
+    ParametryBehu p;
+    p.Kriterium = kriterium;
+    p.ZvolenaMetoda = MetodaVypoctu::Tabu;
+    p.TypSousedstvi = Sousedstvi::KritickeBloky;
+    p.PocetVlaken = vlaken;
+    p.semeno = 7;
+    return p;
+}
+
 struct BehBloky {
     ZaznamovyPozorovatel pozorovatel;
-    BehVypoctu beh{pozorovatel};
-    explicit BehBloky(const Rozvrh& zadani, KriteriumVypoctu kriterium = CasVyroby, int vlaken = 1) {
-        beh.Zadani = zadani;
-        beh.Kontrolni = Naplneni_Kontrolni(zadani);
-        beh.Kriterium = kriterium;
-        beh.ZvolenaMetoda = MetodaVypoctu::Tabu;
-        beh.TypSousedstvi = Sousedstvi::KritickeBloky;
-        beh.PocetVlaken = vlaken;
-        beh.nastavSemeno(7);
-    }
+    BehVypoctu beh;
+    explicit BehBloky(const Rozvrh& zadani, KriteriumVypoctu kriterium = CasVyroby, int vlaken = 1)
+        : beh(zadani, parametryBloku(kriterium, vlaken), pozorovatel) {}
 };
 
 TEST(KritickeBloky, DosahneOptimaFt06AHlasiVlastniHodnotuProgramu) {
     for (int vlaken : {1, 3}) {
         BehBloky b(zadaniJobShop(Ft06), CasVyroby, vlaken);
-        b.beh.PouzitHledanyCas = true;
-        b.beh.HledanyCas = 55;
-        b.beh.PouzitMaxKroku = true;
-        b.beh.MaxKroku = 2000000;
+        b.beh.parametry.PouzitHledanyCas = true;
+        b.beh.parametry.HledanyCas = 55;
+        b.beh.parametry.PouzitMaxKroku = true;
+        b.beh.parametry.MaxKroku = 2000000;
         b.beh.spust();
         EXPECT_EQ(b.beh.NejlepsiHodnota, 55) << vlaken;
         EXPECT_EQ(b.beh.textNejlepsi(), "55");
@@ -113,19 +116,18 @@ TEST(KritickeBloky, NajdeOptimumMalychUlohObouKriterii) {
             const Rozvrh zadani = Ctvercova_uloha(stroju, vyrobku, semeno);
             for (const KriteriumVypoctu kriterium : {CasVyroby, Prostoje}) {
                 TichyPozorovatel ticho;
-                BehVypoctu vycet(ticho);
-                vycet.Zadani = zadani;
-                vycet.Kontrolni = Naplneni_Kontrolni(zadani);
-                vycet.Kriterium = kriterium;
-                vycet.ZvolenaMetoda = MetodaVypoctu::Vsechny;
+                ParametryBehu p;
+                p.Kriterium = kriterium;
+                p.ZvolenaMetoda = MetodaVypoctu::Vsechny;
+                BehVypoctu vycet(zadani, p, ticho);
                 vycet.spust();
                 const std::int32_t optimum = vycet.NejlepsiHodnota;
 
                 BehBloky b(zadani, kriterium);
-                b.beh.PouzitMaxKroku = true;
-                b.beh.MaxKroku = 20000;
-                b.beh.PouzitHledanyCas = true;
-                b.beh.HledanyCas = optimum;
+                b.beh.parametry.PouzitMaxKroku = true;
+                b.beh.parametry.MaxKroku = 20000;
+                b.beh.parametry.PouzitHledanyCas = true;
+                b.beh.parametry.HledanyCas = optimum;
                 b.beh.spust();
                 const std::string pripad = std::to_string(vyrobku) + "x" + std::to_string(stroju) + " seed " +
                                            std::to_string(semeno) + " criterion " +
@@ -147,9 +149,9 @@ TEST(KritickeBloky, JedenPruchodSeSeminkemSeOpakujeAPocitaKrokNaTah) {
             BehBloky b(zadani, kriterium);
             BehVypoctu& beh = b.beh;
             const ZaznamovyPozorovatel& pozorovatel = b.pozorovatel;
-            beh.nastavSemeno(11);
-            beh.PouzitMaxKroku = true;
-            beh.MaxKroku = 3000;
+            beh.parametry.semeno = 11;
+            beh.parametry.PouzitMaxKroku = true;
+            beh.parametry.MaxKroku = 3000;
             beh.spust();
             EXPECT_EQ(beh.PocetKroku, 3000);
             ASSERT_EQ(pozorovatel.body.size(), 3000u);
@@ -465,9 +467,9 @@ TEST(KritickeBloky, OptimalniRozvrhUkonciBehAOhlasiSe) {
     };
     for (const auto& p : pripady) {
         BehBloky b(zadaniJobShop(p.uloha), p.kriterium);
-        b.beh.ZapisovatPrubeh = 1;
-        b.beh.PouzitMaxKroku = true;
-        b.beh.MaxKroku = 100000;
+        b.beh.parametry.ZapisovatPrubeh = 1;
+        b.beh.parametry.PouzitMaxKroku = true;
+        b.beh.parametry.MaxKroku = 100000;
         b.beh.spust();
         EXPECT_EQ(b.beh.NejlepsiHodnota, p.optimum) << p.uloha;
         EXPECT_LT(b.beh.PocetKroku, 100000) << p.uloha;

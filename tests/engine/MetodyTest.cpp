@@ -42,8 +42,8 @@ Rozvrh vPoradi(const Rozvrh& zadani, const Poradi& p) {
 TEST(Vsechny, ProjdeKazdePoradiJednouPrvniStrojNejpomalejiANechaPrvniNejlepsi) {
     for (std::int32_t limit : {5, 0}) {
         TestovaciBeh t(dvaStroje);
-        t.beh.PouzitMaxKroku = limit > 0;
-        t.beh.MaxKroku = limit;
+        t.beh.parametry.PouzitMaxKroku = limit > 0;
+        t.beh.parametry.MaxKroku = limit;
         t.beh.Zacatek();
         t.sleduj(t.beh.Kandidat);
         t.beh.Vsechny();
@@ -117,7 +117,7 @@ TEST(Lokal, NejstrmejsiSpadKonciVLokalnimMinimuSvehoOkoli) {
         for (const Sousedstvi typ : {Sousedstvi::VsechnyVetsi, Sousedstvi::Shift}) {
             const Rozvrh uloha = Ctvercova_uloha(4, 4, semeno);
             TestovaciBeh t(uloha, NabidkaKriterii[semeno % 2]);
-            t.beh.TypSousedstvi = typ;
+            t.beh.parametry.TypSousedstvi = typ;
             t.beh.Zacatek();
             const std::int32_t start = t.beh.NejlepsiHodnota;
             t.beh.Lokal();
@@ -133,7 +133,7 @@ TEST(Lokal, NejstrmejsiSpadKonciVLokalnimMinimuSvehoOkoli) {
                             Prohod(r[m], i, j);
                         else
                             Posun_prvni(r[m], i + 1);
-                        const std::int32_t v = CasDoslovne(r, t.beh.Kriterium);
+                        const std::int32_t v = CasDoslovne(r, t.beh.parametry.Kriterium);
                         EXPECT_TRUE(v == -1 || v >= t.beh.NejlepsiHodnota);
                         if (vymena)
                             Prohod(r[m], i, j);
@@ -148,9 +148,9 @@ TEST(Lokal, NejstrmejsiSpadKonciVLokalnimMinimuSvehoOkoli) {
 
 TEST(Lokal, NahodnySpadBezTahuBeziAzDoMezeKroku) {
     TestovaciBeh t(Rozvrh{{op(1, 1, 4, 1)}, {op(2, 1, 6, 2)}});
-    t.beh.LokalniFunkce = FunkceHledani::NahodnySpad;
-    t.beh.PouzitMaxKroku = true;
-    t.beh.MaxKroku = 50;
+    t.beh.parametry.LokalniFunkce = FunkceHledani::NahodnySpad;
+    t.beh.parametry.PouzitMaxKroku = true;
+    t.beh.parametry.MaxKroku = 50;
     t.beh.Zacatek();
     t.beh.Lokal();
     EXPECT_EQ(t.beh.PocetKroku, 50);
@@ -179,13 +179,13 @@ TEST(Metody, NejlepsiRozvrhNeseSveCasyAHodnotu) {
                               {Tabu, NejstrmejsiSpad, Shift}}) {
         const Rozvrh uloha = Ctvercova_uloha(5, 4, 11);
         TestovaciBeh t(uloha);
-        t.beh.ZvolenaMetoda = v.metoda;
-        t.beh.LokalniFunkce = v.funkce;
-        t.beh.TypSousedstvi = v.typ;
-        t.beh.PocetIteraci = 10;
-        t.beh.Teplota = 100;
-        t.beh.PouzitMaxKroku = true;
-        t.beh.MaxKroku = 3000;
+        t.beh.parametry.ZvolenaMetoda = v.metoda;
+        t.beh.parametry.LokalniFunkce = v.funkce;
+        t.beh.parametry.TypSousedstvi = v.typ;
+        t.beh.parametry.PocetIteraci = 10;
+        t.beh.parametry.Teplota = 100;
+        t.beh.parametry.PouzitMaxKroku = true;
+        t.beh.parametry.MaxKroku = 3000;
         t.beh.spust();
         Rozvrh kontrola = t.beh.Nejlepsi;
         ASSERT_EQ(CasDoslovne(kontrola, KriteriumVypoctu::CasVyroby), t.beh.NejlepsiHodnota);
@@ -210,14 +210,14 @@ TEST(Simul, StupneRostouO50PokusuARustZustava) {
         {10, 10}, {11, 60}, {70, 60}, {71, 110}, {180, 110}};
     for (auto [maxKroku, iteraci] : pripady) {
         TestovaciBeh t(Ctvercova_uloha(3, 3, 1));
-        t.beh.PocetIteraci = 10;
-        t.beh.Teplota = 100;
-        t.beh.PouzitMaxKroku = true;
-        t.beh.MaxKroku = maxKroku;
+        t.beh.parametry.PocetIteraci = 10;
+        t.beh.parametry.Teplota = 100;
+        t.beh.parametry.PouzitMaxKroku = true;
+        t.beh.parametry.MaxKroku = maxKroku;
         t.beh.Zacatek();
         t.beh.Simul();
         EXPECT_EQ(t.beh.PocetKroku, maxKroku);
-        EXPECT_EQ(t.beh.PocetIteraci, iteraci) << "step limit " << maxKroku;
+        EXPECT_EQ(t.beh.parametry.PocetIteraci, iteraci) << "step limit " << maxKroku;
     }
 }
 
@@ -244,10 +244,10 @@ TEST(Simul, StejneSeminkoDaStejnyBeh) {
     std::vector<std::vector<std::pair<int, int>>> behy;
     for (int i = 0; i < 2; ++i) {
         TestovaciBeh t(Ctvercova_uloha(4, 4, 9));
-        t.beh.PocetIteraci = 10;
-        t.beh.Teplota = 50;
-        t.beh.PouzitMaxKroku = true;
-        t.beh.MaxKroku = 500;
+        t.beh.parametry.PocetIteraci = 10;
+        t.beh.parametry.Teplota = 50;
+        t.beh.parametry.PouzitMaxKroku = true;
+        t.beh.parametry.MaxKroku = 500;
         t.beh.Zacatek();
         t.beh.Simul();
         behy.push_back(t.pozorovatel.body);
@@ -264,8 +264,8 @@ const Rozvrh jedinyHorsi{{op(1, 1, 4, 1), op(2, 2, 6, 1)}, {op(3, 1, 5, 2)}};
 
 TEST(Tabu, PrejdeNaNejlepsihoSousedaIKdyzJeHorsi) {
     TestovaciBeh t(jedinyHorsi);
-    t.beh.PouzitMaxKroku = true;
-    t.beh.MaxKroku = 1;
+    t.beh.parametry.PouzitMaxKroku = true;
+    t.beh.parametry.MaxKroku = 1;
     t.beh.Zacatek();
     t.beh.Tabu();
     EXPECT_EQ(poradi(t.beh.Aktualni), (Poradi{{2, 1}, {3}}));
@@ -276,8 +276,8 @@ TEST(Tabu, PrejdeNaNejlepsihoSousedaIKdyzJeHorsi) {
 
 TEST(Tabu, ZastaveniVPruchoduPrejdeNaJehoNejlepsiAleNicNezapise) {
     TestovaciBeh t(Ctvercova_uloha(3, 3, 4));
-    t.beh.PouzitMaxKroku = true;
-    t.beh.MaxKroku = 2;
+    t.beh.parametry.PouzitMaxKroku = true;
+    t.beh.parametry.MaxKroku = 2;
     t.beh.Zacatek();
     t.sleduj(t.beh.Aktualni);
     t.beh.Tabu();
@@ -293,11 +293,11 @@ TEST(Tabu, ZastaveniVPruchoduPrejdeNaJehoNejlepsiAleNicNezapise) {
 TEST(Tabu, CilDosazenyVPruchoduUkonciBehPoPruchodu) {
     TestovaciBeh t(Ctvercova_uloha(3, 3, 4));
     t.beh.Zacatek();
-    t.beh.PouzitHledanyCas = true;
-    t.beh.HledanyCas = t.beh.NejlepsiHodnota - 1;
+    t.beh.parametry.PouzitHledanyCas = true;
+    t.beh.parametry.HledanyCas = t.beh.NejlepsiHodnota - 1;
     t.beh.Tabu();
     EXPECT_EQ(t.beh.PocetKroku, 9);  // 3 machines x 3 exchanges, none tabu on the first walk
-    EXPECT_LE(t.beh.NejlepsiHodnota, t.beh.HledanyCas);
+    EXPECT_LE(t.beh.NejlepsiHodnota, t.beh.parametry.HledanyCas);
 }
 
 TEST(Tabu, HledaniKtereSeNemuzePohnoutKonciJakoUvazle) {

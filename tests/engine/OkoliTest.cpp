@@ -34,7 +34,7 @@ const Poradi_okoli obeOkoli[] = {
 TEST(Okoli, TabuPruchodNavstiviSousedyVPoradiANechaPrvnihoZeStejnych) {
     for (const Poradi_okoli& o : obeOkoli) {
         TestovaciBeh t(rovnocenne);
-        t.beh.TypSousedstvi = o.typSousedstvi;
+        t.beh.parametry.TypSousedstvi = o.typSousedstvi;
         t.beh.Zacatek();
         t.sleduj(t.beh.Aktualni);
         EXPECT_FALSE(t.beh.Najdi_Okoli_Tabu(t.beh.Aktualni, KriteriumVypoctu::CasVyroby));
@@ -52,8 +52,8 @@ TEST(Okoli, TabuPruchodNavstiviSousedyVPoradiANechaPrvnihoZeStejnych) {
 TEST(Okoli, NejstrmejsiPruchodJdeStejnymPoradimAKonciVLokalnimMinimu) {
     for (const Poradi_okoli& o : obeOkoli) {
         TestovaciBeh t(rovnocenne);
-        t.beh.TypSousedstvi = o.typSousedstvi;
-        t.beh.ZvolenaMetoda = MetodaVypoctu::LokalniMinimum;
+        t.beh.parametry.TypSousedstvi = o.typSousedstvi;
+        t.beh.parametry.ZvolenaMetoda = MetodaVypoctu::LokalniMinimum;
         t.beh.Zacatek();
         t.sleduj(t.beh.Kandidat);
         t.beh.Lokal();
@@ -100,7 +100,7 @@ TEST(Okoli, TabuPruchodPreskociSousedyKteriRusiDvojiciJineNeboTetoFronty) {
     // From b, c, a no shift mends the pair, and machine 1's neighbours keep it broken: the
     // walk finds nothing admissible and says the search can never move.
     TestovaciBeh u(Rozvrh{{op(7, 7, 1, 1), op(8, 8, 1, 1)}, jedenDobry[0]});
-    u.beh.TypSousedstvi = Sousedstvi::Shift;
+    u.beh.parametry.TypSousedstvi = Sousedstvi::Shift;
     u.beh.Zacatek();
     Posun_prvni(u.beh.Aktualni[1], 3);
     u.beh.Kandidat = u.beh.Aktualni;
@@ -172,7 +172,7 @@ TEST(Okoli, NahodnyVyberPocitaKazdyLosAKonciNaPripustnemSousedovi) {
     };
     for (const Pripad& p : pripady) {
         TestovaciBeh t(p.zadani);
-        t.beh.TypSousedstvi = p.typSousedstvi;
+        t.beh.parametry.TypSousedstvi = p.typSousedstvi;
         t.beh.Zacatek();
         t.beh.Najdi_Okoli_Simul(t.beh.Aktualni, KriteriumVypoctu::CasVyroby);
         EXPECT_EQ(t.beh.PocetKroku, p.kroku) << p.popis;
@@ -186,7 +186,7 @@ TEST(Okoli, NahodnyVyberPocitaKazdyLosAKonciNaPripustnemSousedovi) {
 TEST(Okoli, BodyPrubehuBerouNejlepsiHodnotuVKrocich1A500Az9500) {
     for (std::int32_t zapisovat : {0, 1}) {
         TestovaciBeh t(Rozvrh{{op(1, 1, 3, 1)}});
-        t.beh.ZapisovatPrubeh = zapisovat;
+        t.beh.parametry.ZapisovatPrubeh = zapisovat;
         t.beh.Zacatek();
         for (int krok = 1; krok <= 10000; ++krok) {
             t.beh.NejlepsiHodnota = krok;

@@ -25,8 +25,8 @@ TEST(Zastaveni, DobaAMezCasuSePocitajiOdStartuMetody) {
     for (const Pripad& p : pripady) {
         TestovaciBeh t(Rozvrh{{op(1, 1, 4, 1)}});
         t.hodiny.denni = p.start;
-        t.beh.DobaHledani = p.dobaHledani;
-        t.beh.PouzitDobuHledani = true;
+        t.beh.parametry.DobaHledani = p.dobaHledani;
+        t.beh.parametry.PouzitDobuHledani = true;
         t.beh.Zacatek();
         t.hodiny.cas += seconds(p.uplynulo);
         EXPECT_EQ(t.beh.Kontrola_Casu(), p.vyprselo) << p.start << " + " << p.uplynulo;
@@ -50,10 +50,10 @@ TEST(Zastaveni, DobaSeUkazeJenKdyzSeZmeni) {
 TEST(Zastaveni, MetodyBerouSvujDenniCasStartu) {
     TestovaciBeh t(Rozvrh{{op(1, 1, 4, 1)}});
     t.hodiny.denni = "9:15:07";
-    t.beh.CasStartu = "8:00:00";
+    t.beh.parametry.CasStartu = "8:00:00";
     t.beh.Zacatek();
     t.beh.Tabu();
-    EXPECT_EQ(t.beh.CasStartu, "9:15:07");
+    EXPECT_EQ(t.beh.parametry.CasStartu, "9:15:07");
 }
 
 TEST(Zastaveni, PravidlaSePtajiVPoradi) {
@@ -68,50 +68,50 @@ TEST(Zastaveni, PravidlaSePtajiVPoradi) {
         {"nothing applies", [](BehVypoctu&, bool&) {}, false, false, true},
         {"target never met by nothing found",
          [](BehVypoctu& b, bool&) {
-             b.PouzitHledanyCas = true;
-             b.HledanyCas = 1000;
+             b.parametry.PouzitHledanyCas = true;
+             b.parametry.HledanyCas = 1000;
              b.NejlepsiHodnota = -1;
          },
          false, false, true},
         {"target met exactly",
          [](BehVypoctu& b, bool&) {
-             b.PouzitHledanyCas = true;
-             b.HledanyCas = 40;
+             b.parametry.PouzitHledanyCas = true;
+             b.parametry.HledanyCas = 40;
              b.NejlepsiHodnota = 40;
          },
          true, false, false},
         {"target comes before the local minimum",
          [](BehVypoctu& b, bool&) {
-             b.PouzitHledanyCas = true;
-             b.HledanyCas = 40;
+             b.parametry.PouzitHledanyCas = true;
+             b.parametry.HledanyCas = 40;
              b.NejlepsiHodnota = 39;
              b.Zauzleni = true;
          },
          true, false, false},
         {"one step short of the limit",
          [](BehVypoctu& b, bool&) {
-             b.PouzitMaxKroku = true;
-             b.MaxKroku = 10;
+             b.parametry.PouzitMaxKroku = true;
+             b.parametry.MaxKroku = 10;
              b.PocetKroku = 9;
          },
          false, false, true},
         {"step limit reached",
          [](BehVypoctu& b, bool&) {
-             b.PouzitMaxKroku = true;
-             b.MaxKroku = 10;
+             b.parametry.PouzitMaxKroku = true;
+             b.parametry.MaxKroku = 10;
              b.PocetKroku = 10;
          },
          true, false, false},
         {"step limit passed",
          [](BehVypoctu& b, bool&) {
-             b.PouzitMaxKroku = true;
-             b.MaxKroku = 10;
+             b.parametry.PouzitMaxKroku = true;
+             b.parametry.MaxKroku = 10;
              b.PocetKroku = 13;
          },
          true, false, false},
         {"step limit not in use",
          [](BehVypoctu& b, bool&) {
-             b.MaxKroku = 10;
+             b.parametry.MaxKroku = 10;
              b.PocetKroku = 13;
          },
          false, false, true},
@@ -120,23 +120,24 @@ TEST(Zastaveni, PravidlaSePtajiVPoradi) {
         {"local minimum in the run of all methods",
          [](BehVypoctu& b, bool&) {
              b.Zauzleni = true;
-             b.ZapisovatVse = 1;
-             b.ZapisovatPrubeh = 1;
+             b.parametry.ZapisovatVse = 1;
+             b.parametry.ZapisovatPrubeh = 1;
          },
          true, false, false},
         {"time used up",
          [](BehVypoctu& b, bool&) {
-             b.PouzitDobuHledani = true;
-             b.DobaHledani = 1;
+             b.parametry.PouzitDobuHledani = true;
+             b.parametry.DobaHledani = 1;
          },
          true, false, true},
-        {"time used up, rule off", [](BehVypoctu& b, bool&) { b.DobaHledani = 1; }, false, false, true},
+        {"time used up, rule off", [](BehVypoctu& b, bool&) { b.parametry.DobaHledani = 1; }, false, false,
+         true},
     };
     for (const Pripad& p : pripady) {
         TestovaciBeh t(Rozvrh{{op(1, 1, 4, 1)}});
         t.beh.Zacatek();
         t.hodiny.cas += seconds(60);
-        t.beh.DobaHledani = 5;
+        t.beh.parametry.DobaHledani = 5;
         bool preruseni = false;
         t.pozorovatel.preruseni = [&preruseni] { return preruseni; };
         p.nastav(t.beh, preruseni);

@@ -1,13 +1,17 @@
 // The chart drawn into an image: bars on their seconds, rows, legend, title, end line,
-// axis, scaling and scrolling heights, labels and tooltips, and its PNG file.
+// axis, scaling and scrolling heights, labels and tooltips, its PNG file, and the chart on a
+// calendar.
 #include "Priklady.h"
 #include "base/Chyba.h"
+#include "calendar/PracovniCas.h"
+#include "calendar/TextKalendare.h"
 #include "engine/Hodiny.h"
 #include "gantt/Diagram.h"
 #include "gantt/ObrazekDiagramu.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
 #include <QTemporaryDir>
@@ -15,6 +19,7 @@
 #include <algorithm>
 #include <cmath>
 #include <csignal>
+#include <optional>
 #include <sys/resource.h>
 #include <string>
 #include <tuple>
@@ -60,12 +65,12 @@ bool obsahujeTmave(const QImage& obrazek, const QRect& oblast) {
 }
 
 struct Kresba {
-    gantt::ObsahDiagramu obsah;
+    compute::VysledekVypoctu obsah;
     RozlozeniDiagramu r;
     QImage obrazek;
 };
 
-Kresba nakresli(gantt::ObsahDiagramu obsah, QSize velikost) {
+Kresba nakresli(compute::VysledekVypoctu obsah, QSize velikost) {
     RozlozeniDiagramu r = gantt::rozlozeni(obsah, QSizeF(velikost));
     QImage obrazek = gantt::obrazekDiagramu(obsah, velikost);
     return {std::move(obsah), std::move(r), std::move(obrazek)};
@@ -187,8 +192,8 @@ TEST(Diagram, TitulekNeseHodnotuZvolenehoKriteriaMetoduADatum) {
                             Pripad{CasVyroby, 90061, "Standartní Tabu Search metoda", "22.12.2026",
                                    "Celkový čas výroby : 90061 s (1 1:01:01)   –   Standartní Tabu Search "
                                    "metoda   –   22.12.2026"}}) {
-        gantt::ObsahDiagramu obsah = znamyRozvrh();
-        obsah.kriterium = p.kriterium;
+        compute::VysledekVypoctu obsah = znamyRozvrh();
+        obsah.parametry.Kriterium = p.kriterium;
         obsah.hodnota = p.hodnota;
         obsah.metoda = QString::fromUtf8(p.metoda);
         obsah.datum = QString::fromUtf8(p.datum);
@@ -201,7 +206,7 @@ TEST(Diagram, TitulekNeseHodnotuZvolenehoKriteriaMetoduADatum) {
 // A chart too narrow for the title breaks it into lines, between its parts first, and
 // nothing of it is drawn beyond the title's area: no line is cut off, none covers the legend.
 TEST(Diagram, TitulekUzkehoDiagramuSeZalomiANeniOriznut) {
-    gantt::ObsahDiagramu obsah = znamyRozvrh();
+    compute::VysledekVypoctu obsah = znamyRozvrh();
     obsah.hodnota = 90061;
     obsah.metoda = QStringLiteral("Standartní Tabu Search metoda");
     obsah.datum = QStringLiteral("22.12.2026");
@@ -273,25 +278,29 @@ TEST(Diagram, ZnackyOsyMajiKulatyKrokAVejdouSe) {
          {Pripad{17, 900, "17"}, Pripad{1, 400, "1"}, Pripad{3600, 900, "3500"}, Pripad{3601, 900, "1:00:00"},
           Pripad{12345, 900, "3:00:00"}, Pripad{999999, 1200, "10 0:00:00"}, Pripad{60, 2000, "60"},
           Pripad{2000000000, 700, "20000 0:00:00"}}) {
-        gantt::ObsahDiagramu obsah = znamyRozvrh();
+        compute::VysledekVypoctu obsah = znamyRozvrh();
         obsah.rozvrh = {{{1, 2, p.konec, 1, 0, p.konec, p.konec, 0}}};
         const Kresba k = nakresli(obsah, QSize(p.sirka, 300));
-        const std::vector<std::int32_t>& z = k.r.znacky;
+        std::vector<std::int64_t> z;
+        for (const gantt::ZnackaOsy& znacka : k.r.znacky) {
+            z.push_back(znacka.cas);
+            EXPECT_EQ(znacka.text, k.r.hodiny
+                                       ? QString::fromStdString(casHms(static_cast<std::int32_t>(znacka.cas)))
+                                       : QString::number(znacka.cas));
+        }
         ASSERT_GE(z.size(), 2u) << p.konec;
         EXPECT_EQ(z.front(), 0);
-        const std::int32_t krok = z[1] - z[0];
+        const std::int64_t krok = z[1] - z[0];
         EXPECT_EQ(k.r.hodiny, p.konec > 3600);
         EXPECT_TRUE(k.r.hodiny ? kulatyVHodinach(krok) : kulatyVSekundach(krok)) << "step " << krok;
-        const QString posledni =
-            k.r.hodiny ? QString::fromStdString(casHms(z.back())) : QString::number(z.back());
-        EXPECT_EQ(posledni, QString::fromUtf8(p.posledni)) << p.konec;
+        EXPECT_EQ(k.r.znacky.back().text, QString::fromUtf8(p.posledni)) << p.konec;
         for (std::size_t i = 1; i < z.size(); ++i) EXPECT_EQ(z[i] - z[i - 1], krok);
         EXPECT_LE(z.back(), p.konec);
-        EXPECT_GT(std::int64_t{z.back()} + krok, p.konec);
+        EXPECT_GT(z.back() + krok, p.konec);
         // Labels of neighbouring ticks have room: no label is wider than 80 px here.
         EXPECT_GE(k.r.x(krok) - k.r.x(0), k.r.hodiny ? 80.0 : 40.0) << p.konec;
         // Every tick has its label under the axis.
-        for (std::int32_t s : z) {
+        for (std::int64_t s : z) {
             const int x = static_cast<int>(std::round(k.r.x(s)));
             const QRect popisek(x - 3, static_cast<int>(k.r.osaY) + 6, 7, 14);
             EXPECT_TRUE(obsahujeTmave(k.obrazek, popisek)) << p.konec << " tick " << s;
@@ -300,14 +309,14 @@ TEST(Diagram, ZnackyOsyMajiKulatyKrokAVejdouSe) {
 }
 
 TEST(Diagram, RadkySdileziVyskuAlePodNejmensiNeklesnou) {
-    const gantt::ObsahDiagramu male = znamyRozvrh();
+    const compute::VysledekVypoctu male = znamyRozvrh();
     const RozlozeniDiagramu nizke = gantt::rozlozeni(male, QSizeF(900, 500));
     const RozlozeniDiagramu vysoke = gantt::rozlozeni(male, QSizeF(900, 800));
     EXPECT_GT(vysoke.radky[0].height(), nizke.radky[0].height()) << "rows do not grow with the surface";
     EXPECT_EQ(nizke.presah, 0);
     EXPECT_LT(gantt::vyskaProSirku(male, 900), 500);
 
-    const gantt::ObsahDiagramu velke = dilna(30, 10);
+    const compute::VysledekVypoctu velke = dilna(30, 10);
     const int potreba = gantt::vyskaProSirku(velke, 900);
     EXPECT_GT(potreba, 500);
     const RozlozeniDiagramu stisnene = gantt::rozlozeni(velke, QSizeF(900, 500));
@@ -322,7 +331,7 @@ TEST(Diagram, RadkySdileziVyskuAlePodNejmensiNeklesnou) {
 }
 
 TEST(Diagram, PosunutyRadkyNezakryjiZahlaviAniOsu) {
-    const gantt::ObsahDiagramu obsah = dilna(30, 10);
+    const compute::VysledekVypoctu obsah = dilna(30, 10);
     const QSize velikost(900, 500);
     const RozlozeniDiagramu nahore = gantt::rozlozeni(obsah, QSizeF(velikost));
     const RozlozeniDiagramu dole = gantt::rozlozeni(obsah, QSizeF(velikost), nahore.presah);
@@ -367,10 +376,7 @@ TEST(Diagram, PopisekPruhuJmenoVyrobkuJinakCisloKdeSeVejde) {
         std::size_t jmen = 0, cisel = 0, prazdnych = 0;
         for (const gantt::PruhDiagramu& pruh : k.r.pruhy) {
             const std::int32_t idv = k.obsah.rozvrh[pruh.stroj][pruh.pozice].IDV;
-            const QString jmeno =
-                std::find_if(k.obsah.jmena.vyrobky.begin(), k.obsah.jmena.vyrobky.end(), [&](const auto& v) {
-                    return v.IDV == idv;
-                })->jmeno;
+            const QString jmeno = k.obsah.jmena.vyrobek(idv)->jmeno;
             if (pruh.popisek == jmeno)
                 ++jmen;
             else if (pruh.popisek == QString::number(idv))
@@ -396,7 +402,7 @@ TEST(Diagram, PopisekPruhuJmenoVyrobkuJinakCisloKdeSeVejde) {
 }
 
 TEST(Diagram, PopisPruhuPodUkazatelem) {
-    const gantt::ObsahDiagramu obsah = znamyRozvrh();
+    const compute::VysledekVypoctu obsah = znamyRozvrh();
     const RozlozeniDiagramu r = gantt::rozlozeni(obsah, QSizeF(900, 500));
     const QRectF brouseni = r.pruhy[2].obdelnik;  // Automat, second operation
     const gantt::PruhDiagramu* pruh = r.pruhNa(brouseni.center());
@@ -408,33 +414,342 @@ TEST(Diagram, PopisPruhuPodUkazatelem) {
     EXPECT_EQ(r.pruhNa(QPointF(r.x(11), brouseni.center().y())), nullptr);
 }
 
-// The PNG file of a chart with its full title, byte for byte as the program has drawn it, on
-// either objective.
-TEST(Obrazek, PngBajtZaBajtemNaObaKriteria) {
+namespace {
+
+// The PNG file read back is checked for what it shows, never against a stored picture: glyphs
+// come out of every machine's fonts a little differently. Text is compared with the same text
+// drawn here, alone, by the same fonts.
+
+constexpr int naBod = static_cast<int>(gantt::meritkoPng);  // file pixels per chart pixel
+
+// A chart coordinate in whole pixels, and a rectangle of the chart, on the file's pixels.
+int naSoubor(double souradnice) { return static_cast<int>(std::lround(souradnice)) * naBod; }
+QRect naSoubor(const QRectF& oblast) {
+    return QRectF(oblast.topLeft() * naBod, oblast.size() * naBod).toAlignedRect();
+}
+
+const QRgb bila = qRgb(255, 255, 255);
+const QRgb cerna = qRgb(0, 0, 0);
+
+// The chart's look: Liberation Sans of 12 pixels, the title's of 15 in bold; grey stripes on
+// every second row, a grey grid line at every tick, a dark red end line, bars and legend
+// swatches outlined in a darker shade of their product's colour.
+QFont pismoDiagramu(bool titulek = false) {
+    QFont pismo(QStringLiteral("Liberation Sans"));
+    pismo.setPixelSize(titulek ? 15 : 12);
+    pismo.setBold(titulek);
+    return pismo;
+}
+constexpr double odsazeniJmen = 6;  // machine names and the axis's caption from the rows' left edge
+constexpr double podOsou = 7;       // the axis's labels under its line: 5-pixel ticks, then 2 pixels
+const QRgb pruhRadku = qRgb(0xF3, 0xF3, 0xF3);
+const QRgb mrizka = qRgb(0xDD, 0xDD, 0xDD);
+const QRgb konec = qRgb(0xB0, 0x00, 0x00);
+QRgb obrys(QRgb barva) { return QColor(barva).darker(160).rgb(); }
+
+// The known schedule's products in the legend's order: their colours and their bars' text.
+struct BarvaVyrobku {
+    std::int32_t IDV;
+    QRgb vypln, text;
+};
+const BarvaVyrobku barvyZnameho[] = {
+    {2, qRgb(0x4E, 0x79, 0xA7), bila}, {1, qRgb(0xF2, 0x8E, 0x2B), cerna}, {3, qRgb(0x59, 0xA1, 0x4F), bila}};
+
+const BarvaVyrobku& barvaVyrobku(std::int32_t idv) {
+    return *std::find_if(std::begin(barvyZnameho), std::end(barvyZnameho),
+                         [idv](const BarvaVyrobku& b) { return b.IDV == idv; });
+}
+
+int rozdil(QRgb a, QRgb b) {
+    return std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b));
+}
+
+// The pixels of an area unlike its background: the ink of what is written there.
+struct Inkoust {
+    QRect meze;           // their bounding box, null when there are none
+    QRgb nejdal = 0;      // the one least like the background: the text's own colour
+    double mnozstvi = 0;  // how unlike the background, summed: a pixel of black on white is 1
+};
+
+Inkoust inkoust(const QImage& obrazek, const QRect& oblast, QRgb pozadi) {
+    Inkoust i;
+    for (int y = oblast.top(); y <= oblast.bottom(); ++y)
+        for (int x = oblast.left(); x <= oblast.right(); ++x) {
+            const QRgb bod = obrazek.pixel(x, y);
+            if (bod == pozadi)
+                continue;
+            if (i.meze.isNull() || rozdil(bod, pozadi) > rozdil(i.nejdal, pozadi))
+                i.nejdal = bod;
+            i.meze |= QRect(x, y, 1, 1);
+            i.mnozstvi += rozdil(bod, pozadi) / 765.0;
+        }
+    return i;
+}
+
+std::string popis(const QRect& r) {
+    return std::to_string(r.left()) + "," + std::to_string(r.top()) + " " + std::to_string(r.width()) + "x" +
+           std::to_string(r.height());
+}
+
+// Whether `text` is written in `pismo` and `barva` on `pozadi` in the chart's box `pole`,
+// aligned in it as `zarovnani` says: the file's pixels in the box unlike the background lie
+// where those of the same text drawn alone in that box lie, within a pixel of the file, they
+// hold as much ink, and the strongest of them has that text's colour.
+testing::AssertionResult napsano(const QImage& obrazek, const QRectF& pole, Qt::Alignment zarovnani,
+                                 const QString& text, const QFont& pismo, QRgb barva, QRgb pozadi) {
+    // Alone on a surface around the box, at the same fractions of a pixel.
+    const QPoint roh(static_cast<int>(std::floor(pole.left())) - 4,
+                     static_cast<int>(std::floor(pole.top())) - 4);
+    QImage vzor(QSize(static_cast<int>(std::ceil(pole.width())) + 10,
+                      static_cast<int>(std::ceil(pole.height())) + 10) *
+                    naBod,
+                QImage::Format_RGB32);
+    vzor.setDevicePixelRatio(naBod);
+    vzor.fill(pozadi);
+    {
+        QPainter malir(&vzor);
+        malir.setFont(pismo);
+        malir.setPen(QColor(barva));
+        malir.drawText(pole.translated(-QPointF(roh)), zarovnani, text);
+    }
+    Inkoust ocekavany = inkoust(vzor, vzor.rect(), pozadi);
+    ocekavany.meze.translate(roh * naBod);
+    const QRect oblast = naSoubor(pole) & obrazek.rect();
+    const std::string co = "\"" + text.toStdString() + "\"";
+    if (!oblast.contains(ocekavany.meze))
+        return testing::AssertionFailure()
+               << co << " does not fit its box " << popis(oblast) << ": " << popis(ocekavany.meze);
+    const Inkoust nakresleny = inkoust(obrazek, oblast, pozadi);
+    const QRect& a = nakresleny.meze;
+    const QRect& b = ocekavany.meze;
+    if (a.isNull() || std::abs(a.left() - b.left()) > 1 || std::abs(a.right() - b.right()) > 1 ||
+        std::abs(a.top() - b.top()) > 1 || std::abs(a.bottom() - b.bottom()) > 1)
+        return testing::AssertionFailure() << co << " covers " << popis(a) << ", drawn alone " << popis(b);
+    if (std::abs(nakresleny.mnozstvi - ocekavany.mnozstvi) > 0.05 * ocekavany.mnozstvi)
+        return testing::AssertionFailure()
+               << co << " has " << nakresleny.mnozstvi << " of ink, drawn alone " << ocekavany.mnozstvi;
+    if (rozdil(nakresleny.nejdal, ocekavany.nejdal) > 30)
+        return testing::AssertionFailure()
+               << co << " in " << std::hex << nakresleny.nejdal << ", not " << barva;
+    return testing::AssertionSuccess();
+}
+
+// Whether every pixel of `oblast` outside the rectangles `mimo` has the colour `barva`.
+testing::AssertionResult jenBarva(const QImage& obrazek, const QRect& oblast, QRgb barva,
+                                  const std::vector<QRect>& mimo = {}) {
+    std::vector<bool> vynechany(static_cast<std::size_t>(oblast.width() * oblast.height()));
+    auto index = [&](int x, int y) {
+        return static_cast<std::size_t>((y - oblast.top()) * oblast.width() + x - oblast.left());
+    };
+    for (const QRect& r : mimo) {
+        const QRect spolecny = r & oblast;
+        for (int y = spolecny.top(); y <= spolecny.bottom(); ++y)
+            for (int x = spolecny.left(); x <= spolecny.right(); ++x) vynechany[index(x, y)] = true;
+    }
+    for (int y = oblast.top(); y <= oblast.bottom(); ++y)
+        for (int x = oblast.left(); x <= oblast.right(); ++x)
+            if (!vynechany[index(x, y)] && obrazek.pixel(x, y) != barva)
+                return testing::AssertionFailure()
+                       << std::hex << obrazek.pixel(x, y) << " at " << std::dec << x << "," << y << " in "
+                       << popis(oblast) << ", not " << std::hex << barva;
+    return testing::AssertionSuccess();
+}
+
+// Whether one line of `pas` along `smer` (a column when vertical) is all `barva`, outside `mimo`.
+bool caraBarvy(const QImage& obrazek, const QRect& pas, QRgb barva, Qt::Orientation smer,
+               const std::vector<QRect>& mimo = {}) {
+    const bool svisle = smer == Qt::Vertical;
+    for (int i = 0; i < (svisle ? pas.width() : pas.height()); ++i) {
+        const QRect cara = svisle ? QRect(pas.left() + i, pas.top(), 1, pas.height())
+                                  : QRect(pas.left(), pas.top() + i, pas.width(), 1);
+        if (jenBarva(obrazek, cara, barva, mimo))
+            return true;
+    }
+    return false;
+}
+
+// Checks that the pixels of `videny` show a rectangle of `vypln` outlined in its darker shade,
+// a chart pixel wide, leaving out the rectangles `mimo` inside it. The outline's pen straddles
+// the rectangle's edges: it is seen from a file pixel left of and above the rectangle's fill.
+void obdelnikSObrysem(const QImage& obrazek, const QRect& videny, QRgb vypln,
+                      const std::vector<QRect>& mimo = {}) {
+    for (const QRect& strana : {QRect(videny.left(), videny.top() + 3, 3, videny.height() - 6),
+                                QRect(videny.right() - 2, videny.top() + 3, 3, videny.height() - 6)})
+        EXPECT_TRUE(caraBarvy(obrazek, strana, obrys(vypln), Qt::Vertical)) << popis(videny);
+    for (const QRect& strana : {QRect(videny.left() + 3, videny.top(), videny.width() - 6, 3),
+                                QRect(videny.left() + 3, videny.bottom() - 2, videny.width() - 6, 3)})
+        EXPECT_TRUE(caraBarvy(obrazek, strana, obrys(vypln), Qt::Horizontal)) << popis(videny);
+    EXPECT_TRUE(jenBarva(obrazek, videny.adjusted(3, 3, -3, -3), vypln, mimo));
+}
+
+// The bars of a row as the file shows them: runs of columns with pixels of a product's colour
+// or its outline, each as the box of those pixels.
+std::vector<QRect> pruhyVRadku(const QImage& obrazek, const QRect& radek) {
+    std::vector<QRgb> barvy;
+    for (const BarvaVyrobku& b : barvyZnameho) barvy.insert(barvy.end(), {b.vypln, obrys(b.vypln)});
+    std::vector<QRect> pruhy;
+    int predchozi = -2;
+    for (int x = radek.left(); x <= radek.right(); ++x)
+        for (int y = radek.top(); y <= radek.bottom(); ++y) {
+            if (std::find(barvy.begin(), barvy.end(), obrazek.pixel(x, y)) == barvy.end())
+                continue;
+            if (predchozi < x - 1)
+                pruhy.emplace_back(x, y, 1, 1);
+            pruhy.back() |= QRect(x, y, 1, 1);
+            predchozi = x;
+        }
+    return pruhy;
+}
+
+}  // namespace
+
+// The PNG file of a chart with its full title, on either objective, at twice its pixels:
+// everything the placement puts on the chart is drawn there, in its colours and fonts, and
+// nothing else. The bars are found by their colours where the schedule's seconds lie.
+TEST(Obrazek, PngUkazujeCelyDiagramNaObaKriteria) {
     QTemporaryDir slozka;
-    for (const auto& [kriterium, hodnota, jmeno] :
-         {std::tuple{KriteriumVypoctu::CasVyroby, 17, "gantt_cas.png"},
-          std::tuple{KriteriumVypoctu::Prostoje, 7, "gantt_prostoje.png"}}) {
-        SCOPED_TRACE(jmeno);
-        gantt::ObsahDiagramu obsah = znamyRozvrh();
-        obsah.kriterium = kriterium;
+    for (const auto& [kriterium, hodnota, titulek] :
+         {std::tuple{KriteriumVypoctu::CasVyroby, 17,
+                     "Celkový čas výroby : 17 s   –   Standartní Tabu Search metoda   –   22.12.2026"},
+          std::tuple{KriteriumVypoctu::Prostoje, 7,
+                     "Celkový čas prostojů : 7 s   –   Standartní Tabu Search metoda   –   22.12.2026"}}) {
+        SCOPED_TRACE(titulek);
+        compute::VysledekVypoctu obsah = znamyRozvrh();
+        obsah.parametry.Kriterium = kriterium;
         obsah.hodnota = hodnota;
         obsah.metoda = QStringLiteral("Standartní Tabu Search metoda");
         obsah.datum = QStringLiteral("22.12.2026");
-        const QString cesta = slozka.filePath(QString::fromLatin1(jmeno));
+        const QString cesta = slozka.filePath(QStringLiteral("rozvrh.png"));
         gantt::ulozPng(obsah, cesta);
-        QFile nakresleny(cesta),
-            ocekavany(QStringLiteral(KOLDRAVA_OCEKAVANE "/") + QString::fromLatin1(jmeno));
-        ASSERT_TRUE(nakresleny.open(QIODevice::ReadOnly));
-        ASSERT_TRUE(ocekavany.open(QIODevice::ReadOnly));
-        EXPECT_TRUE(nakresleny.readAll() == ocekavany.readAll())
-            << "the picture differs from the expected one";
+        QImage precteny;
+        ASSERT_TRUE(precteny.load(cesta, "PNG"));
+        const QImage o = precteny.convertToFormat(QImage::Format_RGB32);
+        const QSize velikost = gantt::vychoziVelikost(obsah);
+        ASSERT_EQ(o.size(), velikost * naBod);
+        const RozlozeniDiagramu r = gantt::rozlozeni(obsah, QSizeF(velikost));
+        ASSERT_EQ(r.titulek, QString::fromUtf8(titulek));
+        ASSERT_EQ(r.presah, 0) << "every row is seen";
+        const double vyskaTextu = QFontMetricsF(pismoDiagramu()).height();
+
+        EXPECT_TRUE(
+            napsano(o, r.oblastTitulku, Qt::AlignCenter, r.titulek, pismoDiagramu(true), cerna, bila));
+
+        // The legend: a swatch of each product's colour and its number and name, in table order.
+        ASSERT_EQ(r.legenda.size(), std::size(barvyZnameho));
+        std::vector<QRect> kresby = {naSoubor(r.oblastTitulku), naSoubor(r.oblastRadku)};
+        for (std::size_t i = 0; i < r.legenda.size(); ++i) {
+            const gantt::PolozkaLegendy& polozka = r.legenda[i];
+            const QRgb vypln = barvyZnameho[i].vypln;
+            EXPECT_EQ(polozka.IDV, barvyZnameho[i].IDV);
+            const QRect vzorek = naSoubor(polozka.vzorek).adjusted(-1, -1, 0, 0);
+            obdelnikSObrysem(o, vzorek, vypln);
+            EXPECT_TRUE(napsano(o, polozka.text, Qt::AlignLeft | Qt::AlignVCenter,
+                                QString::number(polozka.IDV) + QStringLiteral(" – ") + polozka.jmeno,
+                                pismoDiagramu(), cerna, bila));
+            kresby.push_back(vzorek);
+            kresby.push_back(naSoubor(polozka.text));
+        }
+
+        // Each row: its machine's name, the bars of its operations on their seconds, and
+        // elsewhere its background with the grid lines. The axis's line covers the rows' last
+        // line of pixels.
+        const int osa = naSoubor(r.osaY);
+        const QRect cara(naSoubor(r.plocha.left()) - 1, osa - 1,
+                         naSoubor(r.plocha.right() + 1) - naSoubor(r.plocha.left()) + 3, 2);
+        std::vector<int> sloupceZnacek;
+        for (const gantt::ZnackaOsy& z : r.znacky) sloupceZnacek.push_back(naSoubor(r.x(z.cas)));
+        std::optional<int> vyskaPruhu;
+        for (std::size_t m = 0; m < r.radky.size(); ++m) {
+            SCOPED_TRACE("row " + std::to_string(m));
+            const QRgb pozadi = m % 2 == 1 ? pruhRadku : bila;
+            const QRect radek = naSoubor(r.radky[m]);
+            const QRectF poleJmena(r.radky[m].left() + odsazeniJmen, r.radky[m].top(),
+                                   r.sirkaJmen - 2 * odsazeniJmen, r.radky[m].height());
+            EXPECT_TRUE(napsano(o, poleJmena, Qt::AlignLeft | Qt::AlignVCenter, obsah.jmena.stroj(m)->jmeno,
+                                pismoDiagramu(), cerna, pozadi));
+            const QRect casy(naSoubor(r.plocha.left()) - 2, radek.top(),
+                             radek.right() - naSoubor(r.plocha.left()) + 3, radek.height());
+            const std::vector<QRect> pruhy = pruhyVRadku(o, casy);
+            const FrontaStroje& fronta = obsah.rozvrh[m];
+            ASSERT_EQ(pruhy.size(), fronta.size());
+            std::vector<QRect> mimo = pruhy;
+            mimo.push_back(cara);
+            const std::vector<QRect> mimoMrizky = mimo;
+            mimo.push_back(naSoubor(poleJmena));
+            for (std::size_t p = 0; p < fronta.size(); ++p) {
+                const QRect& pruh = pruhy[p];
+                const BarvaVyrobku& barva = barvaVyrobku(fronta[p].IDV);
+                // On its seconds to half a pixel of the chart: the outline's pen straddles the
+                // bar's edges by a pixel of the file.
+                EXPECT_NEAR(pruh.left(), naSoubor(r.x(fronta[p].ZacatekOp)) - 0.5, 0.5) << "bar " << p;
+                EXPECT_NEAR(pruh.right() + 1, naSoubor(r.x(fronta[p].KonecOp)) - 0.5, 0.5) << "bar " << p;
+                EXPECT_NEAR(pruh.center().y(), radek.center().y(), 2) << "bar " << p;
+                EXPECT_EQ(pruh.height(), vyskaPruhu.value_or(pruh.height())) << "bars of unlike heights";
+                vyskaPruhu = pruh.height();
+                // Outlined, filled, and the product's name written in its middle.
+                const auto popisek =
+                    std::find_if(r.pruhy.begin(), r.pruhy.end(),
+                                 [&](const gantt::PruhDiagramu& d) { return d.stroj == m && d.pozice == p; });
+                ASSERT_NE(popisek, r.pruhy.end());
+                const QString jmeno = obsah.jmena.vyrobek(fronta[p].IDV)->jmeno;
+                const QRectF vnitrek = popisek->obdelnik.adjusted(2, 2, -2, -2);
+                EXPECT_TRUE(
+                    napsano(o, vnitrek, Qt::AlignCenter, jmeno, pismoDiagramu(), barva.text, barva.vypln));
+                obdelnikSObrysem(o, pruh, barva.vypln, {naSoubor(vnitrek)});
+            }
+            for (int sloupec : sloupceZnacek) {
+                const QRect pas = QRect(sloupec - 2, radek.top(), 4, radek.height()) & casy;
+                EXPECT_TRUE(caraBarvy(o, pas, mrizka, Qt::Vertical, mimoMrizky)) << "grid at " << sloupec;
+                for (int x = pas.left(); x <= pas.right(); ++x) {
+                    const QRect sloupecPasu(x, pas.top(), 1, pas.height());
+                    EXPECT_TRUE(jenBarva(o, sloupecPasu, mrizka, mimoMrizky) ||
+                                jenBarva(o, sloupecPasu, pozadi, mimoMrizky));
+                }
+                mimo.push_back(pas);
+            }
+            EXPECT_TRUE(jenBarva(o, radek, pozadi, mimo));
+        }
+
+        // The end line, two pixels wide, across all rows right of the time area.
+        const QRect caraKonce(naSoubor(r.x(r.konec)), naSoubor(r.oblastRadku.top()), 2 * naBod,
+                              osa - 1 - naSoubor(r.oblastRadku.top()));
+        EXPECT_EQ(caraKonce.right() + 1, naSoubor(r.oblastRadku.right()));
+        EXPECT_TRUE(jenBarva(o, caraKonce, konec));
+
+        // The axis: its line, a tick at each mark with its seconds under it, and its caption
+        // at the names' left edge.
+        const int popisky = naSoubor(r.osaY + podOsou);
+        const QRect pasOsy(0, osa, o.width(), popisky + naSoubor(vyskaTextu) + 2 - osa);
+        std::vector<QRect> naOse;
+        EXPECT_TRUE(caraBarvy(o, cara.adjusted(2, 0, -2, 0), cerna, Qt::Horizontal));
+        naOse.push_back(cara);
+        for (std::size_t i = 0; i < r.znacky.size(); ++i) {
+            const int x = sloupceZnacek[i];
+            const QRect znacka(x - 1, osa + 1, 2, popisky - osa - 5);
+            EXPECT_TRUE(caraBarvy(o, znacka.adjusted(-1, 0, 1, 0), cerna, Qt::Vertical)) << r.znacky[i].cas;
+            naOse.push_back(znacka.adjusted(-1, -1, 1, 2));
+            // A box wider than any label here, centred on the tick.
+            const QRectF popisek(std::round(r.x(r.znacky[i].cas)) - 20, r.osaY + podOsou, 40, vyskaTextu);
+            EXPECT_TRUE(napsano(o, popisek, Qt::AlignCenter, QString::number(r.znacky[i].cas),
+                                pismoDiagramu(), cerna, bila));
+            naOse.push_back(naSoubor(popisek));
+        }
+        const QRectF popisOsy(r.radky[0].left() + odsazeniJmen, r.osaY + podOsou,
+                              r.sirkaJmen - 2 * odsazeniJmen, vyskaTextu);
+        EXPECT_TRUE(napsano(o, popisOsy, Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Čas (s)"),
+                            pismoDiagramu(), cerna, bila));
+        naOse.push_back(naSoubor(popisOsy));
+        EXPECT_TRUE(jenBarva(o, pasOsy, bila, naOse));
+        kresby.push_back(pasOsy);
+
+        // Nothing else: the rest of the picture is white.
+        EXPECT_TRUE(jenBarva(o, o.rect(), bila, kresby));
     }
 }
 
 TEST(Obrazek, PngMaObsahDiagramuIBezPriponyAChybaJmenujeSoubor) {
     QTemporaryDir slozka;
-    const gantt::ObsahDiagramu obsah = dilna(30, 10);
+    const compute::VysledekVypoctu obsah = dilna(30, 10);
     const QString cesta = slozka.filePath(QStringLiteral("rozvrh"));
     gantt::ulozPng(obsah, cesta);
     QImage precteny;
@@ -487,4 +802,83 @@ TEST(Obrazek, NedopsanyPngNechaPredchoziObrazek) {
                          .arg(cesta));
     EXPECT_EQ(QImage(cesta, "PNG"), predchozi);
     EXPECT_EQ(QDir(slozka.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"rozvrh.png"});
+}
+
+// On a calendar the axis is real time from the first working moment. Friday 10:00-11:00 on
+// weekdays, Saturday 6:00-6:30, Monday 11 January off: the hour from second 0 is Friday's;
+// the next one starts at that interval's end, so on Saturday at 6:00, and after its half hour
+// goes on on Tuesday at 10:00, after Sunday and the day off. The time between is shaded.
+TEST(Diagram, NaKalendariCasOsyDnyAKusy) {
+    const calendar::PracovniCas kalendar(
+        calendar::ctiKalendar("začátek 8.1.2027 10:00\npo-pá 10:00-11:00\nso 6:00-6:30\nvolno 11.1.2027\n"));
+    compute::VysledekVypoctu obsah = znamyRozvrh();
+    obsah.rozvrh = {{{1, 2, 3600, 1, 0, 3600, 7200, 0}, {2, 3, 3600, 2, 3600, 7200, 7200, 0}}};
+    const QSize velikost(1200, 300);
+    const RozlozeniDiagramu r = gantt::rozlozeni(obsah, QSizeF(velikost), 0, std::nullopt, &kalendar);
+    constexpr std::int64_t hodina = 3600, den = 24 * hodina;
+    const std::int64_t sobota6 = 20 * hodina, utery10 = 4 * den;
+    EXPECT_EQ(r.konec, utery10 + hodina / 2);
+    ASSERT_EQ(r.pruhy.size(), 3u);
+    const std::pair<std::int64_t, std::int64_t> kusy[] = {
+        {0, hodina}, {sobota6, sobota6 + hodina / 2}, {utery10, utery10 + hodina / 2}};
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(r.pruhy[i].pozice, i == 0 ? 0u : 1u);
+        EXPECT_EQ(r.pruhy[i].obdelnik.left(), std::round(r.x(kusy[i].first))) << i;
+        EXPECT_EQ(r.pruhy[i].obdelnik.right(), std::round(r.x(kusy[i].second))) << i;
+    }
+    ASSERT_EQ(r.mimoPracovniDobu.size(), 2u);
+    EXPECT_EQ(r.mimoPracovniDobu[0].od, hodina);
+    EXPECT_EQ(r.mimoPracovniDobu[0].po, sobota6);
+    EXPECT_EQ(r.mimoPracovniDobu[1].od, sobota6 + hodina / 2);
+    EXPECT_EQ(r.mimoPracovniDobu[1].po, utery10);
+
+    // A label for each day, a tick on each round step with its clock time or date.
+    QStringList dny;
+    for (const gantt::DenOsy& d : r.dny) dny << d.text;
+    EXPECT_EQ(dny,
+              (QStringList{"pá 8.1.2027", "so 9.1.2027", "ne 10.1.2027", "po 11.1.2027", "út 12.1.2027"}));
+    EXPECT_EQ(r.dny.front().usek.od, 0);
+    EXPECT_EQ(r.dny[1].usek.od, 14 * hodina);
+    ASSERT_GE(r.znacky.size(), 2u);
+    const std::int64_t krok = r.znacky[1].cas - r.znacky[0].cas;
+    EXPECT_EQ(den % krok, 0) << krok;
+    for (const gantt::ZnackaOsy& z : r.znacky) {
+        const QDateTime kdy = QDateTime(QDate(2027, 1, 8), QTime(10, 0), Qt::UTC).addSecs(z.cas);
+        EXPECT_EQ(z.text,
+                  QStringLiteral("%1:%2").arg(kdy.time().hour()).arg(kdy.time().minute(), 2, 10, QChar('0')));
+        EXPECT_EQ(kdy.time().msecsSinceStartOfDay() / 1000 % krok, 0) << z.text.toStdString();
+    }
+
+    // Drawn: Sunday morning is shaded on the row, between the ticks; the bars are coloured; the
+    // axis has a second line.
+    QImage obrazek(velikost, QImage::Format_RGB32);
+    QPainter malir(&obrazek);
+    gantt::nakresli(malir, obsah, r);
+    malir.end();
+    const int y = radekPruhu(r, 0);
+    EXPECT_EQ(obrazek.pixel(static_cast<int>(r.x(sobota6 + 27 * hodina + hodina / 2)), y),
+              qRgb(0xDC, 0xDC, 0xDC));
+    EXPECT_TRUE(jeBarevny(obrazek.pixel(static_cast<int>(r.x(utery10 + hodina / 4)), y)));
+    EXPECT_GT(gantt::vyskaProSirku(obsah, 1200, &kalendar), gantt::vyskaProSirku(obsah, 1200))
+        << "no line for the days under the ticks";
+}
+
+// The pieces of an operation are bars of their own where the break between them shows, and
+// one bar where it would be narrower than two pixels: a half-hour break on a chart of a day,
+// and on a chart of a year.
+TEST(Diagram, NaKalendariKusyBlizkeSobeJsouJedenPruh) {
+    const calendar::PracovniCas kalendar(
+        calendar::ctiKalendar("začátek 4.1.2027 6:00\npo-ne 6:00-14:00 14:30-22:00\n"));
+    compute::VysledekVypoctu obsah = znamyRozvrh();
+    const TZaznamOperace pres = {1, 2, 32400, 1, 0, 32400, 32400, 0};  // 6:00-14:00, 14:30-15:30
+    const auto pruhuPrvnihoStroje = [&](std::int32_t konecDruheho) {
+        obsah.rozvrh = {{pres}, {{2, 3, konecDruheho, 1, 0, konecDruheho, konecDruheho, 0}}};
+        std::size_t pocet = 0;
+        for (const gantt::PruhDiagramu& pruh :
+             gantt::rozlozeni(obsah, QSizeF(1200, 300), 0, std::nullopt, &kalendar).pruhy)
+            pocet += pruh.stroj == 0;
+        return pocet;
+    };
+    EXPECT_EQ(pruhuPrvnihoStroje(32400), 2u);
+    EXPECT_EQ(pruhuPrvnihoStroje(365 * 55800), 1u);
 }

@@ -1,8 +1,11 @@
 // The window "Ganttův diagram": its controls, scaling and scrolling, tooltips, saving the
-// picture with the overwrite question, and closing.
+// picture and the document with the overwrite question and the message where they went, the
+// chart on the working folder's calendar, and closing.
 #include "Priklady.h"
 #include "Scenar.h"
 #include "TextPdf.h"
+#include "calendar/SouborKalendare.h"
+#include "data/Disk.h"
 #include "gantt/GanttForm.h"
 #include "gantt/ObrazRozvrhu.h"
 #include "gantt/ObrazekDiagramu.h"
@@ -26,6 +29,22 @@ namespace {
 
 const QString otazkaPrepsani = QStringLiteral("Soubor tohoto jména již existuje. Přepsat soubor ?");
 
+QString ulozeno(const QString& co, const QString& cesta) {
+    return QStringLiteral("%1 do souboru %2.").arg(co, data::vUvozovkach(cesta));
+}
+
+// A working folder without a calendar, for the windows that save nothing.
+QString bezKalendare() {
+    static const QTemporaryDir slozka;
+    return slozka.path();
+}
+
+void zapisKalendar(const QString& slozka, const QByteArray& obsah) {
+    QFile soubor(calendar::souborKalendare(slozka));
+    ASSERT_TRUE(soubor.open(QIODevice::WriteOnly));
+    soubor.write(obsah);
+}
+
 void ukaz(TGanttForm& okno) {
     okno.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&okno));
@@ -44,7 +63,7 @@ QByteArray obsah(const QString& cesta) {
 
 // Answers the file dialog with `jmeno` in the folder it proposes, after checking its proposal.
 std::function<void(QWidget*)> zvolSoubor(const QString& slozka, const QString& jmeno,
-                                         const QString& navrh = QStringLiteral("rozvrh.png")) {
+                                         const QString& navrh = QStringLiteral("gantt.png")) {
     return [slozka, jmeno, navrh](QWidget* okno) {
         auto* dialog = qobject_cast<QFileDialog*>(okno);
         ASSERT_NE(dialog, nullptr);
@@ -62,7 +81,7 @@ std::function<void(QWidget*)> zvolSoubor(const QString& slozka, const QString& j
 }  // namespace
 
 TEST(GanttForm, OknoTitulekTlacitkaAPoradi) {
-    TGanttForm okno(znamyRozvrh(), QStringLiteral("/tmp"));
+    TGanttForm okno(znamyRozvrh(), bezKalendare());
     ukaz(okno);
     EXPECT_EQ(okno.windowTitle(), QStringLiteral("Ganttův diagram"));
     EXPECT_LT(okno.minimumWidth(), okno.maximumWidth()) << "the window cannot be resized";
@@ -86,7 +105,7 @@ TEST(GanttForm, OtevreSeVOblastiOknaAZvetsiSe) {
     QWidget hlavni;
     hlavni.setGeometry(0, 0, 800, 581);
     hlavni.show();
-    TGanttForm okno(znamyRozvrh(), QStringLiteral("/tmp"), &hlavni);
+    TGanttForm okno(znamyRozvrh(), bezKalendare(), &hlavni);
     ukaz(okno);
     EXPECT_TRUE(hlavni.geometry().contains(okno.geometry()));
     EXPECT_TRUE(hlavni.frameGeometry().contains(okno.frameGeometry()));
@@ -95,7 +114,7 @@ TEST(GanttForm, OtevreSeVOblastiOknaAZvetsiSe) {
 }
 
 TEST(GanttForm, ObrazSeRoztahujeSOknemAMnohoStrojuSeRoluje) {
-    TGanttForm male(znamyRozvrh(), QStringLiteral("/tmp"));
+    TGanttForm male(znamyRozvrh(), bezKalendare());
     ukaz(male);
     EXPECT_EQ(male.Obraz->verticalScrollBar()->maximum(), 0);
     EXPECT_EQ(male.Obraz->rozlozeni().velikost, QSizeF(male.Obraz->viewport()->size()));
@@ -106,7 +125,7 @@ TEST(GanttForm, ObrazSeRoztahujeSOknemAMnohoStrojuSeRoluje) {
     EXPECT_GT(male.Obraz->rozlozeni().plocha.width(), sirkaPred + 200) << "the chart did not scale";
     EXPECT_GT(male.Obraz->rozlozeni().radky[0].height(), radekPred);
 
-    TGanttForm velke(dilna(30, 10), QStringLiteral("/tmp"));
+    TGanttForm velke(dilna(30, 10), bezKalendare());
     ukaz(velke);
     QScrollBar* posuvnik = velke.Obraz->verticalScrollBar();
     ASSERT_TRUE(posuvnik->isVisible());
@@ -124,7 +143,7 @@ TEST(GanttForm, ObrazSeRoztahujeSOknemAMnohoStrojuSeRoluje) {
 }
 
 TEST(GanttForm, TipNadPruhemUkazeJehoUdaje) {
-    TGanttForm okno(znamyRozvrh(), QStringLiteral("/tmp"));
+    TGanttForm okno(znamyRozvrh(), bezKalendare());
     ukaz(okno);
     const gantt::RozlozeniDiagramu& r = okno.Obraz->rozlozeni();
     const gantt::PruhDiagramu& brouseni = r.pruhy[2];
@@ -145,7 +164,8 @@ TEST(GanttForm, UlozeniObrazkuSNabidnutymJmenemSeVsemiRadky) {
     TGanttForm okno(dilna(30, 10), slozka.path());
     ukaz(okno);
     Scenar s;
-    s.okno(QStringLiteral("Uložit obrázek"), zvolSoubor(slozka.path(), QStringLiteral("rozvrh.png")));
+    s.okno(QStringLiteral("Uložit obrázek"), zvolSoubor(slozka.path(), QStringLiteral("rozvrh.png")))
+        .zprava(ulozeno(QStringLiteral("Obrázek byl uložen"), slozka.filePath(QStringLiteral("rozvrh.png"))));
     QTest::mouseClick(okno.Ulozit, Qt::LeftButton);
     OVER_SCENAR(s);
     QImage ulozeny;
@@ -158,7 +178,8 @@ TEST(GanttForm, UlozeniObrazkuSNabidnutymJmenemSeVsemiRadky) {
               gantt::obrazekDiagramu(okno.obsah(), velikost, 2));
 }
 
-// Printing to a file offers a file in the working folder, and the printer stays as chosen.
+// Printing to a file offers a file in the working folder, the one "Uložit PDF" proposes, and
+// the printer stays as chosen.
 TEST(GanttForm, TiskDoSouboruNabidneSouborVPracovniSlozce) {
     QTemporaryDir slozka;
     TGanttForm okno(znamyRozvrh(), slozka.path());
@@ -171,7 +192,7 @@ TEST(GanttForm, TiskDoSouboruNabidneSouborVPracovniSlozce) {
 // saving a PDF file: the chart's pages with its title, the same in both.
 TEST(GanttForm, TiskNaPdfTiskarnuAUlozeniPdf) {
     QTemporaryDir slozka;
-    gantt::ObsahDiagramu obsah = znamyRozvrh();
+    compute::VysledekVypoctu obsah = znamyRozvrh();
     obsah.metoda = QStringLiteral("Simulované žíhání");
     obsah.datum = QStringLiteral("22.12.2026");
     TGanttForm okno(obsah, slozka.path());
@@ -191,8 +212,10 @@ TEST(GanttForm, TiskNaPdfTiskarnuAUlozeniPdf) {
     OVER_SCENAR(s);
 
     Scenar ulozeni;
-    ulozeni.okno(QStringLiteral("Uložit PDF"),
-                 zvolSoubor(slozka.path(), QStringLiteral("rozvrh.pdf"), QStringLiteral("rozvrh.pdf")));
+    ulozeni
+        .okno(QStringLiteral("Uložit PDF"),
+              zvolSoubor(slozka.path(), QStringLiteral("rozvrh.pdf"), QStringLiteral("gantt.pdf")))
+        .zprava(ulozeno(QStringLiteral("Diagram byl uložen"), slozka.filePath(QStringLiteral("rozvrh.pdf"))));
     QTest::mouseClick(okno.UlozitPdf, Qt::LeftButton);
     OVER_SCENAR(ulozeni);
 
@@ -226,6 +249,8 @@ TEST(GanttForm, ExistujiciSouborSePrepiseJenPoPotvrzeni) {
         Scenar s;
         s.okno(QStringLiteral("Uložit obrázek"), zvolSoubor(slozka.path(), QStringLiteral("plan")))
             .zprava(otazkaPrepsani, QString::fromUtf8(p.odpoved));
+        if (p.prepsan)
+            s.zprava(ulozeno(QStringLiteral("Obrázek byl uložen"), cesta));
         QTest::mouseClick(okno.Ulozit, Qt::LeftButton);
         OVER_SCENAR(s);
         EXPECT_EQ(obsah(cesta) != "stary obsah", p.prepsan) << p.odpoved;
@@ -245,9 +270,104 @@ TEST(GanttForm, ZruseniVyberuNicNeulozi) {
 }
 
 TEST(GanttForm, ZpetZavre) {
-    TGanttForm okno(znamyRozvrh(), QStringLiteral("/tmp"));
+    TGanttForm okno(znamyRozvrh(), bezKalendare());
     ukaz(okno);
     QTest::mouseClick(okno.Zpet, Qt::LeftButton);
     EXPECT_FALSE(okno.isVisible());
     EXPECT_EQ(okno.result(), QDialog::Accepted);
+}
+
+// "Uložit obrázek" writes what the name says: a name ending in .pdf the chart's PDF document,
+// any other name than *.png a picture with ".png" added (asking first when that one exists).
+TEST(GanttForm, ObrazekPodleJmenaSouboru) {
+    QTemporaryDir slozka;
+    TGanttForm okno(znamyRozvrh(), slozka.path());
+    ukaz(okno);
+    Scenar pdf;
+    pdf.okno(QStringLiteral("Uložit obrázek"), zvolSoubor(slozka.path(), QStringLiteral("plan.PDF")))
+        .zprava(ulozeno(QStringLiteral("Diagram byl uložen"), slozka.filePath(QStringLiteral("plan.PDF"))));
+    QTest::mouseClick(okno.Ulozit, Qt::LeftButton);
+    OVER_SCENAR(pdf);
+    ASSERT_TRUE(obsah(slozka.filePath(QStringLiteral("plan.PDF"))).startsWith("%PDF"));
+    const QStringList stranky = strankyPdf(slozka.filePath(QStringLiteral("plan.PDF")));
+    ASSERT_EQ(stranky.size(), 1);
+    EXPECT_TRUE(stranky[0].contains(QStringLiteral("CNC frézka")));
+
+    QFile stary(slozka.filePath(QStringLiteral("plan.jpg.png")));
+    ASSERT_TRUE(stary.open(QIODevice::WriteOnly));
+    stary.write("stary obsah");
+    stary.close();
+    for (const char* odpoved : {"Zrušit", "Budiž"}) {
+        Scenar png;
+        png.okno(QStringLiteral("Uložit obrázek"), zvolSoubor(slozka.path(), QStringLiteral("plan.jpg")))
+            .zprava(otazkaPrepsani, QString::fromUtf8(odpoved));
+        if (QByteArray(odpoved) == "Budiž")
+            png.zprava(ulozeno(QStringLiteral("Obrázek byl uložen"),
+                               slozka.filePath(QStringLiteral("plan.jpg.png"))));
+        QTest::mouseClick(okno.Ulozit, Qt::LeftButton);
+        OVER_SCENAR(png);
+        EXPECT_EQ(QImage(slozka.filePath(QStringLiteral("plan.jpg.png")), "PNG").isNull(),
+                  QByteArray(odpoved) == "Zrušit")
+            << odpoved;
+    }
+    EXPECT_FALSE(QFile::exists(slozka.filePath(QStringLiteral("plan.jpg"))));
+}
+
+// With the folder's calendar the chart is on it: operations in pieces across the breaks, the
+// time off shaded, the tooltip in dates and times, and the saved document the same.
+TEST(GanttForm, DiagramNaKalendariSlozky) {
+    QTemporaryDir slozka;
+    // The known chart ten times as long, on one minute of work a weekday: Bruska's 120 s take
+    // Friday's minute and Monday's.
+    zapisKalendar(slozka.path(), "začátek 8.1.2027 10:00\npo-pá 10:00-10:01\n");
+    compute::VysledekVypoctu obsah = znamyRozvrh();
+    for (FrontaStroje& fronta : obsah.rozvrh)
+        for (TZaznamOperace& z : fronta) {
+            z.ZacatekOp *= 10;
+            z.KonecOp *= 10;
+        }
+    TGanttForm okno(obsah, slozka.path());
+    ukaz(okno);
+    ASSERT_NE(okno.kalendar(), nullptr);
+    const gantt::RozlozeniDiagramu& r = okno.Obraz->rozlozeni();
+    EXPECT_EQ(r.popisOsy, QStringLiteral("Datum a čas"));
+    EXPECT_FALSE(r.mimoPracovniDobu.empty());
+    std::size_t kusuBrusky = 0;
+    for (const gantt::PruhDiagramu& pruh : r.pruhy) kusuBrusky += pruh.stroj == 0;
+    EXPECT_EQ(kusuBrusky, 2u);
+    const QPoint bod = r.pruhy.front().obdelnik.center().toPoint();
+    QHelpEvent nadPruhem(QEvent::ToolTip, bod, okno.Obraz->viewport()->mapToGlobal(bod));
+    QCoreApplication::sendEvent(okno.Obraz->viewport(), &nadPruhem);
+    ASSERT_TRUE(QToolTip::isVisible());
+    EXPECT_TRUE(
+        QToolTip::text().contains(QStringLiteral("Začátek: pá 8.1.2027 10:00\nKonec: po 11.1.2027 10:01")))
+        << QToolTip::text().toStdString();
+
+    Scenar s;
+    s.okno(QStringLiteral("Uložit PDF"),
+           zvolSoubor(slozka.path(), QStringLiteral("gantt.pdf"), QStringLiteral("gantt.pdf")))
+        .zprava(ulozeno(QStringLiteral("Diagram byl uložen"), slozka.filePath(QStringLiteral("gantt.pdf"))));
+    QTest::mouseClick(okno.UlozitPdf, Qt::LeftButton);
+    OVER_SCENAR(s);
+    const QStringList stranky = strankyPdf(slozka.filePath(QStringLiteral("gantt.pdf")));
+    ASSERT_FALSE(stranky.isEmpty());
+    EXPECT_TRUE(stranky[0].contains(QStringLiteral("pá 8.1.2027"))) << stranky[0].toStdString();
+    EXPECT_TRUE(stranky[0].contains(QStringLiteral("Datum a čas"))) << stranky[0].toStdString();
+}
+
+// A malformed calendar is said once the window is up, naming its line, and the chart stays in
+// the schedule's seconds.
+TEST(GanttForm, ChybnyKalendarOhlasiADiagramJeBezNej) {
+    QTemporaryDir slozka;
+    zapisKalendar(slozka.path(), "začátek 8.1.2027 10:00\npo-pá 10:00-10:01\nvolno 30.2.2027\n");
+    Scenar s;
+    s.zprava(QStringLiteral("Soubor „%1“ nelze načíst:\nŘádek 3: datum 30.2.2027 neexistuje.\n"
+                            "Časy se proto ukazují v sekundách od začátku výroby, bez pracovní doby.")
+                 .arg(QDir::toNativeSeparators(calendar::souborKalendare(slozka.path()))));
+    TGanttForm okno(znamyRozvrh(), slozka.path());
+    ukaz(okno);
+    EXPECT_TRUE(s.pockej()) << s.chyby().toStdString();
+    EXPECT_EQ(okno.kalendar(), nullptr);
+    EXPECT_EQ(okno.Obraz->rozlozeni().popisOsy, QStringLiteral("Čas (s)"));
+    EXPECT_TRUE(okno.Obraz->rozlozeni().mimoPracovniDobu.empty());
 }

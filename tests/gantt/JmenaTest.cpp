@@ -1,9 +1,9 @@
 // The names a chart shows, read from the store as the computation dialog holds it.
 #include "PracovniSlozka.h"
 #include "Priklady.h"
-#include "gantt/JmenaDiagramu.h"
 
 #include "data/Uloziste.h"
+#include "data/VstupniData.h"
 
 #include <gtest/gtest.h>
 
@@ -22,18 +22,9 @@ void zapis(data::Tabulka& tabulka, std::initializer_list<QVariant> hodnoty) {
     tabulka.uloz();
 }
 
-bool stejne(const gantt::JmenaDiagramu& a, const gantt::JmenaDiagramu& b) {
-    if (a.stroje != b.stroje || a.operace != b.operace || a.vyrobky.size() != b.vyrobky.size())
-        return false;
-    for (std::size_t i = 0; i < a.vyrobky.size(); ++i)
-        if (a.vyrobky[i].IDV != b.vyrobky[i].IDV || a.vyrobky[i].jmeno != b.vyrobky[i].jmeno)
-            return false;
-    return true;
-}
-
 }  // namespace
 
-TEST(JmenaDiagramu, ZUlozisteJakoZRadkuTabulekAFiltrOperaciZustane) {
+TEST(JmenaVypoctu, ZUlozisteJakoZRadkuTabulekAFiltrOperaciZustane) {
     PracovniSlozka slozka;
     data::Uloziste uloziste;
     uloziste.spust(slozka.cesta(), [](const QString&) { return false; });
@@ -53,12 +44,17 @@ TEST(JmenaDiagramu, ZUlozisteJakoZRadkuTabulekAFiltrOperaciZustane) {
     operace.dalsi();
     ASSERT_EQ(operace.cislo(1), 3);
 
-    const gantt::JmenaDiagramu jmena = gantt::jmenaZUloziste(uloziste);
-    EXPECT_TRUE(stejne(jmena, gantt::jmenaZTabulek(vstup)));
-    EXPECT_EQ(jmena.stroje, (std::vector<QString>{QStringLiteral("Bruska"), QStringLiteral("Automat"),
-                                                  QStringLiteral("CNC frézka"), QStringLiteral("Dělička")}));
-    EXPECT_EQ(jmena.operace.size(), 5u) << "operations outside the view are missing";
-    EXPECT_EQ(jmena.operace.at(4), QStringLiteral("Řezání"));
+    const VstupniTabulky precteno = data::nactiTabulky(uloziste.Table1, uloziste.Table2, uloziste.Table3);
+    EXPECT_EQ(precteno, vstup);
+    const compute::JmenaVypoctu jmena(precteno);
+    std::vector<QString> stroje;
+    for (std::size_t k = 0; jmena.stroj(k); ++k) stroje.push_back(jmena.stroj(k)->jmeno);
+    EXPECT_EQ(stroje, (std::vector<QString>{QStringLiteral("Bruska"), QStringLiteral("Automat"),
+                                            QStringLiteral("CNC frézka"), QStringLiteral("Dělička")}));
+    for (const RadekOperace& o : vstup.operace)
+        EXPECT_TRUE(jmena.operace(o.IDO)) << "operation " << o.IDO << " outside the view is missing";
+    ASSERT_TRUE(jmena.operace(4));
+    EXPECT_EQ(*jmena.operace(4), QStringLiteral("Řezání"));
 
     EXPECT_TRUE(operace.filtrZapnut());
     EXPECT_EQ(operace.filtr(), QStringLiteral("idm=1"));

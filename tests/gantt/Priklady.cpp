@@ -1,7 +1,6 @@
 #include "Priklady.h"
 
 #include "engine/Hodnoceni.h"
-#include "gantt/JmenaDiagramu.h"
 
 #include <random>
 #include <string>
@@ -18,7 +17,21 @@ VstupniTabulky tabulkyZnamehoRozvrhu() {
     return t;
 }
 
-gantt::ObsahDiagramu znamyRozvrh() {
+namespace {
+
+// A result on the production time without method and date.
+compute::VysledekVypoctu vysledek(const Rozvrh& rozvrh, const VstupniTabulky& tabulky, std::int32_t hodnota) {
+    compute::VysledekVypoctu v;
+    v.rozvrh = rozvrh;
+    v.jmena = compute::JmenaVypoctu(tabulky);
+    v.parametry.Kriterium = KriteriumVypoctu::CasVyroby;
+    v.hodnota = hodnota;
+    return v;
+}
+
+}  // namespace
+
+compute::VysledekVypoctu znamyRozvrh() {
     //                IDO IDV Trvani Poradi Zacatek Konec
     const Rozvrh rozvrh = {
         {{1, 2, 12, 1, 0, 12, 12, 0}},
@@ -26,10 +39,10 @@ gantt::ObsahDiagramu znamyRozvrh() {
         {{4, 3, 5, 1, 0, 5, 15, 7}, {5, 1, 3, 2, 12, 15, 0, 0}},
         {},
     };
-    return {rozvrh, gantt::jmenaZTabulek(tabulkyZnamehoRozvrhu()), KriteriumVypoctu::CasVyroby, 17, {}, {}};
+    return vysledek(rozvrh, tabulkyZnamehoRozvrhu(), 17);
 }
 
-gantt::ObsahDiagramu dilna(int stroju, int vyrobku) {
+compute::VysledekVypoctu dilna(int stroju, int vyrobku) {
     static const char* const jmenaStroju[] = {"Soustruh", "Frézka", "Vrtačka", "Bruska", "Lis"};
     static const char* const cinnosti[] = {"Soustružení", "Frézování", "Vrtání", "Broušení", "Lisování"};
     static const char* const jmenaVyrobku[] = {"Hřídel", "Převodovka", "Ložisko", "Šroub M8", "Příruba",
@@ -55,5 +68,5 @@ gantt::ObsahDiagramu dilna(int stroju, int vyrobku) {
     Rozvrh rozvrh = Naplneni_Zaklad(t);
     Hodnotitel hodnotitel;
     const std::int32_t hodnota = hodnotitel.Cas(rozvrh, KriteriumVypoctu::CasVyroby);
-    return {rozvrh, gantt::jmenaZTabulek(t), KriteriumVypoctu::CasVyroby, hodnota, {}, {}};
+    return vysledek(rozvrh, t, hodnota);
 }

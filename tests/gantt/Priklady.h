@@ -10,8 +10,8 @@
 // Times: Bruska Soustružení 0-12; Automat Frézování 0-10, Broušení 12-17; CNC frézka
 // Řezání 0-5, Vrtání 12-15. Total production time 17 s.
 VstupniTabulky tabulkyZnamehoRozvrhu();
-gantt::ObsahDiagramu znamyRozvrh();
+compute::VysledekVypoctu znamyRozvrh();
 
 // A workshop of `stroju` machines and `vyrobku` products with three or four operations each,
 // in table order and evaluated on the total production time.
-gantt::ObsahDiagramu dilna(int stroju, int vyrobku);
+compute::VysledekVypoctu dilna(int stroju, int vyrobku);

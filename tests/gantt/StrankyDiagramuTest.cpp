@@ -22,8 +22,8 @@ namespace {
 const QSizeF stranaA4(gantt::sirkaStrany, gantt::sirkaStrany * 190.0 / 277.0);
 
 // One machine with `pocet` operations of `delka` seconds, one after another.
-gantt::ObsahDiagramu dlouhyRozvrh(int pocet, std::int32_t delka) {
-    gantt::ObsahDiagramu obsah = znamyRozvrh();
+compute::VysledekVypoctu dlouhyRozvrh(int pocet, std::int32_t delka) {
+    compute::VysledekVypoctu obsah = znamyRozvrh();
     FrontaStroje fronta;
     for (int i = 0; i < pocet; ++i)
         fronta.push_back({i + 1, 2, delka, 1, i * delka, (i + 1) * delka, (i + 1) * delka, 0});
@@ -32,7 +32,7 @@ gantt::ObsahDiagramu dlouhyRozvrh(int pocet, std::int32_t delka) {
     return obsah;
 }
 
-QStringList stranky(const gantt::ObsahDiagramu& obsah) {
+QStringList stranky(const compute::VysledekVypoctu& obsah) {
     QTemporaryDir slozka;
     const QString pdf = slozka.filePath(QStringLiteral("rozvrh.pdf"));
     gantt::ulozPdf(obsah, pdf);
@@ -43,7 +43,7 @@ QStringList stranky(const gantt::ObsahDiagramu& obsah) {
 
 // A machine's few bars spread over a long, mostly idle time: no pages of empty rows.
 TEST(StrankyDiagramu, ObcasnePruhyNaJedneStrane) {
-    gantt::ObsahDiagramu obsah = dlouhyRozvrh(10, 5);
+    compute::VysledekVypoctu obsah = dlouhyRozvrh(10, 5);
     for (std::size_t i = 0; i < obsah.rozvrh[0].size(); ++i) {
         obsah.rozvrh[0][i].ZacatekOp = static_cast<std::int32_t>(i) * 1000;
         obsah.rozvrh[0][i].KonecOp = static_cast<std::int32_t>(i) * 1000 + 5;
@@ -66,7 +66,7 @@ TEST(StrankyDiagramu, KratkyRozvrhNaJedneStrane) {
 // time between them without a gap, each repeats title, legend and names, and its axis
 // carries only the times of its own stretch.
 TEST(StrankyDiagramu, DlouhyRozvrhNaStrankachVedleSebe) {
-    const gantt::ObsahDiagramu obsah = dlouhyRozvrh(400, 30);
+    const compute::VysledekVypoctu obsah = dlouhyRozvrh(400, 30);
     const gantt::RozdeleniNaStranky d = gantt::rozdeleniNaStranky(obsah, stranaA4);
     ASSERT_GT(d.useky.size(), 5u);
     ASSERT_LE(d.useky.size(), 20u);
@@ -110,7 +110,7 @@ TEST(StrankyDiagramu, DlouhyRozvrhNaStrankachVedleSebe) {
 // 30 machines do not fit one page at their least row height: each page down takes whole
 // rows, and every machine's name is printed once.
 TEST(StrankyDiagramu, MnohoStrojuNaStrankachPodSebou) {
-    const gantt::ObsahDiagramu obsah = dilna(30, 10);
+    const compute::VysledekVypoctu obsah = dilna(30, 10);
     const gantt::RozdeleniNaStranky d = gantt::rozdeleniNaStranky(obsah, stranaA4);
     ASSERT_EQ(d.useky.size(), 1u);
     ASSERT_GE(d.stranDolu, 2u);

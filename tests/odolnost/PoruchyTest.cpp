@@ -146,7 +146,11 @@ void poruchaZapisu(Porucha& porucha) {
     const QString zaloha = saved::slozkaZalohy(slozka, 1);
     const auto ulozeno = obsahSlozky(zaloha);
     const QString stroje = uloziste.cestaSouboru(uloziste.Table1);
-    const QString sestava = QDir(slozka).filePath(QStringLiteral("vysledek.txt"));
+    // The batch program's results go beside, on the same disk: the working folder is this
+    // running copy's.
+    const QString vysledky = QDir(slozka).filePath(QStringLiteral("vysledky"));
+    ASSERT_TRUE(QDir().mkdir(vysledky));
+    const QString sestava = QDir(vysledky).filePath(QStringLiteral("vysledek.txt"));
     {
         QFile predchozi(sestava);
         ASSERT_TRUE(predchozi.open(QIODevice::WriteOnly));
@@ -175,7 +179,7 @@ void poruchaZapisu(Porucha& porucha) {
     const KonecProgramu davka = [&] {
         QProcess proces;
         proces.setWorkingDirectory(slozka);
-        proces.start(QStringLiteral(KOLDRAVA_VYPOCET), {zaloha, QStringLiteral("--vystup"), slozka});
+        proces.start(QStringLiteral(KOLDRAVA_VYPOCET), {zaloha, QStringLiteral("--vystup"), vysledky});
         return konec(proces);
     }();
     EXPECT_EQ(davka.kod, 2);
@@ -183,7 +187,7 @@ void poruchaZapisu(Porucha& porucha) {
         << davka.chyby.toStdString();
     // The previous report stays whole, and nothing of the new one is left beside it.
     EXPECT_EQ(obsahSouboru(sestava), QByteArray("předchozí sestava"));
-    EXPECT_TRUE(QDir(slozka).entryList({QStringLiteral(".*novy*")}, QDir::Files | QDir::Hidden).isEmpty());
+    EXPECT_TRUE(QDir(vysledky).entryList({QStringLiteral(".*novy*")}, QDir::Files | QDir::Hidden).isEmpty());
 
     porucha.skonci();
     // Everything posted before is in the file, and the table goes on as before.

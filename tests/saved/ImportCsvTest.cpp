@@ -16,6 +16,12 @@ namespace {
 const QByteArray znacka("\xEF\xBB\xBF");
 
 QByteArray utf8(const QString& text) { return text.toUtf8(); }
+// UTF-16 little endian, code unit by code unit, as it stands (a lone surrogate too).
+QByteArray utf16(const QString& text) {
+    QByteArray bajty;
+    for (const QChar znak : text) bajty.append(char(znak.unicode() & 0xFF)).append(char(znak.unicode() >> 8));
+    return bajty;
+}
 QByteArray windows1250(const QString& text) {
     QStringEncoder kodovani("windows-1250");
     return kodovani.encode(text);
@@ -98,6 +104,24 @@ TEST_F(ImportCsv, SouboryTabulkovychProgramu) {
          tabulky({"1;Lis;5"}, {"1;Hřídel;10"}, {}),
          {}},
         {"jen zahlavi je prazdne zadani", znacka + utf8(hlavicka), tabulky({}, {}, {}), {}},
+        {"sloupce v jinem poradi, jinak velkymi pismeny a s mezerami, sloupec poznamek navic",
+         utf8(QStringLiteral(
+             " čas NA kus ;Poznámka;STROJ;seřizovací čas;operace;Výrobek ;pořadí;počet kusů\r\n"
+             "120;první;Soustruh;60;Soustružení;Hřídel;1;10\r\n"
+             "45;;Fréza;30;Frézování;Příruba;1;4\r\n"
+             "30;poslední;Fréza;30;Drážka;Hřídel;2;10\r\n")),
+         dvaVyrobky,
+         {}},
+        {"jmena bez mezer kolem, i nezlomitelnych",
+         utf8(hlavicka + QStringLiteral("Hřídel ;10;;Soustružení;Soustruh;60;120\r\n"
+                                        "\u00A0Příruba;4;;Frézování; Fréza ;30;45\r\n"
+                                        "Hřídel;10;;Drážka;Fréza\t;30;30\r\n")),
+         dvaVyrobky,
+         {}},
+        {"vzorec zapsany jako text",
+         utf8(hlavicka + QStringLiteral("'=1+1;1;;'@SUM(1);'-Lis;0;5\r\n")),
+         tabulky({"1;-Lis;0"}, {"1;=1+1;1"}, {"1;1;1;5;@SUM(1);1"}),
+         {}},
     };
     for (const Pripad& pripad : pripady) {
         EXPECT_EQ(importuj(pripad.soubor), QString()) << pripad.nazev;
@@ -113,18 +137,41 @@ TEST_F(ImportCsv, SouborPorusujiciPravidloSeOdmitneASoucasneZadaniZustane) {
         {"binarni soubor",
          QByteArray("\x00\x01\xFF\xFE\x89PNG\r\n\x1A\n\x00\x00", 14),
          {},
-         "Řádek 1: záhlaví má být „Výrobek; Počet kusů; Pořadí; Operace; Stroj; Seřizovací čas; Čas na "
-         "kus“."},
+         "Řádek 1: v záhlaví chybí sloupce „Výrobek“, „Počet kusů“, „Pořadí“, „Operace“, „Stroj“, "
+         "„Seřizovací čas“, „Čas na kus“"},
         {"jine zahlavi",
          "Stroj;Čas\r\nLis;5\r\n",
          {},
-         "Řádek 1: záhlaví má být „Výrobek; Počet kusů; Pořadí; Operace; Stroj; Seřizovací čas; Čas na "
-         "kus“."},
+         "Řádek 1: v záhlaví chybí sloupce „Výrobek“, „Počet kusů“, „Pořadí“, „Operace“, „Seřizovací čas“, "
+         "„Čas na kus“"},
         {"radek sep= a jine zahlavi",
          "sep=;\r\nStroj;Čas\r\nLis;5\r\n",
          {},
-         "Řádek 2: záhlaví má být „Výrobek; Počet kusů; Pořadí; Operace; Stroj; Seřizovací čas; Čas na "
-         "kus“."},
+         "Řádek 2: v záhlaví chybí sloupce „Výrobek“, „Počet kusů“, „Pořadí“, „Operace“, „Seřizovací čas“, "
+         "„Čas na kus“"},
+        {"prazdny prvni radek misto zahlavi",
+         utf8("\r\n" + hlavicka),
+         {},
+         "Řádek 1: v záhlaví chybí sloupce „Výrobek“, „Počet kusů“, „Pořadí“, „Operace“, „Stroj“, "
+         "„Seřizovací čas“, „Čas na kus“"},
+        {"chybi jeden sloupec",
+         utf8(QStringLiteral(
+             "Výrobek;Počet kusů;Operace;Stroj;Seřizovací čas;Čas na kus\r\nHřídel;1;Řez;Lis;5;7\r\n")),
+         {},
+         "Řádek 1: v záhlaví chybí sloupec „Pořadí“"},
+        {"sloupec dvakrat",
+         utf8(QString(hlavicka).replace("\r\n", ";stroj\r\n") + "Hřídel;1;;Řez;Lis;5;7;Pila\r\n"),
+         {},
+         "Řádek 1: sloupec „Stroj“ je v záhlaví dvakrát (sloupce E a H)"},
+        {"neplatny znak utf-8 na radku 7",
+         utf8(hlavicka + QStringLiteral("Hřídel;1;;;;;\r\n").repeated(5)) + "Fr\xE9za;1;;;;;\r\n",
+         {},
+         "Řádek 7: znaky nejsou platné v kódování UTF-8"},
+        {"utf-16 s osamelou nahradni polovinou",
+         utf16(QChar(0xFEFF) + hlavicka + QStringLiteral("Hřídel") + QChar(0xD800) +
+               QStringLiteral(";1;;;;;\r\n")),
+         {},
+         "Řádek 2: znaky nejsou platné v kódování UTF-16"},
         {"radek sep= posune cisla radku v chybach",
          utf8("sep=,\r\n" + QString(hlavicka).replace(';', ',') +
               "Hřídel,10,,Řez,Lis,5,7\r\n\"Hří\r\ndel\",,,Ohyb,Lis,6,7 s\r\n"),
@@ -135,11 +182,11 @@ TEST_F(ImportCsv, SouborPorusujiciPravidloSeOdmitneASoucasneZadaniZustane) {
         {"neuzavrene uvozovky za radkem sep=",
          utf8("sep=;\r\n" + hlavicka + "Hřídel;10;1;\"Řez;Lis;5;7\r\n"),
          {},
-         "Řádek 3: uvozovky na začátku pole nejsou uzavřeny."},
+         "Řádek 3, sloupec D: uvozovky na začátku pole nejsou uzavřeny"},
         {"neuzavrene uvozovky",
          list("Hřídel;10;1;\"Řez;Lis;5;7\r\n"),
          {},
-         "Řádek 2: uvozovky na začátku pole nejsou uzavřeny."},
+         "Řádek 2, sloupec D: uvozovky na začátku pole nejsou uzavřeny"},
         {"prazdne jmeno operace",
          list("Hřídel;10;1;;Lis;5;7\r\n"),
          {},
@@ -201,10 +248,41 @@ TEST_F(ImportCsv, SouborPorusujiciPravidloSeOdmitneASoucasneZadaniZustane) {
          list("Hřídel;10;1;Řez;Lis;5;7\r\nHřídel;;1;Ohyb;Lis;;7\r\n"),
          {},
          "Řádek 3, sloupec C (Pořadí): stejné pořadí má operace výrobku na řádku 2"},
-        {"neco za poslednim sloupcem",
-         list("Hřídel;10;;;;;;x\r\n"),
+        {"stroj jen jinak velkymi pismeny",
+         list("Hřídel;10;;Řez;Soustruh;5;7\r\nHřídel;;;Ohyb;soustruh;5;7\r\n"),
          {},
-         "Řádek 2, sloupec H (navíc): za sloupcem „Čas na kus“ nemá nic být"},
+         "Řádek 3, sloupec E (Stroj): jméno se liší jen velikostí písmen od jména „Soustruh“ na řádku 2"},
+        {"vyrobek jen jinak velkymi pismeny",
+         list("Hřídel;10;;;;;\r\nHŘÍDEL;10;;;;;\r\n"),
+         {},
+         "Řádek 3, sloupec A (Výrobek): jméno se liší jen velikostí písmen od jména „Hřídel“ na řádku 2"},
+        {"operace vyrobku jen jinak velkymi pismeny",
+         list("Hřídel;10;;Řez;Lis;5;7\r\nHřídel;;;řez;Lis;;7\r\n"),
+         {},
+         "Řádek 3, sloupec D (Operace): jméno se liší jen velikostí písmen od operace výrobku „Řez“ na řádku "
+         "2"},
+        {"sestnactkove cislo",
+         list("Hřídel;10;;Řez;Lis;5;$10\r\n"),
+         {},
+         "Řádek 2, sloupec G (Čas na kus): není celé číslo"},
+        {"cisla, ktera cislem nejsou",
+         list("Hřídel;+10;;Řez;Lis;1,5;1 20\r\nKolo;1 0000;;Vrtání;Pila;5e2;12  000\r\n"),
+         {},
+         "Řádek 2, sloupec B (Počet kusů): není celé číslo\n"
+         "Řádek 2, sloupec F (Seřizovací čas): není celé číslo\n"
+         "Řádek 2, sloupec G (Čas na kus): není celé číslo\n"
+         "Řádek 3, sloupec B (Počet kusů): není celé číslo\n"
+         "Řádek 3, sloupec F (Seřizovací čas): není celé číslo\n"
+         "Řádek 3, sloupec G (Čas na kus): není celé číslo"},
+        {"cislo nad mez, at ma cislic kolik chce",
+         list("Hřídel;2147483647;;Řez;Lis;2147483648;1 000 000 000 000 000 000 000 000 000\r\n"
+              "Kolo;-99999999999999999999;;Vrtání;Lis;;123456789012345678901234567890\r\n"),
+         {},
+         "Řádek 2, sloupec B (Počet kusů): číslo je větší než 9999\n"
+         "Řádek 2, sloupec F (Seřizovací čas): číslo je větší než 9999\n"
+         "Řádek 2, sloupec G (Čas na kus): číslo je větší než 9999\n"
+         "Řádek 3, sloupec B (Počet kusů): číslo je menší než 1\n"
+         "Řádek 3, sloupec G (Čas na kus): číslo je větší než 9999"},
     };
     const QStringList puvodni = obsahZadani(uloziste);
     const std::vector<QByteArray> soubory = souboryZadani(slozka.cesta());
@@ -242,36 +320,39 @@ TEST_F(ImportCsv, ZpravaUvadiPrvnich20ChybAPocetDalsich) {
     EXPECT_EQ(zprava[20], QStringLiteral("A dalších chyb: 5."));
 }
 
-// Tables entered through the editors, machines in the order the operations first name them,
-// come back from their own export as the same files.
+// Tables entered through the editors come back from their own export as the same files:
+// machines in their order, not in the order the operations first name them, the machine and
+// the product without operations included, and the operations of two products interleaved.
 TEST_F(ImportCsv, ExportZadanehoAZnovuImportDajiTyteSoubory) {
+    for (data::Tabulka* tabulka : {&uloziste.Table1, &uloziste.Table2, &uloziste.Table3})
+        tabulka->vyprazdni();
+    pridejZaznam(uloziste.Table1, {1, QStringLiteral("Lis"), 5});
+    pridejZaznam(uloziste.Table1, {2, QStringLiteral("Soustruh"), 60});
+    pridejZaznam(uloziste.Table1, {3, QStringLiteral("Fréza"), 30});
+    pridejZaznam(uloziste.Table2, {1, QStringLiteral("Hřídel"), 10});
+    pridejZaznam(uloziste.Table2, {2, QStringLiteral("Kryt"), 1});
+    pridejZaznam(uloziste.Table2, {3, QStringLiteral("Příruba"), 4});
+    pridejZaznam(uloziste.Table3, {1, 3, 3, 45, QStringLiteral("Frézování"), 1});
+    pridejZaznam(uloziste.Table3, {2, 2, 1, 120, QStringLiteral("Soustružení"), 1});
+    pridejZaznam(uloziste.Table3, {3, 2, 3, 30, QStringLiteral("Drážka; \"T\""), 2});
+    pridejZaznam(uloziste.Table3, {4, 3, 1, 20, QStringLiteral("=Srážení"), 2});
     const std::vector<QByteArray> zadane = souboryZadani(slozka.cesta());
-    ASSERT_EQ(importuj(data::csvZadani(data::zTabulek(uloziste.Table1, uloziste.Table2, uloziste.Table3))),
-              QString());
-    EXPECT_EQ(souboryZadani(slozka.cesta()), zadane);
-}
-
-TEST_F(ImportCsv, ExportAZnovuImportDajiTyteTabulkyBajtProBajt) {
-    // Products in table order with their operations in order, then the machine without one.
-    ASSERT_EQ(importuj(znacka +
-                       utf8(hlavicka + QStringLiteral("Hřídel;10;1;Soustružení;Soustruh;60;120\r\n"
-                                                      "Příruba;4;1;Frézování;Fréza;30;45\r\n"
-                                                      "Příruba;4;2;\"Drážka; \"\"T\"\"\";Soustruh;60;30\r\n"
-                                                      "Kryt;1;;;;;\r\n"
-                                                      ";;;;Lis;0;\r\n"))),
-              QString());
-    const std::vector<QByteArray> prvni = souboryZadani(slozka.cesta());
-    const QByteArray export1 =
+    const QByteArray list =
         data::csvZadani(data::zTabulek(uloziste.Table1, uloziste.Table2, uloziste.Table3));
-    EXPECT_EQ(QString::fromUtf8(export1),
+    EXPECT_EQ(QString::fromUtf8(list),
               QString::fromUtf8(znacka) + hlavicka +
-                  QStringLiteral("Hřídel;10;1;Soustružení;Soustruh;60;120\r\n"
-                                 "Příruba;4;1;Frézování;Fréza;30;45\r\n"
-                                 "Příruba;4;2;\"Drážka; \"\"T\"\"\";Soustruh;60;30\r\n"
+                  QStringLiteral(";;;;Lis;5;\r\n"
+                                 ";;;;Soustruh;60;\r\n"
+                                 ";;;;Fréza;30;\r\n"
+                                 "Hřídel;10;;;;;\r\n"
                                  "Kryt;1;;;;;\r\n"
-                                 ";;;;Lis;0;\r\n"));
-    ASSERT_EQ(importuj(export1), QString());
-    EXPECT_EQ(souboryZadani(slozka.cesta()), prvni);
+                                 "Příruba;4;;;;;\r\n"
+                                 "Příruba;4;1;Frézování;Fréza;30;45\r\n"
+                                 "Hřídel;10;1;Soustružení;Soustruh;60;120\r\n"
+                                 "Příruba;4;2;\"Drážka; \"\"T\"\"\";Soustruh;60;30\r\n"
+                                 "Hřídel;10;2;'=Srážení;Fréza;30;20\r\n"));
+    ASSERT_EQ(importuj(list), QString());
+    EXPECT_EQ(souboryZadani(slozka.cesta()), zadane);
 }
 
 }  // namespace

@@ -64,16 +64,16 @@ protected:
         soubor.write(obsah);
     }
 
-    // Opens the window, presses "Načíst ze souboru CSV…", picks `jmeno` and then lets
+    // Opens the window, presses "Načíst ze souboru…", picks `jmeno` and then lets
     // `dale` answer what follows; leaves the window by "&Zpět".
     void nacti(const QString& jmeno, const std::function<void(Scenar&)>& dale) {
         Scenar s;
         s.okno(QStringLiteral("Import a export"), [&](QWidget* okno) {
             Scenar vnitrni;
-            vnitrni.okno(QStringLiteral("Načíst ze souboru CSV"),
+            vnitrni.okno(QStringLiteral("Načíst ze souboru CSV nebo job-shop"),
                          vyberSoubor(jmeno, QFileDialog::AcceptOpen));
             dale(vnitrni);
-            klikni(okno, QStringLiteral("Načíst ze souboru CSV…"));
+            klikni(okno, QStringLiteral("Načíst ze souboru…"));
             OVER_SCENAR(vnitrni);
             klikni(okno, QStringLiteral("&Zpět"));
         });
@@ -112,6 +112,28 @@ TEST_F(OknoImportu, OtazkaPredNahrazenimAMrizkyPoNacteni) {
     });
     QTest::mouseClick(hlavni->Operace, Qt::LeftButton);
     OVER_SCENAR(s);
+}
+
+// A job-shop file, picked under all files, is read as one: a product of one piece per job,
+// machines without setup time; a malformed one is refused naming its line.
+TEST_F(OknoImportu, UlohaJobShop) {
+    zapis(QStringLiteral("ft02"), "# two jobs\n2 2\n0 3 1 2\n1 4 0 1\n");
+    nacti(QStringLiteral("ft02"), [&](Scenar& s) {
+        s.zprava(otazka, QStringLiteral("Budiž"))
+            .zprava(QStringLiteral("Zadání bylo načteno ze souboru %1.").arg(nativni("ft02")));
+    });
+    EXPECT_EQ(obsahZadani(hlavni->uloziste()),
+              (QStringList{"mashiny.dbf:", "1;Stroj 0;0", "2;Stroj 1;0", "vyrobky.dbf:", "1;Zakázka 1;1",
+                           "2;Zakázka 2;1", "operace.dbf:", "1;1;1;3;Operace 1.1;1", "2;2;1;2;Operace 1.2;2",
+                           "3;2;2;4;Operace 2.1;1", "4;1;2;1;Operace 2.2;2"}));
+    const QStringList nactene = obsahZadani(hlavni->uloziste());
+    zapis(QStringLiteral("spatna"), "2 2\n0 3 1\n");
+    nacti(QStringLiteral("spatna"), [&](Scenar& s) {
+        s.zprava(QStringLiteral("Soubor %1 nelze načíst:\nSoubor končí po řádku 2, chybí zakázka č. 2 z 2.\n"
+                                "Současné zadání zůstává beze změny.")
+                     .arg(nativni("spatna")));
+    });
+    EXPECT_EQ(obsahZadani(hlavni->uloziste()), nactene);
 }
 
 // A sheet with faults is refused before the question, naming each fault; nothing changes.

@@ -3,10 +3,14 @@
 #include "PracovniSlozka.h"
 #include "Scenar.h"
 #include "Zaznamy.h"
+#include "calendar/okna/PracovniDobaForm.h"
 #include "data/Tabulka.h"
 #include "shell/Form1.h"
 
 #include <QApplication>
+#include <QDateTimeEdit>
+#include <QFile>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QProcess>
 #include <QTest>
@@ -58,16 +62,44 @@ TEST(HlavniOkno, RozlozeniAPoradiTlacitek) {
     auto hlavni = spustHlavniOkno(slozka);
     EXPECT_EQ(hlavni->windowTitle(), QStringLiteral("Koldrava"));
     EXPECT_EQ(hlavni->size(), QSize(800, 581));
-    const std::vector<QPushButton*> poradi = {hlavni->EndButton, hlavni->Stroje,      hlavni->Vyrobky,
-                                              hlavni->Operace,   hlavni->zaloha,      hlavni->vypocet,
-                                              hlavni->Obnoveni,  hlavni->ImportExport};
+    const std::vector<QPushButton*> poradi = {hlavni->EndButton, hlavni->Stroje,       hlavni->Vyrobky,
+                                              hlavni->Operace,   hlavni->zaloha,       hlavni->vypocet,
+                                              hlavni->Obnoveni,  hlavni->ImportExport, hlavni->PracovniDoba};
     for (size_t i = 0; i + 1 < poradi.size(); ++i)
         EXPECT_EQ(dalsiTabulatorem(poradi[i]), poradi[i + 1]) << poradi[i]->text().toStdString();
     EXPECT_EQ(hlavni->Operace->text(), QStringLiteral("&Operace"));
     EXPECT_EQ(hlavni->Operace->geometry(), QRect(224, 200, 113, 49));
-    // The added command stands in the free space below the seven, last in the tab order.
+    // The added commands stand in the free space below and above the seven, last in the tab order.
     EXPECT_EQ(hlavni->ImportExport->geometry(), QRect(224, 520, 113, 49));
-    EXPECT_EQ(dalsiTabulatorem(hlavni->ImportExport), hlavni->EndButton);
+    // "Pracovní doba" above them at the same spacing, overlapping none of them or their labels.
+    EXPECT_EQ(hlavni->PracovniDoba->geometry(), QRect(224, 8, 113, 49));
+    EXPECT_EQ(hlavni->PracovniDoba->text(), QStringLiteral("Pracovní &doba"));
+    EXPECT_EQ(dalsiTabulatorem(hlavni->PracovniDoba), hlavni->EndButton);
+    for (const QWidget* ovladac : hlavni->findChildren<QWidget*>()) {
+        if (ovladac->geometry().top() >= 72) {
+            EXPECT_FALSE(ovladac->geometry().intersects(hlavni->PracovniDoba->geometry()));
+        }
+    }
+}
+
+// "Pracovní doba" stores the calendar of the working folder.
+TEST(HlavniOkno, PracovniDobaUloziKalendarSlozky) {
+    PracovniSlozka slozka;
+    auto hlavni = spustHlavniOkno(slozka);
+    Scenar s;
+    s.okno(QStringLiteral("Pracovní doba"), [](QWidget* okno) {
+        auto* doba = qobject_cast<TPracovniDobaForm*>(okno);
+        ASSERT_NE(doba, nullptr);
+        doba->Zacatek->setDateTime(calendar::okamzik(QDate(2027, 1, 4), QTime(6, 0)));
+        doba->Dny[0]->setText(QStringLiteral("6:00-14:00"));
+        klikni(okno, QStringLiteral("&Uložit"));
+    });
+    QTest::mouseClick(hlavni->PracovniDoba, Qt::LeftButton);
+    OVER_SCENAR(s);
+    QFile soubor(slozka.soubor(QStringLiteral("kalendar.txt")));
+    ASSERT_TRUE(soubor.open(QIODevice::ReadOnly));
+    EXPECT_EQ(soubor.readAll(),
+              QByteArray("# Pracovní doba dílny\r\nzačátek 4.1.2027 6:00\r\npo 6:00-14:00\r\n"));
 }
 
 TEST(HlavniOkno, PrikazyNaPrazdnychTabulkachHlasiCoChybi) {

@@ -6,13 +6,16 @@
 struct TestovaciBeh {
     ZaznamovyPozorovatel pozorovatel;
     RucniHodiny hodiny;
-    BehVypoctu beh{pozorovatel, hodiny};
+    BehVypoctu beh;
 
-    explicit TestovaciBeh(const Rozvrh& zadani, KriteriumVypoctu kriterium = KriteriumVypoctu::CasVyroby) {
-        beh.Zadani = zadani;
-        beh.Kontrolni = Naplneni_Kontrolni(zadani);
-        beh.Kriterium = kriterium;
-        beh.nastavSemeno(5);
+    explicit TestovaciBeh(const Rozvrh& zadani, KriteriumVypoctu kriterium = KriteriumVypoctu::CasVyroby)
+        : beh(zadani, parametry(kriterium), pozorovatel, hodiny) {}
+
+    static ParametryBehu parametry(KriteriumVypoctu kriterium) {
+        ParametryBehu p;
+        p.Kriterium = kriterium;
+        p.semeno = 5;
+        return p;
     }
 
     // Orders of the schedules evaluated by the steps, once sleduj() has been called.

@@ -45,3 +45,15 @@ std::vector<Rozvrh> Proveditelne_rozvrhy(const Rozvrh& uloha, int pocet, int roz
     }
     return rozvrhy;
 }
+
+VstupniTabulky ctvercoveZadani(int stroju, int vyrobku, std::uint32_t semeno) {
+    const Rozvrh uloha = Ctvercova_uloha(stroju, vyrobku, semeno);
+    VstupniTabulky zadani;
+    for (std::int32_t m = 1; m <= stroju; ++m) zadani.stroje.push_back({m, "S" + std::to_string(m), 0});
+    for (std::int32_t v = 1; v <= vyrobku; ++v) zadani.vyrobky.push_back({v, "V" + std::to_string(v), 1});
+    for (std::size_t q = 0; q < uloha.size(); ++q)
+        for (const TZaznamOperace& z : uloha[q])
+            zadani.operace.push_back(
+                {z.IDO, std::int32_t(q + 1), z.IDV, z.Trvani, "O" + std::to_string(z.IDO), z.Poradi});
+    return zadani;
+}

@@ -1,6 +1,7 @@
 #pragma once
 // Problems for tests and benchmarks.
 #include "engine/Model.h"
+#include "engine/VstupniTabulky.h"
 
 #include <cstdint>
 #include <random>
@@ -14,3 +15,8 @@ Rozvrh Ctvercova_uloha(int stroju, int vyrobku, std::uint32_t semeno);
 // that keep it feasible: every `rozestup`-th schedule of the walk, the first being the table
 // order itself.
 std::vector<Rozvrh> Proveditelne_rozvrhy(const Rozvrh& uloha, int pocet, int rozestup, std::uint32_t semeno);
+
+// The problem Ctvercova_uloha(stroju, vyrobku, semeno) as table rows: machine IDs 1 to
+// `stroju`, one piece per product, no setup times, and the operations machine by machine in
+// queue order, so that the model built from the rows is that problem exactly.
+VstupniTabulky ctvercoveZadani(int stroju, int vyrobku, std::uint32_t semeno);

@@ -1,0 +1,21 @@
+#include "ZamkyVystupu.h"
+
+#include "data/Disk.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace davka {
+
+ZamkyVystupu::ZamkyVystupu(const VolbyVypoctu& volby) {
+    QStringList slozky{QDir(QString::fromStdString(volby.vystup)).absolutePath()};
+    for (const auto& soubor : {volby.gantt, volby.pracovniListy, volby.rozvrhCsv})
+        if (soubor)
+            slozky << data::slozkaSouboru(QString::fromStdString(*soubor));
+    slozky.removeDuplicates();
+    for (const QString& slozka : slozky)
+        if (QFileInfo(slozka).isDir())
+            zamky_.emplace_back(slozka, data::Rezim::Sdilene);
+}
+
+}  // namespace davka
