@@ -1,7 +1,7 @@
 #include "CelySoubor.h"
 
 #include "Disk.h"
-#include "Tabulka.h"
+#include "JmenaTabulek.h"
 #include "VedlejsiSoubory.h"
 #include "base/Chyba.h"
 
@@ -56,9 +56,8 @@ void zapisDoNoveho(CelySoubor& novy, const QString& cil, const QByteArray& obsah
 
 bool jeSouborTabulky(const QString& cesta) {
     const QString jmeno = QFileInfo(cesta).fileName();
-    for (const DefiniceTabulky* tabulka :
-         {&tabulkaStroju(), &tabulkaVyrobku(), &tabulkaOperaci(), &tabulkaAdresare()})
-        if (jmeno.compare(tabulka->soubor, Qt::CaseInsensitive) == 0)
+    for (const char* soubor : souboryTabulek)
+        if (jmeno.compare(QLatin1String(soubor), Qt::CaseInsensitive) == 0)
             return true;
     return false;
 }

@@ -3,6 +3,8 @@
 // saved-input name ("Soustruh SUI 40 – hrubování hřídelí").
 #include "Definice.h"
 
+#include "JmenaTabulek.h"
+
 #include <initializer_list>
 #include <stdexcept>
 #include <utility>
@@ -32,15 +34,15 @@ DefiniceTabulky tabulka(const char* soubor, std::initializer_list<std::pair<int,
 }  // namespace
 
 const DefiniceTabulky& tabulkaStroju() {
-    static const DefiniceTabulky definice = tabulka("mashiny.dbf", {{poleStroje::IDM, cislo("IDM")},
-                                                                    {poleStroje::JMENO, jmeno()},
-                                                                    {poleStroje::SER_CAS, cislo("SER_CAS")}});
+    static const DefiniceTabulky definice = tabulka(souborStroju, {{poleStroje::IDM, cislo("IDM")},
+                                                                   {poleStroje::JMENO, jmeno()},
+                                                                   {poleStroje::SER_CAS, cislo("SER_CAS")}});
     return definice;
 }
 
 const DefiniceTabulky& tabulkaVyrobku() {
     static const DefiniceTabulky definice =
-        tabulka("vyrobky.dbf", {{poleVyrobku::IDV, cislo("IDV")},
+        tabulka(souborVyrobku, {{poleVyrobku::IDV, cislo("IDV")},
                                 {poleVyrobku::JMENO, jmeno()},
                                 {poleVyrobku::POC_VYR, cislo("POC_VYR")}});
     return definice;
@@ -48,7 +50,7 @@ const DefiniceTabulky& tabulkaVyrobku() {
 
 const DefiniceTabulky& tabulkaOperaci() {
     static const DefiniceTabulky definice =
-        tabulka("operace.dbf", {{poleOperace::IDO, cislo("IDO")},
+        tabulka(souborOperaci, {{poleOperace::IDO, cislo("IDO")},
                                 {poleOperace::IDM, cislo("IDM")},
                                 {poleOperace::IDV, cislo("IDV")},
                                 {poleOperace::CAS, cislo("CAS")},
@@ -59,7 +61,7 @@ const DefiniceTabulky& tabulkaOperaci() {
 
 const DefiniceTabulky& tabulkaAdresare() {
     static const DefiniceTabulky definice =
-        tabulka("adresar.dbf", {{poleAdresare::JMENO, jmeno()}, {poleAdresare::CISLO, cislo("CISLO")}});
+        tabulka(souborAdresare, {{poleAdresare::JMENO, jmeno()}, {poleAdresare::CISLO, cislo("CISLO")}});
     return definice;
 }
 
