@@ -21,10 +21,10 @@ Kalendar kalendar(const char* text) { return ctiKalendar(QByteArray(text)); }
 // pass, the moments of each schedule time and the runs of working and of free time.
 class Prochazka {
 public:
-    Prochazka(const Kalendar& k, qint64 doba, int krokSekund = 1) : zacatek(k.zacatek), krok(krokSekund) {
+    Prochazka(const Kalendar& k, qint64 doba, int krokSekund = 1) : zacatek_(k.zacatek), krok(krokSekund) {
         std::vector<bool> pracovni;
         for (qint64 i = 0; i * krok < doba; ++i) {
-            const QDateTime kdy = zacatek.addSecs(i * krok);
+            const QDateTime kdy = zacatek_.addSecs(i * krok);
             const int veDni = kdy.time().msecsSinceStartOfDay() / 1000;
             const HodinyDne& hodiny = k.tyden[std::size_t(kdy.date().dayOfWeek() - 1)];
             pracovni.push_back(std::find(k.volno.begin(), k.volno.end(), kdy.date()) == k.volno.end() &&
@@ -53,13 +53,13 @@ public:
 
     // Schedule time t, a whole number of steps, as an operation's end and start.
     QDateTime konec(qint64 t) const { return kdy(konce.at(std::size_t(t / krok))); }
-    QDateTime zacatek_(qint64 t) const { return kdy(zacatky.at(std::size_t(t / krok))); }
+    QDateTime zacatek(qint64 t) const { return kdy(zacatky.at(std::size_t(t / krok))); }
     // The number of schedule steps the walk covers.
     qint64 delka() const { return qint64(zacatky.size() - 1) * krok; }
 
     // The runs of working (or of free) time cut to [od, do_), both whole steps from the start.
     std::vector<Obdobi> behy(const QDateTime& od, const QDateTime& do_, bool prace) const {
-        const auto a = std::size_t(zacatek.secsTo(od) / krok), b = std::size_t(zacatek.secsTo(do_) / krok);
+        const auto a = std::size_t(zacatek_.secsTo(od) / krok), b = std::size_t(zacatek_.secsTo(do_) / krok);
         std::vector<Obdobi> vysledek;
         for (const auto& [zac, kon] : prace ? behyPrace : behyVolna)
             if (std::max(zac, a) < std::min(kon, b))
@@ -68,9 +68,9 @@ public:
     }
 
 private:
-    QDateTime kdy(std::size_t i) const { return zacatek.addSecs(qint64(i) * krok); }
+    QDateTime kdy(std::size_t i) const { return zacatek_.addSecs(qint64(i) * krok); }
 
-    QDateTime zacatek;
+    QDateTime zacatek_;
     int krok;
     std::vector<std::size_t> konce, zacatky;
     std::vector<std::pair<std::size_t, std::size_t>> behyPrace, behyVolna;
@@ -139,7 +139,7 @@ TEST(PracovniCas, SouhlasiSeSekundovouProchazkou) {
         const Prochazka vzor(k, 14 * 86400);
         constexpr qint64 doba = 60 * 3600;
         for (qint64 t = 0; t <= doba; ++t) {
-            ASSERT_EQ(cas.zacatek(t), vzor.zacatek_(t)) << text << t;
+            ASSERT_EQ(cas.zacatek(t), vzor.zacatek(t)) << text << t;
             ASSERT_EQ(cas.konec(t), vzor.konec(t)) << text << t;
         }
         std::mt19937 nahoda(7);
@@ -169,7 +169,7 @@ TEST(PracovniCas, DlouhyPlanSouhlasiSMinutovouProchazkou) {
     ASSERT_GT(vzor.delka(), 4000 * 3600);
     for (qint64 t = 0; t < vzor.delka(); t += 60 * 97) {
         ASSERT_EQ(cas.konec(t), vzor.konec(t)) << t;
-        ASSERT_EQ(cas.zacatek(t), vzor.zacatek_(t)) << t;
+        ASSERT_EQ(cas.zacatek(t), vzor.zacatek(t)) << t;
     }
 }
 
