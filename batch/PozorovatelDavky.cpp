@@ -1,11 +1,11 @@
-#include "PozorovatelDavky.h"
+#include "batch/PozorovatelDavky.h"
 
 #include "base/Chyba.h"
 #include "compute/TextovySoubor.h"
 
 #include <utility>
 
-namespace davka {
+namespace batch {
 
 namespace {
 // The clock is read only every so many evaluations, and the line rewritten at most this often.
@@ -62,4 +62,4 @@ void PozorovatelDavky::Zapis_do_souboru(const std::string& zaznam) {
     }
 }
 
-}  // namespace davka
+}  // namespace batch

@@ -9,7 +9,7 @@
 #include <cstdio>
 #include <string>
 
-namespace davka {
+namespace batch {
 
 class PozorovatelDavky final : public PozorovatelBehu {
 public:
@@ -55,4 +55,4 @@ private:
     bool chybaZapisu_ = false;
 };
 
-}  // namespace davka
+}  // namespace batch

@@ -1,10 +1,10 @@
-#include "UlozeniZadani.h"
+#include "batch/UlozeniZadani.h"
 
 #include "base/Chyba.h"
-#include "data/CelySoubor.h"
-#include "data/Disk.h"
 #include "data/Uloziste.h"
 #include "data/ZapisTabulek.h"
+#include "data/soubory/CelySoubor.h"
+#include "data/soubory/Disk.h"
 #include "saved/SpravaZaloh.h"
 
 #include <QDir>
@@ -14,7 +14,7 @@
 #include <cerrno>
 #include <memory>
 
-namespace davka {
+namespace batch {
 
 namespace {
 
@@ -64,4 +64,4 @@ int ulozZadani(const VstupniTabulky& vstup, const QString& pracovniAdresar, cons
     return sprava.ulozZeSlozky(jmeno, tabulky->path());
 }
 
-}  // namespace davka
+}  // namespace batch

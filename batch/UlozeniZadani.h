@@ -12,9 +12,9 @@
 
 #include <QString>
 
-namespace davka {
+namespace batch {
 
 // Returns the number n of the new saved input. Throws Chyba naming the folder and the reason.
 int ulozZadani(const VstupniTabulky& vstup, const QString& pracovniAdresar, const QString& jmeno);
 
-}  // namespace davka
+}  // namespace batch

@@ -1,4 +1,4 @@
-#include "Volby.h"
+#include "batch/Volby.h"
 
 #include "base/Chyba.h"
 #include "compute/PravidlaVypoctu.h"
@@ -8,7 +8,7 @@
 #include <array>
 #include <string_view>
 
-namespace davka {
+namespace batch {
 
 namespace {
 
@@ -298,4 +298,4 @@ ParametryBehu parametryBehu(const VolbyVypoctu& volby) {
     return p;
 }
 
-}  // namespace davka
+}  // namespace batch

@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-namespace davka {
+namespace batch {
 
 struct VolbyVypoctu {
     bool napoveda = false;  // --help: describe the options and do nothing else
@@ -79,4 +79,4 @@ const std::string& textNapovedy();
 // start time is the caller's.
 ParametryBehu parametryBehu(const VolbyVypoctu& volby);
 
-}  // namespace davka
+}  // namespace batch

@@ -1,6 +1,6 @@
-#include "VypocetDavky.h"
+#include "batch/VypocetDavky.h"
 
-#include "ZamkyVystupu.h"
+#include "batch/ZamkyVystupu.h"
 
 #include "base/Chyba.h"
 #include "calendar/PracovniCas.h"
@@ -11,7 +11,7 @@
 #include "compute/TextovySoubor.h"
 #include "compute/Vypocet.h"
 #include "engine/Hodiny.h"
-#include "data/Disk.h"
+#include "data/soubory/Disk.h"
 #include "data/ListZadani.h"
 #include "data/Uloziste.h"
 #include "data/ZadaniJobShop.h"
@@ -25,7 +25,7 @@
 
 #include <optional>
 
-namespace davka {
+namespace batch {
 
 namespace {
 
@@ -166,4 +166,4 @@ std::string radekVysledku(const compute::VysledekVypoctu& v) {
            " trvani=" + v.doba.toStdString() + (v.optimum ? " optimum" : "");
 }
 
-}  // namespace davka
+}  // namespace batch

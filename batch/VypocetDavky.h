@@ -8,7 +8,7 @@
 //
 // Every failure (a folder or table file that is missing or damaged, input the model refuses,
 // a file that cannot be written) throws Chyba with a text naming what is wrong.
-#include "Volby.h"
+#include "batch/Volby.h"
 
 #include "calendar/Kalendar.h"
 #include "compute/VysledekVypoctu.h"
@@ -18,7 +18,7 @@
 #include <optional>
 #include <string>
 
-namespace davka {
+namespace batch {
 
 // The progress log in the output folder.
 std::string souborPrubehu(const VolbyVypoctu& volby);
@@ -42,4 +42,4 @@ void odmitniZavady(const VstupniTabulky& vstup, const QString& uvod);
 // " optimum" when the run proved V optimal.
 std::string radekVysledku(const compute::VysledekVypoctu& vysledek);
 
-}  // namespace davka
+}  // namespace batch

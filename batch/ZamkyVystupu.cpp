@@ -1,11 +1,11 @@
-#include "ZamkyVystupu.h"
+#include "batch/ZamkyVystupu.h"
 
-#include "data/Disk.h"
+#include "data/soubory/Disk.h"
 
 #include <QDir>
 #include <QFileInfo>
 
-namespace davka {
+namespace batch {
 
 ZamkyVystupu::ZamkyVystupu(const VolbyVypoctu& volby) {
     QStringList slozky{QDir(QString::fromStdString(volby.vystup)).absolutePath()};
@@ -18,4 +18,4 @@ ZamkyVystupu::ZamkyVystupu(const VolbyVypoctu& volby) {
             zamky_.emplace_back(slozka, data::Rezim::Sdilene);
 }
 
-}  // namespace davka
+}  // namespace batch

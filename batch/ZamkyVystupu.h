@@ -6,13 +6,13 @@
 //   --vystup (vysledek.txt, Prubeh.txt), the folders of --gantt, --pracovni-listy, --rozvrh-csv
 //
 // Taken shared: other batch runs may write their results beside.
-#include "Volby.h"
+#include "batch/Volby.h"
 
 #include "data/Uloziste.h"
 
 #include <vector>
 
-namespace davka {
+namespace batch {
 
 class ZamkyVystupu {
 public:
@@ -24,4 +24,4 @@ private:
     std::vector<data::ZamekSlozky> zamky_;
 };
 
-}  // namespace davka
+}  // namespace batch

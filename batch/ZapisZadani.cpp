@@ -1,13 +1,13 @@
-#include "ZapisZadani.h"
+#include "batch/ZapisZadani.h"
 
-#include "UlozeniZadani.h"
-#include "VypocetDavky.h"
+#include "batch/UlozeniZadani.h"
+#include "batch/VypocetDavky.h"
 
 #include "base/Chyba.h"
-#include "data/Disk.h"
 #include "data/ListZadani.h"
 #include "data/Uloziste.h"
 #include "data/ZapisTabulek.h"
+#include "data/soubory/Disk.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -15,7 +15,7 @@
 
 #include <optional>
 
-namespace davka {
+namespace batch {
 
 namespace {
 
@@ -68,4 +68,4 @@ void zapisZadani(const VolbyVypoctu& volby) {
         ulozZadani(vstup, zUtf8(volby.vystup), zUtf8(*volby.ulozitZadani));
 }
 
-}  // namespace davka
+}  // namespace batch

@@ -7,12 +7,12 @@
 //
 // Each is written under the folder lock: a folder a running copy of the program holds, or a
 // saved input ZADANI_n of its working folder, is refused.
-#include "Volby.h"
+#include "batch/Volby.h"
 
-namespace davka {
+namespace batch {
 
 // An input the editors could not have made, and one without any operation where tables or
 // a saved input are asked for, are refused with Chyba before anything is written.
 void zapisZadani(const VolbyVypoctu& volby);
 
-}  // namespace davka
+}  // namespace batch

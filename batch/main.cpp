@@ -1,10 +1,10 @@
 // koldrava-vypocet: one computation on the input tables of a folder, without windows.
 // Exit status: 0 a solution was found (or the input was written), 1 none was, 2 bad usage,
 // bad input or a file that could not be written.
-#include "PozorovatelDavky.h"
-#include "VypocetDavky.h"
-#include "Volby.h"
-#include "ZapisZadani.h"
+#include "batch/PozorovatelDavky.h"
+#include "batch/VypocetDavky.h"
+#include "batch/Volby.h"
+#include "batch/ZapisZadani.h"
 
 #include "base/Chyba.h"
 
@@ -39,20 +39,20 @@ int chyba(const char* text) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    davka::VolbyVypoctu volby;
+    batch::VolbyVypoctu volby;
     try {
-        volby = davka::prectiVolby({argv + 1, argv + argc});
+        volby = batch::prectiVolby({argv + 1, argv + argc});
     } catch (const Chyba& e) {
         return chyba(e.what());
     }
     if (volby.napoveda) {
-        std::fputs(davka::textNapovedy().c_str(), stdout);
+        std::fputs(batch::textNapovedy().c_str(), stdout);
         return 0;
     }
 
     if (volby.jenZapis()) {
         try {
-            davka::zapisZadani(volby);
+            batch::zapisZadani(volby);
             return 0;
         } catch (const Chyba& e) {
             return chyba(e.what());
@@ -69,12 +69,12 @@ int main(int argc, char** argv) {
     }
 
     zachytavejSignaly();
-    davka::PozorovatelDavky pozorovatel(::isatty(STDERR_FILENO) ? stderr : nullptr, zastavit,
-                                        davka::souborPrubehu(volby));
+    batch::PozorovatelDavky pozorovatel(::isatty(STDERR_FILENO) ? stderr : nullptr, zastavit,
+                                        batch::souborPrubehu(volby));
     try {
-        const compute::VysledekVypoctu vysledek = davka::vypocitej(volby, pozorovatel);
+        const compute::VysledekVypoctu vysledek = batch::vypocitej(volby, pozorovatel);
         pozorovatel.smazRadek();
-        std::printf("%s\n", davka::radekVysledku(vysledek).c_str());
+        std::printf("%s\n", batch::radekVysledku(vysledek).c_str());
         if (!vysledek.nalezeno())
             std::fprintf(stderr, "Nepodařilo se najit žádné řešení !!!\n");
         else if (volby.hledanyCas && vysledek.hodnota > *volby.hledanyCas)

@@ -4,8 +4,8 @@
 // search meets, 100 feasible exchanges apart on a random walk from the table order; and the
 // table order with its near neighbours, where every queue still runs product after product.
 #include "engine/Hodnoceni.h"
-#include "podpora/CasDoslovne.h"
-#include "podpora/Ulohy.h"
+#include "tests/engine/podpora/CasDoslovne.h"
+#include "tests/engine/podpora/Ulohy.h"
 
 #include <benchmark/benchmark.h>
 
@@ -15,8 +15,8 @@
 namespace {
 
 std::vector<Rozvrh> rozvrhy(const benchmark::State& state, int rozestup) {
-    const Rozvrh uloha = Ctvercova_uloha(int(state.range(0)), int(state.range(1)), 42);
-    return Proveditelne_rozvrhy(uloha, 32, rozestup, 7);
+    const Rozvrh uloha = ctvercovaUloha(int(state.range(0)), int(state.range(1)), 42);
+    return proveditelneRozvrhy(uloha, 32, rozestup, 7);
 }
 
 template <class Hodnoceni>
@@ -116,7 +116,7 @@ private:
 };
 
 void BM_DekoderPrimy(benchmark::State& state) {
-    const Rozvrh uloha = Ctvercova_uloha(int(state.range(0)), int(state.range(1)), 42);
+    const Rozvrh uloha = ctvercovaUloha(int(state.range(0)), int(state.range(1)), 42);
     PlainDecoder dekoder(uloha);
     std::vector<std::vector<std::int32_t>> poradi;
     for (const Rozvrh& r : rozvrhy(state, 100)) poradi.push_back(dekoder.poradi(r));

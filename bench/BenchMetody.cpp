@@ -2,7 +2,7 @@
 // the run's time against the evaluation time of the schedules the same run evaluates; and
 // memory over a run of one million steps.
 #include "engine/BehVypoctu.h"
-#include "podpora/Ulohy.h"
+#include "tests/engine/podpora/Ulohy.h"
 
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
@@ -69,7 +69,7 @@ double cteniHodin() {
 }
 
 void krokyMetody(benchmark::State& state, const Metoda& m, int kroku) {
-    const Rozvrh uloha = Ctvercova_uloha(20, 20, 42);
+    const Rozvrh uloha = ctvercovaUloha(20, 20, 42);
     const double hodiny = cteniHodin();
     double motor = 0, hodnoceni = 0;
     long long poctuHodnoceni = 0;
@@ -113,7 +113,7 @@ long maxRssKB() {
 // One engine runs 100 000 steps to settle, then one million: the resident memory and its peak
 // must not grow with the steps.
 void pametBehu(benchmark::State& state, const Metoda& m) {
-    const Rozvrh uloha = Ctvercova_uloha(10, 10, 42);
+    const Rozvrh uloha = ctvercovaUloha(10, 10, 42);
     for (auto _ : state) {
         TichyPozorovatel pozorovatel;
         BehVypoctu beh(uloha, parametry(m, 100'000), pozorovatel);

@@ -2,10 +2,10 @@
 // a window (the engine alone), and in the real progress window (offscreen platform) with the
 // chart off and on, measured in one run of this program and given as ratios to the engine
 // alone.
-#include "PrubehForm.h"
-#include "Vypocet.h"
+#include "compute/Vypocet.h"
+#include "compute/okna/PrubehForm.h"
 #include "dialogs/Dialogy.h"
-#include "podpora/Ulohy.h"
+#include "tests/engine/podpora/Ulohy.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -2,8 +2,8 @@
 // every machine) against the computation's start-up on the same tables: reading the input
 // and building the model and the names, as the computation dialog does when it opens. The
 // report takes its names from the computation. Compare the two in one run.
-#include "Sestava.h"
-#include "Vypocet.h"
+#include "compute/Sestava.h"
+#include "compute/Vypocet.h"
 #include "data/Definice.h"
 #include "data/VstupniData.h"
 #include "data/ZapisTabulek.h"

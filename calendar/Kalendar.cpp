@@ -1,4 +1,4 @@
-#include "Kalendar.h"
+#include "calendar/Kalendar.h"
 
 #include "base/Chyba.h"
 

@@ -1,4 +1,4 @@
-#include "PracovniCas.h"
+#include "calendar/PracovniCas.h"
 
 #include <algorithm>
 

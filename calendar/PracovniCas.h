@@ -19,7 +19,7 @@
 // weeks are counted at once, days off through their running total, and only the day that the
 // moment falls on is walked (for a start, also the days without work that follow it). kusy
 // and mimoPracovniDobu walk the days of their result.
-#include "Kalendar.h"
+#include "calendar/Kalendar.h"
 
 #include <QDateTime>
 #include <QtGlobal>

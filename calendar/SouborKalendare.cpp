@@ -1,10 +1,10 @@
-#include "SouborKalendare.h"
+#include "calendar/SouborKalendare.h"
 
-#include "TextKalendare.h"
+#include "calendar/TextKalendare.h"
 
 #include "base/Chyba.h"
-#include "data/CelySoubor.h"
-#include "data/Disk.h"
+#include "data/soubory/CelySoubor.h"
+#include "data/soubory/Disk.h"
 
 #include <QDir>
 #include <QFileInfo>

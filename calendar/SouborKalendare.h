@@ -1,7 +1,7 @@
 #pragma once
 // The calendar file "kalendar.txt" of a folder: read, and stored as one whole file (a kill
 // or a failure while storing leaves the old file or the new one, never a part).
-#include "Kalendar.h"
+#include "calendar/Kalendar.h"
 
 #include <QString>
 #include <optional>

@@ -1,4 +1,4 @@
-#include "TextKalendare.h"
+#include "calendar/TextKalendare.h"
 
 #include "base/Chyba.h"
 
@@ -107,9 +107,9 @@ public:
                                 .toStdString());
             }
         }
-        seradDnyVolna(kalendar.volno);
-        zkontroluj(kalendar);
-        return kalendar;
+        seradDnyVolna(kalendar_.volno);
+        zkontroluj(kalendar_);
+        return kalendar_;
     }
 
 private:
@@ -128,33 +128,33 @@ private:
     }
 
     void zacatek(const QStringList& s, int cislo) {
-        if (radekZacatku)
-            chyba(QStringLiteral("začátek plánu už je uveden na řádku %1.").arg(radekZacatku));
+        if (radekZacatku_)
+            chyba(QStringLiteral("začátek plánu už je uveden na řádku %1.").arg(radekZacatku_));
         if (s.size() != 3)
             chyba(QStringLiteral("začátek se zapisuje „začátek D.M.RRRR H:MM“."));
         const QDate datum = ctiDatum(s[1]);
         const int cas = ctiCas(s[2]);
         if (cas == sekundDne)
             chyba(QStringLiteral("začátek plánu může být nejpozději ve 23:59."));
-        kalendar.zacatek = okamzik(datum, QTime(0, 0).addSecs(cas));
-        radekZacatku = cislo;
+        kalendar_.zacatek = okamzik(datum, QTime(0, 0).addSecs(cas));
+        radekZacatku_ = cislo;
     }
 
     void volno(const QStringList& s) {
         if (s.size() == 1)
             chyba(QStringLiteral("za „%1“ chybí dny volna (D.M.RRRR).").arg(s[0]));
-        for (qsizetype i = 1; i < s.size(); ++i) kalendar.volno.push_back(ctiDatum(s[i]));
+        for (qsizetype i = 1; i < s.size(); ++i) kalendar_.volno.push_back(ctiDatum(s[i]));
     }
 
     void hodiny(const QStringList& s, std::pair<int, int> dny) {
         if (s.size() == 1)
             chyba(QStringLiteral("za „%1“ chybí úseky pracovní doby (H:MM-H:MM).").arg(s[0]));
         const HodinyDne useky = ctiHodiny(s.mid(1).join(QLatin1Char(' ')));
-        for (int d = dny.first; d <= dny.second; ++d) kalendar.tyden[std::size_t(d)] = useky;
+        for (int d = dny.first; d <= dny.second; ++d) kalendar_.tyden[std::size_t(d)] = useky;
     }
 
-    Kalendar kalendar;
-    int radekZacatku = 0;
+    Kalendar kalendar_;
+    int radekZacatku_ = 0;
 };
 
 }  // namespace

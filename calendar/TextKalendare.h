@@ -12,7 +12,7 @@
 // The parts (hours, dates) are read by functions of their own, which the window uses too:
 // they throw Chyba with only the reason, "hodina 25 je větší než 24.", for the caller to
 // say where.
-#include "Kalendar.h"
+#include "calendar/Kalendar.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,7 +1,7 @@
-#include "TextOkamziku.h"
+#include "calendar/TextOkamziku.h"
 
-#include "Kalendar.h"
-#include "TextKalendare.h"
+#include "calendar/Kalendar.h"
+#include "calendar/TextKalendare.h"
 
 namespace calendar {
 

@@ -1,9 +1,9 @@
-#include "PracovniListy.h"
+#include "compute/PracovniListy.h"
 
 #include "calendar/PracovniCas.h"
 #include "calendar/TextOkamziku.h"
-#include "data/CelySoubor.h"
 #include "data/Csv.h"
+#include "data/soubory/CelySoubor.h"
 #include "engine/Hodiny.h"
 
 namespace compute {

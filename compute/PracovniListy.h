@@ -13,7 +13,7 @@
 // The times are the schedule's own records, the ones the report prints; the names are the
 // result's, as the report shows them. Everything here is plain values, for the windows, the
 // printed pages, the batch program and the tests alike.
-#include "VysledekVypoctu.h"
+#include "compute/VysledekVypoctu.h"
 
 #include <QList>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "PravidlaVypoctu.h"
+#include "compute/PravidlaVypoctu.h"
 
 #include <limits>
 

@@ -1,4 +1,4 @@
-#include "Sestava.h"
+#include "compute/Sestava.h"
 
 #include "engine/TextyVypoctu.h"
 

@@ -8,7 +8,7 @@
 //
 // The text is built from the schedule and the names, and from a run's result, so that it
 // can be produced and checked without the dialog or the tables.
-#include "VysledekVypoctu.h"
+#include "compute/VysledekVypoctu.h"
 
 #include <QDate>
 #include <QLocale>

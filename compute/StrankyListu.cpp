@@ -1,9 +1,9 @@
-#include "StrankyListu.h"
+#include "compute/StrankyListu.h"
 
 #include "base/Chyba.h"
 #include "calendar/PracovniCas.h"
 #include "calendar/TextOkamziku.h"
-#include "data/CelyPdf.h"
+#include "data/soubory/CelyPdf.h"
 #include "engine/Hodiny.h"
 
 #include <QFont>

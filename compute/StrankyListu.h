@@ -19,7 +19,7 @@
 //   | Začátek plánu : pá 8.1.2027 10:00     Konec poslední operace : po 11.1.2027 7:42 |
 //
 // The same painting serves a printer, a print preview and a PDF file (Qt Gui, no widgets).
-#include "PracovniListy.h"
+#include "compute/PracovniListy.h"
 
 class QPagedPaintDevice;
 

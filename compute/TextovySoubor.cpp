@@ -1,8 +1,8 @@
-#include "TextovySoubor.h"
+#include "compute/TextovySoubor.h"
 
 #include "base/Chyba.h"
-#include "data/CelySoubor.h"
-#include "data/Disk.h"
+#include "data/soubory/CelySoubor.h"
+#include "data/soubory/Disk.h"
 
 #include <QFileInfo>
 #include <QStringDecoder>

@@ -1,7 +1,7 @@
 #pragma once
 // Text files of the program: single-byte Windows-1250 text with CR LF line ends. A
 // character the code page cannot hold is written as the substitute byte 0x1A. Every file is
-// written whole beside the old one and renamed over it (data/CelySoubor.h), never through a
+// written whole beside the old one and renamed over it (data/soubory/CelySoubor.h), never through a
 // link; every failure throws Chyba naming the file and the reason.
 #include <QByteArray>
 #include <QString>

@@ -1,6 +1,6 @@
-#include "Vypocet.h"
+#include "compute/Vypocet.h"
 
-#include "Sestava.h"
+#include "compute/Sestava.h"
 #include "data/Filtr.h"
 #include "data/VstupniData.h"
 #include "engine/BehVypoctu.h"
@@ -23,7 +23,7 @@ Vypocet::Vypocet(data::Uloziste& uloziste) : Vypocet(nactiVstup(uloziste)) {}
 Vypocet::Vypocet(VstupniTabulky vstup)
     : vstup_(std::move(vstup)), zadani_(Naplneni_Zaklad(vstup_)), jmena_(vstup_) {}
 
-void Vypocet::overKriterium(KriteriumVypoctu kriterium) const { Kontrola_Kriteria(vstup_, kriterium); }
+void Vypocet::overKriterium(KriteriumVypoctu kriterium) const { kontrolaKriteria(vstup_, kriterium); }
 
 VysledekVypoctu Vypocet::spust(const PozadavekBehu& pozadavek, PozorovatelBehu& pozorovatel) const {
     BehVypoctu beh(zadani_, pozadavek.parametry, pozorovatel);

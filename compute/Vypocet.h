@@ -10,8 +10,8 @@
 //
 // The report (Sestava.h), the Gantt chart (gantt/), the work lists and the schedule CSV
 // (PracovniListy.h) are made from the result.
-#include "PravidlaVypoctu.h"
-#include "VysledekVypoctu.h"
+#include "compute/PravidlaVypoctu.h"
+#include "compute/VysledekVypoctu.h"
 
 #include "data/Uloziste.h"
 #include "engine/Pozorovatel.h"
@@ -40,7 +40,7 @@ VstupniTabulky nactiVstup(data::Uloziste& uloziste);
 class Vypocet {
 public:
     // The input of the store's open tables (nactiVstup), or one given as values. Throws
-    // Chyba naming the fault when the search cannot work on it (Kontrola_Zadani); the
+    // Chyba naming the fault when the search cannot work on it (kontrolaZadani); the
     // tables have been read by then.
     explicit Vypocet(data::Uloziste& uloziste);
     explicit Vypocet(VstupniTabulky vstup);
@@ -50,7 +50,7 @@ public:
     const JmenaVypoctu& jmena() const { return jmena_; }
 
     // Throws Chyba when the input's figures do not fit a run on `kriterium`
-    // (Kontrola_Kriteria); asked before a run is started.
+    // (kontrolaKriteria); asked before a run is started.
     void overKriterium(KriteriumVypoctu kriterium) const;
 
     // One run on the problem, told to `pozorovatel` as it goes. Throws Chyba for a problem

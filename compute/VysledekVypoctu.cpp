@@ -1,4 +1,4 @@
-#include "VysledekVypoctu.h"
+#include "compute/VysledekVypoctu.h"
 
 #include "engine/TextyVypoctu.h"
 

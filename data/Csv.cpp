@@ -1,4 +1,4 @@
-#include "Csv.h"
+#include "data/Csv.h"
 
 #include "base/Chyba.h"
 

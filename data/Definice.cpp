@@ -1,9 +1,9 @@
 // The four tables of the program. Numbers are 11 wide, enough for every signed 32-bit value
 // ("-2147483648"); names are 40 wide, room for a real machine, product, operation or
 // saved-input name ("Soustruh SUI 40 – hrubování hřídelí").
-#include "Definice.h"
+#include "data/Definice.h"
 
-#include "JmenaTabulek.h"
+#include "data/soubory/JmenaTabulek.h"
 
 #include <initializer_list>
 #include <stdexcept>

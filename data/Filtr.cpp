@@ -1,4 +1,4 @@
-#include "Filtr.h"
+#include "data/Filtr.h"
 
 #include <exception>
 

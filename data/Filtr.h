@@ -1,7 +1,7 @@
 #pragma once
 // The view filter of a table: its texts, and guards that change the view for a while and
 // set it back when they go out of scope, also when an exception leaves it.
-#include "Tabulka.h"
+#include "data/Tabulka.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "HlavickaTabulky.h"
+#include "data/HlavickaTabulky.h"
 
 #include "base/Chyba.h"
 

@@ -6,7 +6,7 @@
 //   first 32 bytes, file length --zkontrolujHlavicku--> Hlavicka
 //   DBFOpenLL
 //   whole header --zkontrolujPole--> the table's fields with this file's widths
-#include "Definice.h"
+#include "data/Definice.h"
 
 #include <QByteArrayView>
 #include <QString>

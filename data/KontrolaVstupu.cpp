@@ -1,6 +1,6 @@
-#include "KontrolaVstupu.h"
+#include "data/KontrolaVstupu.h"
 
-#include "Tabulka.h"
+#include "data/Tabulka.h"
 
 #include <limits>
 

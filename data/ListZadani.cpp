@@ -1,9 +1,9 @@
-#include "ListZadani.h"
+#include "data/ListZadani.h"
 
-#include "CelySoubor.h"
-#include "Csv.h"
-#include "KontrolaVstupu.h"
 #include "base/Chyba.h"
+#include "data/Csv.h"
+#include "data/KontrolaVstupu.h"
+#include "data/soubory/CelySoubor.h"
 
 #include <QHash>
 

@@ -8,8 +8,8 @@
 // other columns are left out. A product or a machine without operations is a row with the
 // operation columns empty. A product's piece count and a machine's setup time may stand on
 // any of its rows (blank on the others); where they are given twice they must agree.
-#include "Csv.h"
-#include "VstupniData.h"
+#include "data/Csv.h"
+#include "data/VstupniData.h"
 
 #include <QByteArray>
 #include <QList>

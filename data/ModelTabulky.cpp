@@ -1,4 +1,4 @@
-#include "ModelTabulky.h"
+#include "data/ModelTabulky.h"
 
 #include "base/Chyba.h"
 

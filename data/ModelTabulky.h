@@ -4,7 +4,7 @@
 // that shows the table shows the change at once. Column titles are the field names until
 // setHeaderData() gives others. A grid keeps its selection on the table's current record
 // through Tabulka::aktualniRadek() and Tabulka::jdiNaRadek().
-#include "Tabulka.h"
+#include "data/Tabulka.h"
 
 #include <QAbstractTableModel>
 #include <QPointer>

@@ -1,6 +1,6 @@
-#include "PravidlaTabulek.h"
+#include "data/PravidlaTabulek.h"
 
-#include "Filtr.h"
+#include "data/Filtr.h"
 
 namespace data {
 

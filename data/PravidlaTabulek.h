@@ -2,7 +2,7 @@
 // The rules the editors keep in the input tables, over the store's table operations and
 // without windows: ids over the whole table, references from operations, and each product's
 // order numbers 1..k in record order.
-#include "Tabulka.h"
+#include "data/Tabulka.h"
 
 namespace data {
 

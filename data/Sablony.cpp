@@ -1,6 +1,6 @@
 // koldrava-sablony DIR: writes the four empty table files into DIR (the "zaloha" templates).
-#include "Tabulka.h"
 #include "base/Chyba.h"
+#include "data/Tabulka.h"
 
 #include <QDir>
 #include <cstdio>

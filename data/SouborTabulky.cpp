@@ -1,8 +1,8 @@
-#include "SouborTabulky.h"
+#include "data/SouborTabulky.h"
 
-#include "Disk.h"
-#include "HlavickaTabulky.h"
 #include "base/Chyba.h"
+#include "data/HlavickaTabulky.h"
+#include "data/soubory/Disk.h"
 
 #include <QDate>
 #include <QFile>

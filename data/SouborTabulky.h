@@ -3,7 +3,7 @@
 // or exclusive use for as long as it is open, checked against the table's fields when it
 // is opened, and written record by record. The only place that converts between QString
 // and the file's Windows-1250 bytes.
-#include "Tabulka.h"
+#include "data/Tabulka.h"
 
 #include <QString>
 #include <array>

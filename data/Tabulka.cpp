@@ -1,8 +1,8 @@
-#include "Tabulka.h"
+#include "data/Tabulka.h"
 
-#include "Disk.h"
-#include "SouborTabulky.h"
 #include "base/Chyba.h"
+#include "data/SouborTabulky.h"
+#include "data/soubory/Disk.h"
 
 #include <QRegularExpression>
 #include <algorithm>
@@ -204,130 +204,131 @@ void Tabulka::zmenObsah(Zmena&& zmena) {
     emit aktualniZmenen();
 }
 
-Tabulka::Tabulka(const DefiniceTabulky& definice, QObject* parent) : QObject(parent), d(new Stav(definice)) {}
+Tabulka::Tabulka(const DefiniceTabulky& definice, QObject* parent)
+    : QObject(parent), d_(new Stav(definice)) {}
 
-Tabulka::~Tabulka() { delete d; }
+Tabulka::~Tabulka() { delete d_; }
 
-const DefiniceTabulky& Tabulka::definice() const { return d->definice; }
+const DefiniceTabulky& Tabulka::definice() const { return d_->definice; }
 
 int Tabulka::sirkaPole(int k) const {
-    return d->soubor ? d->soubor->sirka(k - 1) : d->definice.pole[k - 1].sirka;
+    return d_->soubor ? d_->soubor->sirka(k - 1) : d_->definice.pole[k - 1].sirka;
 }
 
 void Tabulka::otevri(const QString& cesta, Rezim rezim) {
     zavri();
     zmenObsah([&] {
-        auto soubor = std::make_unique<SouborTabulky>(d->definice, cesta, rezim);
+        auto soubor = std::make_unique<SouborTabulky>(d_->definice, cesta, rezim);
         std::vector<Zaznam> zaznamy;
         for (ZaznamSouboru& zaznam : soubor->nactiZaznamy())
-            zaznamy.push_back({d->dalsiKlic++, zaznam.index, std::move(zaznam.hodnoty)});
-        d->soubor = std::move(soubor);
-        d->cesta = cesta;
-        d->rezim = rezim;
-        d->zaznamy = std::move(zaznamy);
-        d->prepocti();
-        d->naPrvni();
+            zaznamy.push_back({d_->dalsiKlic++, zaznam.index, std::move(zaznam.hodnoty)});
+        d_->soubor = std::move(soubor);
+        d_->cesta = cesta;
+        d_->rezim = rezim;
+        d_->zaznamy = std::move(zaznamy);
+        d_->prepocti();
+        d_->naPrvni();
     });
 }
 
 void Tabulka::zavri() {
-    if (d->soubor)
-        zmenObsah([&] { d->zavri(); });
+    if (d_->soubor)
+        zmenObsah([&] { d_->zavri(); });
 }
 
-bool Tabulka::jeOtevrena() const { return d->soubor != nullptr; }
+bool Tabulka::jeOtevrena() const { return d_->soubor != nullptr; }
 
-QString Tabulka::cesta() const { return d->cesta; }
+QString Tabulka::cesta() const { return d_->cesta; }
 
 void Tabulka::vyprazdni() {
     vyzadujZapis();
-    if (d->rezim != Rezim::Exkluzivni)
-        chyba(QStringLiteral("Tabulku %1 lze vyprázdnit jen při výhradním použití.").arg(d->nazev()));
+    if (d_->rezim != Rezim::Exkluzivni)
+        chyba(QStringLiteral("Tabulku %1 lze vyprázdnit jen při výhradním použití.").arg(d_->nazev()));
     zmenObsah([&] {
         try {
-            d->soubor->vyprazdni();
+            d_->soubor->vyprazdni();
         } catch (...) {
-            d->zavri();  // the file may be half rewritten: nothing more is read from it or written
+            d_->zavri();  // the file may be half rewritten: nothing more is read from it or written
             throw;
         }
-        d->zaznamy.clear();
-        d->uprava = Uprava::Zadna;
-        d->prepocti();
-        d->naPrvni();
+        d_->zaznamy.clear();
+        d_->uprava = Uprava::Zadna;
+        d_->prepocti();
+        d_->naPrvni();
     });
 }
 
 void Tabulka::nastavFiltr(const QString& text) {
-    const std::optional<Podminka> podminka = d->rozeberFiltr(text);
+    const std::optional<Podminka> podminka = d_->rozeberFiltr(text);
     dokonciUpravu();
-    if (!d->filtrZapnut) {
-        d->filtr = text;
-        d->podminka = podminka;
+    if (!d_->filtrZapnut) {
+        d_->filtr = text;
+        d_->podminka = podminka;
         return;
     }
     zmenObsah([&] {
-        d->filtr = text;
-        d->podminka = podminka;
-        d->prepocti();
-        d->naPrvni();
+        d_->filtr = text;
+        d_->podminka = podminka;
+        d_->prepocti();
+        d_->naPrvni();
     });
 }
 
-QString Tabulka::filtr() const { return d->filtr; }
+QString Tabulka::filtr() const { return d_->filtr; }
 
 void Tabulka::zapniFiltr(bool zapnuto) {
-    if (zapnuto == d->filtrZapnut)
+    if (zapnuto == d_->filtrZapnut)
         return;
     dokonciUpravu();
     zmenObsah([&] {
-        d->filtrZapnut = zapnuto;
-        d->prepocti();
-        d->naPrvni();
+        d_->filtrZapnut = zapnuto;
+        d_->prepocti();
+        d_->naPrvni();
     });
 }
 
-bool Tabulka::filtrZapnut() const { return d->filtrZapnut; }
+bool Tabulka::filtrZapnut() const { return d_->filtrZapnut; }
 
 void Tabulka::prvni() {
     dokonciUpravu();
-    presun(d->viditelne.empty() ? -1 : d->viditelne.front());
+    presun(d_->viditelne.empty() ? -1 : d_->viditelne.front());
 }
 
 void Tabulka::posledni() {
     dokonciUpravu();
-    presun(d->viditelne.empty() ? -1 : d->viditelne.back());
+    presun(d_->viditelne.empty() ? -1 : d_->viditelne.back());
 }
 
 void Tabulka::dalsi() {
     dokonciUpravu();
-    const int radek = d->radek(d->aktualni);
+    const int radek = d_->radek(d_->aktualni);
     if (radek < 0)
         return;
-    if (radek + 1 < static_cast<int>(d->viditelne.size()))
-        presun(d->viditelne[radek + 1]);
+    if (radek + 1 < static_cast<int>(d_->viditelne.size()))
+        presun(d_->viditelne[radek + 1]);
     else
-        d->zaKoncem = true;
+        d_->zaKoncem = true;
 }
 
-bool Tabulka::jeKonec() const { return d->viditelne.empty() || d->zaKoncem; }
+bool Tabulka::jeKonec() const { return d_->viditelne.empty() || d_->zaKoncem; }
 
-bool Tabulka::zadnyZaznam() const { return d->viditelne.empty(); }
+bool Tabulka::zadnyZaznam() const { return d_->viditelne.empty(); }
 
-int Tabulka::pocetZaznamu() const { return static_cast<int>(d->viditelne.size()); }
+int Tabulka::pocetZaznamu() const { return static_cast<int>(d_->viditelne.size()); }
 
 int Tabulka::cislo(int k) const {
-    const Hodnota* hodnota = d->naAktualnim(k);
+    const Hodnota* hodnota = d_->naAktualnim(k);
     return hodnota ? jakoCislo(*hodnota) : 0;
 }
 
 QString Tabulka::text(int k) const {
-    const Hodnota* hodnota = d->naAktualnim(k);
+    const Hodnota* hodnota = d_->naAktualnim(k);
     return hodnota ? jakoText(*hodnota) : QString();
 }
 
 bool Tabulka::najdi(const QString& pole, int hodnota) {
     dokonciUpravu();
-    const int zaznam = d->najdi(pole, Hodnota(hodnota));
+    const int zaznam = d_->najdi(pole, Hodnota(hodnota));
     if (zaznam >= 0)
         presun(zaznam);
     return zaznam >= 0;
@@ -335,24 +336,24 @@ bool Tabulka::najdi(const QString& pole, int hodnota) {
 
 bool Tabulka::najdi(const QString& pole, const QString& hodnota) {
     dokonciUpravu();
-    const int zaznam = d->najdi(pole, Hodnota(tvarProUlozeni(hodnota)));
+    const int zaznam = d_->najdi(pole, Hodnota(tvarProUlozeni(hodnota)));
     if (zaznam >= 0)
         presun(zaznam);
     return zaznam >= 0;
 }
 
 Tabulka::Zalozka Tabulka::zapamatuj() const {
-    if (d->aktualni < 0)
+    if (d_->aktualni < 0)
         return std::nullopt;
-    return d->zaznamy[d->aktualni].klic;
+    return d_->zaznamy[d_->aktualni].klic;
 }
 
 void Tabulka::vratSe(const Zalozka& zalozka) {
     if (!zalozka)
         return;
     dokonciUpravu();
-    for (int zaznam : d->viditelne)
-        if (d->zaznamy[zaznam].klic == *zalozka) {
+    for (int zaznam : d_->viditelne)
+        if (d_->zaznamy[zaznam].klic == *zalozka) {
             presun(zaznam);
             return;
         }
@@ -362,66 +363,66 @@ void Tabulka::pridej() {
     vyzadujZapis();
     dokonciUpravu();
     zmenObsah([&] {
-        d->aktualniPredPridanim = d->aktualni;
-        d->zaznamy.push_back({d->dalsiKlic++, -1, d->prazdneHodnoty()});
-        d->rozpracovane = d->zaznamy.back().hodnoty;
-        d->uprava = Uprava::Nova;
-        d->aktualni = static_cast<int>(d->zaznamy.size()) - 1;
-        d->zaKoncem = false;
-        d->obnovViditelnost(d->aktualni);
+        d_->aktualniPredPridanim = d_->aktualni;
+        d_->zaznamy.push_back({d_->dalsiKlic++, -1, d_->prazdneHodnoty()});
+        d_->rozpracovane = d_->zaznamy.back().hodnoty;
+        d_->uprava = Uprava::Nova;
+        d_->aktualni = static_cast<int>(d_->zaznamy.size()) - 1;
+        d_->zaKoncem = false;
+        d_->obnovViditelnost(d_->aktualni);
     });
 }
 
 void Tabulka::uprav() {
     vyzadujZapis();
-    if (d->uprava != Uprava::Zadna)
+    if (d_->uprava != Uprava::Zadna)
         return;  // the current record is being edited already
-    if (d->aktualni < 0)
-        chyba(QStringLiteral("V tabulce %1 není žádný záznam, který by šlo upravit.").arg(d->nazev()));
-    d->rozpracovane = d->zaznamy[d->aktualni].hodnoty;
-    d->uprava = Uprava::Zmena;
+    if (d_->aktualni < 0)
+        chyba(QStringLiteral("V tabulce %1 není žádný záznam, který by šlo upravit.").arg(d_->nazev()));
+    d_->rozpracovane = d_->zaznamy[d_->aktualni].hodnoty;
+    d_->uprava = Uprava::Zmena;
 }
 
 void Tabulka::nastav(int k, int hodnota) {
-    Hodnota& pole = d->upravovanePole(k, true);
-    if (QString::number(hodnota).size() > d->soubor->sirka(k - 1))
+    Hodnota& pole = d_->upravovanePole(k, true);
+    if (QString::number(hodnota).size() > d_->soubor->sirka(k - 1))
         chyba(QStringLiteral("Číslo %1 se nevejde do pole %2 tabulky %3.")
                   .arg(hodnota)
-                  .arg(d->definice.pole[k - 1].jmeno, d->nazev()));
+                  .arg(d_->definice.pole[k - 1].jmeno, d_->nazev()));
     pole = hodnota;
 }
 
 void Tabulka::nastav(int k, const QString& hodnota) {
-    Hodnota& pole = d->upravovanePole(k, false);
+    Hodnota& pole = d_->upravovanePole(k, false);
     const QString text = tvarProUlozeni(hodnota);
     if (!lzeZakodovat(text))
         chyba(QStringLiteral("Text „%1“ obsahuje znaky, které nelze uložit do tabulky %2.")
-                  .arg(text, d->nazev()));
-    pole = text.left(d->soubor->sirka(k - 1));
+                  .arg(text, d_->nazev()));
+    pole = text.left(d_->soubor->sirka(k - 1));
 }
 
 void Tabulka::uloz() {
-    if (d->uprava == Uprava::Zadna)
+    if (d_->uprava == Uprava::Zadna)
         return;
     zmenObsah([&] {
-        Zaznam& zaznam = d->zaznamy[d->aktualni];
+        Zaznam& zaznam = d_->zaznamy[d_->aktualni];
         try {
-            if (d->uprava == Uprava::Nova)
-                zaznam.vSouboru = d->soubor->pripoj(d->rozpracovane);
+            if (d_->uprava == Uprava::Nova)
+                zaznam.vSouboru = d_->soubor->pripoj(d_->rozpracovane);
             else
-                d->soubor->prepis(zaznam.vSouboru, d->rozpracovane);
+                d_->soubor->prepis(zaznam.vSouboru, d_->rozpracovane);
         } catch (...) {
-            d->zrusUpravu();
+            d_->zrusUpravu();
             throw;
         }
-        zaznam.hodnoty = std::move(d->rozpracovane);
-        d->uprava = Uprava::Zadna;
-        d->obnovViditelnost(d->aktualni);
-        if (d->radek(d->aktualni) < 0) {  // the filter does not show the posted record
-            const auto dalsi = std::upper_bound(d->viditelne.begin(), d->viditelne.end(), d->aktualni);
-            d->aktualni = dalsi != d->viditelne.end() ? *dalsi
-                          : d->viditelne.empty()      ? -1
-                                                      : d->viditelne.back();
+        zaznam.hodnoty = std::move(d_->rozpracovane);
+        d_->uprava = Uprava::Zadna;
+        d_->obnovViditelnost(d_->aktualni);
+        if (d_->radek(d_->aktualni) < 0) {  // the filter does not show the posted record
+            const auto dalsi = std::upper_bound(d_->viditelne.begin(), d_->viditelne.end(), d_->aktualni);
+            d_->aktualni = dalsi != d_->viditelne.end() ? *dalsi
+                           : d_->viditelne.empty()      ? -1
+                                                        : d_->viditelne.back();
         }
     });
 }
@@ -429,55 +430,55 @@ void Tabulka::uloz() {
 void Tabulka::smaz() {
     vyzadujZapis();
     dokonciUpravu();
-    if (d->aktualni < 0)
+    if (d_->aktualni < 0)
         return;
     zmenObsah([&] {
-        const int radek = d->radek(d->aktualni);
-        d->soubor->smaz(d->zaznamy[d->aktualni].vSouboru);
-        d->zaznamy.erase(d->zaznamy.begin() + d->aktualni);
-        d->prepocti();
-        const int pocet = static_cast<int>(d->viditelne.size());
-        d->aktualni = pocet == 0 ? -1 : d->viditelne[std::min(radek, pocet - 1)];
-        d->zaKoncem = false;
+        const int radek = d_->radek(d_->aktualni);
+        d_->soubor->smaz(d_->zaznamy[d_->aktualni].vSouboru);
+        d_->zaznamy.erase(d_->zaznamy.begin() + d_->aktualni);
+        d_->prepocti();
+        const int pocet = static_cast<int>(d_->viditelne.size());
+        d_->aktualni = pocet == 0 ? -1 : d_->viditelne[std::min(radek, pocet - 1)];
+        d_->zaKoncem = false;
     });
 }
 
-int Tabulka::aktualniRadek() const { return d->radek(d->aktualni); }
+int Tabulka::aktualniRadek() const { return d_->radek(d_->aktualni); }
 
 void Tabulka::jdiNaRadek(int radek) {
     dokonciUpravu();
-    if (radek >= 0 && radek < static_cast<int>(d->viditelne.size()))
-        presun(d->viditelne[radek]);
+    if (radek >= 0 && radek < static_cast<int>(d_->viditelne.size()))
+        presun(d_->viditelne[radek]);
 }
 
 int Tabulka::cisloNaRadku(int radek, int k) const {
-    const Hodnota* hodnota = d->naRadku(radek, k);
+    const Hodnota* hodnota = d_->naRadku(radek, k);
     return hodnota ? jakoCislo(*hodnota) : 0;
 }
 
 QString Tabulka::textNaRadku(int radek, int k) const {
-    const Hodnota* hodnota = d->naRadku(radek, k);
+    const Hodnota* hodnota = d_->naRadku(radek, k);
     return hodnota ? jakoText(*hodnota) : QString();
 }
 
 void Tabulka::presun(int zaznam) {
-    d->zaKoncem = false;
-    if (zaznam == d->aktualni)
+    d_->zaKoncem = false;
+    if (zaznam == d_->aktualni)
         return;
-    d->aktualni = zaznam;
+    d_->aktualni = zaznam;
     emit aktualniZmenen();
 }
 
 void Tabulka::dokonciUpravu() {
-    if (d->uprava != Uprava::Zadna)
+    if (d_->uprava != Uprava::Zadna)
         uloz();
 }
 
 void Tabulka::vyzadujZapis() const {
-    if (!d->soubor)
-        chyba(QStringLiteral("Tabulka %1 není otevřena.").arg(d->nazev()));
-    if (d->rezim == Rezim::JenCteni)
-        chyba(QStringLiteral("Tabulka %1 je otevřena jen pro čtení.").arg(d->nazev()));
+    if (!d_->soubor)
+        chyba(QStringLiteral("Tabulka %1 není otevřena.").arg(d_->nazev()));
+    if (d_->rezim == Rezim::JenCteni)
+        chyba(QStringLiteral("Tabulka %1 je otevřena jen pro čtení.").arg(d_->nazev()));
 }
 
 }  // namespace data

@@ -6,7 +6,7 @@
 //
 // Fields are addressed by position (1-based) for reading and writing, by name for locating.
 // Every failure of the file throws Chyba with a Czech text naming the file.
-#include "Definice.h"
+#include "data/Definice.h"
 
 #include <QObject>
 #include <QString>
@@ -119,7 +119,7 @@ private:
     void vyzadujZapis() const;
 
     struct Stav;
-    Stav* d;
+    Stav* d_;
 };
 
 }  // namespace data

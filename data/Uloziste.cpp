@@ -1,10 +1,10 @@
-#include "Uloziste.h"
+#include "data/Uloziste.h"
 
-#include "CelySoubor.h"
-#include "Disk.h"
-#include "Filtr.h"
-#include "ZapisTabulek.h"
 #include "base/Chyba.h"
+#include "data/Filtr.h"
+#include "data/ZapisTabulek.h"
+#include "data/soubory/CelySoubor.h"
+#include "data/soubory/Disk.h"
 
 #include <QDir>
 #include <QFile>

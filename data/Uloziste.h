@@ -1,7 +1,7 @@
 #pragma once
 // The store of the program: the four tables the main window owns, the working folder and
 // the rule that keeps the operations view on the current product.
-#include "Tabulka.h"
+#include "data/Tabulka.h"
 
 #include <QObject>
 #include <QString>

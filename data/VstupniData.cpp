@@ -1,10 +1,10 @@
-#include "VstupniData.h"
+#include "data/VstupniData.h"
 
-#include "Disk.h"
-#include "Filtr.h"
-#include "KontrolaVstupu.h"
-#include "SouborTabulky.h"
 #include "base/Chyba.h"
+#include "data/Filtr.h"
+#include "data/KontrolaVstupu.h"
+#include "data/SouborTabulky.h"
+#include "data/soubory/Disk.h"
 
 #include <QDir>
 #include <QFile>

@@ -6,7 +6,7 @@
 //
 //   open tables --nactiTabulky--> VstupniTabulky --zapisTabulky--> folder of three table files
 //                                      ^ sheets, job-shop files, ...    (ZapisTabulek.h)
-#include "Tabulka.h"
+#include "data/Tabulka.h"
 #include "engine/VstupniTabulky.h"
 
 #include <QHash>

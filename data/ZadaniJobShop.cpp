@@ -1,6 +1,6 @@
-#include "ZadaniJobShop.h"
+#include "data/ZadaniJobShop.h"
 
-#include "ListZadani.h"
+#include "data/ListZadani.h"
 #include "engine/JobShop.h"
 
 #include <QRegularExpression>

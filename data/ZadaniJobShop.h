@@ -2,7 +2,7 @@
 // A job-shop file (the standard text format, see engine/JobShop.h) as an input the windows
 // can work on: machines "Stroj 0" ... without setup time, one product "Zakázka n" of one
 // piece per job, its operations in the job's order with the durations as times per piece.
-#include "VstupniData.h"
+#include "data/VstupniData.h"
 
 #include <QByteArray>
 

@@ -1,9 +1,9 @@
-#include "ZapisTabulek.h"
+#include "data/ZapisTabulek.h"
 
-#include "Disk.h"
-#include "SouborTabulky.h"
-#include "Uloziste.h"
-#include "VedlejsiSoubory.h"
+#include "data/SouborTabulky.h"
+#include "data/Uloziste.h"
+#include "data/soubory/Disk.h"
+#include "data/soubory/VedlejsiSoubory.h"
 
 #include <QDir>
 #include <QFile>

@@ -11,7 +11,7 @@
 // which the next opening of the folder (dokonciZapisTabulek: the program's start, the batch
 // program's reading, a restore of a saved input) finishes the switch. Readers of the folder
 // therefore see the old input or the new one, never a mix.
-#include "VstupniData.h"
+#include "data/VstupniData.h"
 
 #include "base/Chyba.h"
 

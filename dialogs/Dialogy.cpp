@@ -1,7 +1,7 @@
-#include "Dialogy.h"
+#include "dialogs/Dialogy.h"
 
-#include "VkladForm.h"
-#include "ZpravaForm.h"
+#include "dialogs/VkladForm.h"
+#include "dialogs/ZpravaForm.h"
 
 #include <QApplication>
 #include <QFileDialog>

@@ -1,4 +1,4 @@
-#include "Ovladace.h"
+#include "dialogs/Ovladace.h"
 
 #include <QKeyEvent>
 

@@ -1,6 +1,6 @@
-#include "UvodForm.h"
+#include "dialogs/UvodForm.h"
 
-#include "Ovladace.h"
+#include "dialogs/Ovladace.h"
 
 #include <QLabel>
 #include <QLinearGradient>

@@ -1,6 +1,6 @@
-#include "VkladForm.h"
+#include "dialogs/VkladForm.h"
 
-#include "Ovladace.h"
+#include "dialogs/Ovladace.h"
 
 #include <QLabel>
 #include <QLineEdit>

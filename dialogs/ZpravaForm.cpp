@@ -1,6 +1,6 @@
-#include "ZpravaForm.h"
+#include "dialogs/ZpravaForm.h"
 
-#include "Ovladace.h"
+#include "dialogs/Ovladace.h"
 
 #include <QLabel>
 #include <QPushButton>

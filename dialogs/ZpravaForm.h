@@ -1,7 +1,7 @@
 #pragma once
 // Message dialog: a centred, wrapped text and either one centred "Budiž" (a notice) or
 // "Budiž" and "Zrušit" (a question). A text that does not fit the fixed label grows the dialog.
-#include "Dialogy.h"
+#include "dialogs/Dialogy.h"
 
 #include <QDialog>
 

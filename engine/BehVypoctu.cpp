@@ -1,7 +1,7 @@
-#include "BehVypoctu.h"
+#include "engine/BehVypoctu.h"
 
 #include "base/Chyba.h"
-#include "TextyVypoctu.h"
+#include "engine/TextyVypoctu.h"
 
 #include <array>
 #include <climits>
@@ -19,10 +19,10 @@ void BehVypoctu::spust() {
         throw Chyba("Zadání neobsahuje žádný stroj, výpočet nelze zahájit.");
     Zacatek();
     if (parametry.vsechnyMetody()) {
-        Vsechny_metody();
+        spustVsechnyMetody();
         return;
     }
-    Spust_metodu();
+    spustMetodu();
     if (parametry.ZapisovatPrubeh == 1)
         Zapis_prubehu();
 }
@@ -52,13 +52,13 @@ void BehVypoctu::ukonceni() {
     TabuSeznam.vyprazdni();
 }
 
-void BehVypoctu::Spust_metodu() {
+void BehVypoctu::spustMetodu() {
     switch (parametry.ZvolenaMetoda) {
     case MetodaVypoctu::Vsechny: Vsechny(); break;
     case MetodaVypoctu::LokalniMinimum: Lokal(); break;
     case MetodaVypoctu::Zihani: Simul(); break;
     case MetodaVypoctu::Tabu:
-        parametry.TypSousedstvi == Sousedstvi::KritickeBloky ? Tabu_bloky() : Tabu();
+        parametry.TypSousedstvi == Sousedstvi::KritickeBloky ? tabuBloky() : Tabu();
         break;
     }
 }
@@ -71,7 +71,7 @@ void BehVypoctu::Zapis_prubehu() {
 
 // Eight runs, each from Zadani, each logged; a run without its method or descent keeps the
 // one of the run before.
-void BehVypoctu::Vsechny_metody() {
+void BehVypoctu::spustVsechnyMetody() {
     struct Varianta {
         std::optional<MetodaVypoctu> metoda;
         std::optional<FunkceHledani> funkce;
@@ -100,7 +100,7 @@ void BehVypoctu::Vsechny_metody() {
         if (varianty[i].funkce)
             parametry.LokalniFunkce = *varianty[i].funkce;
         parametry.TypSousedstvi = varianty[i].sousedstvi;
-        Spust_metodu();
+        spustMetodu();
         Zapis_prubehu();
     }
 }
@@ -149,7 +149,7 @@ void BehVypoctu::pocitejKrok() {
 // step is compared, and the chart gets the step's own value.
 void BehVypoctu::zaznamenejKrok(std::int32_t hodnota) {
     if (parametry.ZapisovatPrubeh == 1) {
-        if (const int slot = Slot_prubehu(PocetKroku))
+        if (const int slot = slotPrubehu(PocetKroku))
             HodnotyPrubehu[std::size_t(slot - 1)] = NejlepsiHodnota;
     }
     pozorovatel_.Graf_ukaz(hodnota, PocetKroku);

@@ -10,14 +10,14 @@
 //
 // A value v improves on the best when v is not -1 and either nothing feasible has been
 // found yet or v is lower; a schedule without idle time (0) is therefore a solution.
-#include "Hodiny.h"
-#include "Hodnoceni.h"
-#include "Model.h"
-#include "ParametryBehu.h"
-#include "Pozorovatel.h"
-#include "Prubeh.h"
-#include "SeznamTabu.h"
-#include "Tahy.h"
+#include "engine/Hodiny.h"
+#include "engine/Hodnoceni.h"
+#include "engine/Model.h"
+#include "engine/ParametryBehu.h"
+#include "engine/Pozorovatel.h"
+#include "engine/Prubeh.h"
+#include "engine/SeznamTabu.h"
+#include "engine/Tahy.h"
 
 #include <chrono>
 #include <cstdint>
@@ -60,13 +60,13 @@ public:
     void spust();
     void Zacatek();
     void ukonceni();
-    void Vsechny_metody();
+    void spustVsechnyMetody();
 
     void Vsechny();
     void Lokal();
     void Simul();
     void Tabu();
-    void Tabu_bloky();
+    void tabuBloky();
     int pocetVlaken() const;
     // The processor's cores, at least 1: the most walks that run side by side.
     static int pocetJader();
@@ -97,7 +97,7 @@ public:
     bool Kontrola_Tabu(const Rozvrh& rozvrh) const;
 
 private:
-    void Spust_metodu();
+    void spustMetodu();
     void Zapis_prubehu();
     void zacniMetodu(MetodaVypoctu metoda);
     void ukazNejlepsi();
@@ -108,14 +108,14 @@ private:
     std::int32_t vyhodnotKrok(Rozvrh& rozvrh, KriteriumVypoctu kriterium);
     bool prijmoutHorsi(std::int64_t ztrata, double teplota);
 
-    void Nejstrmejsi_spad();
-    void Nahodny_spad();
+    void nejstrmejsiSpad();
+    void nahodnySpad();
 
     // The enumeration of every order, with its place in it (Vsechny.cpp).
     class VycetVsech;
 
     template <class Zkus>
-    bool Projdi_okoli(Rozvrh& rozvrh, Zkus&& zkus);
+    bool projdiOkoli(Rozvrh& rozvrh, Zkus&& zkus);
 
     PozorovatelBehu& pozorovatel_;
     Hodiny& hodiny_;
@@ -135,7 +135,7 @@ private:
 // neighbour, every first position of the exchange neighbourhood and every machine; true
 // when it said stop.
 template <class Zkus>
-bool BehVypoctu::Projdi_okoli(Rozvrh& rozvrh, Zkus&& zkus) {
+bool BehVypoctu::projdiOkoli(Rozvrh& rozvrh, Zkus&& zkus) {
     for (std::size_t q = 0; q < rozvrh.size(); ++q) {
         FrontaStroje& fronta = rozvrh[q];
         const auto n = static_cast<int>(fronta.size());
@@ -153,9 +153,9 @@ bool BehVypoctu::Projdi_okoli(Rozvrh& rozvrh, Zkus&& zkus) {
             }
         } else {
             for (int j = 2; j <= n; ++j) {
-                Posun_prvni(fronta, j);
+                posunPrvni(fronta, j);
                 zkus(q);
-                Vrat_prvni(fronta, j);
+                vratPrvni(fronta, j);
                 if (Kon_ko())
                     return true;
             }

@@ -1,4 +1,4 @@
-#include "DelkaBloky.h"
+#include "engine/DelkaBloky.h"
 
 #include <algorithm>
 

@@ -2,7 +2,7 @@
 // The total production time as the objective of the critical-block walk: one tail per
 // operation (the longest time from its end to the end of the schedule) and one critical path,
 // from the operation that ends last back to time 0.
-#include "KritickeBloky.h"
+#include "engine/KritickeBloky.h"
 
 class CilDelky final : public CilBloku {
 public:

@@ -1,4 +1,4 @@
-#include "ElitaBloku.h"
+#include "engine/ElitaBloku.h"
 
 #include <algorithm>
 #include <limits>

@@ -11,8 +11,8 @@
 //
 // With one walk everything happens on its thread in its order, so a run with one walk and a
 // seed repeats itself.
-#include "GrafBloku.h"
-#include "UlohaBloku.h"
+#include "engine/GrafBloku.h"
+#include "engine/UlohaBloku.h"
 
 #include <atomic>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "GrafBloku.h"
+#include "engine/GrafBloku.h"
 
 #include <algorithm>
 #include <numeric>

@@ -9,7 +9,7 @@
 // can change only from the span's start on, and tails (what an objective keeps of the time
 // after each operation) only up to its end: the graph recomputes the heads at once and
 // leaves the tails to whoever keeps them, telling up to where they are stale.
-#include "UlohaBloku.h"
+#include "engine/UlohaBloku.h"
 
 #include <cstdint>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "Hodiny.h"
+#include "engine/Hodiny.h"
 
 #include <cstdlib>
 #include <ctime>

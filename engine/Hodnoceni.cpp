@@ -1,4 +1,4 @@
-#include "Hodnoceni.h"
+#include "engine/Hodnoceni.h"
 
 #include <algorithm>
 #include <bit>

@@ -30,8 +30,8 @@
 // record, in the same pass when it comes after the placing machine, else in the next one.
 // The visits left out are exactly those that would place nothing. Sets of machines are bit
 // masks there, which keeps the unpredictable decisions free of branches.
-#include "Model.h"
-#include "ParametryBehu.h"
+#include "engine/Model.h"
+#include "engine/ParametryBehu.h"
 
 #include <cstdint>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "JobShop.h"
+#include "engine/JobShop.h"
 
 #include "base/Chyba.h"
 
@@ -94,6 +94,6 @@ VstupniTabulky nactiJobShop(const std::string& text) {
                                        poradi});
         }
     }
-    Kontrola_Zadani(tabulky);
+    kontrolaZadani(tabulky);
     return tabulky;
 }

@@ -9,7 +9,7 @@
 // Each job becomes a product of one piece, each machine a machine without setup time, each
 // pair an operation of its job with the duration as its time per piece, numbered in the
 // job's order. Rows stand job after job, ids count from 1.
-#include "Naplneni.h"
+#include "engine/Naplneni.h"
 
 #include <string>
 

@@ -1,8 +1,8 @@
-#include "KritickeBloky.h"
+#include "engine/KritickeBloky.h"
 
-#include "DelkaBloky.h"
-#include "ElitaBloku.h"
-#include "ProstojeBloky.h"
+#include "engine/DelkaBloky.h"
+#include "engine/ElitaBloku.h"
+#include "engine/ProstojeBloky.h"
 
 #include <algorithm>
 #include <bit>

@@ -26,9 +26,9 @@
 // product order makes every schedule that keeps it deadlock; such a problem is not searched.
 //
 // Everything a walk needs is allocated when it is created; a move allocates nothing.
-#include "ElitaBloku.h"
-#include "GrafBloku.h"
-#include "UlohaBloku.h"
+#include "engine/ElitaBloku.h"
+#include "engine/GrafBloku.h"
+#include "engine/UlohaBloku.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "Model.h"
+#include "engine/Model.h"
 
 KontrolniSeznam Naplneni_Kontrolni(const Rozvrh& zadani) {
     KontrolniSeznam kontrolni;

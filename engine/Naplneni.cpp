@@ -1,4 +1,4 @@
-#include "Naplneni.h"
+#include "engine/Naplneni.h"
 
 #include "base/Chyba.h"
 
@@ -136,17 +136,17 @@ void zkontrolujCasy(const VstupniTabulky& tabulky, bool soucetProstoju) {
 
 }  // namespace
 
-void Kontrola_Zadani(const VstupniTabulky& tabulky) {
+void kontrolaZadani(const VstupniTabulky& tabulky) {
     zkontrolujVazby(tabulky);
     zkontrolujCasy(tabulky, false);
 }
 
-void Kontrola_Kriteria(const VstupniTabulky& tabulky, KriteriumVypoctu kriterium) {
+void kontrolaKriteria(const VstupniTabulky& tabulky, KriteriumVypoctu kriterium) {
     zkontrolujCasy(tabulky, kriterium == KriteriumVypoctu::Prostoje);
 }
 
 Rozvrh Naplneni_Zaklad(const VstupniTabulky& tabulky) {
-    Kontrola_Zadani(tabulky);
+    kontrolaZadani(tabulky);
     Rozvrh zadani;
     zadani.reserve(tabulky.stroje.size());
     for (const RadekStroje& stroj : tabulky.stroje) {

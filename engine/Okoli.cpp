@@ -1,12 +1,12 @@
 // The neighbourhood steps: the full walk of the tabu search and the random draw of random
 // descent and annealing, with the admissibility checks they use.
-#include "BehVypoctu.h"
+#include "engine/BehVypoctu.h"
 
 void BehVypoctu::Prohod_Nahodne(FrontaStroje& fronta) {
     ::Prohod_Nahodne(fronta, parametry.TypSousedstvi, nahoda_);
 }
 
-bool BehVypoctu::Kontrola_Simul(const Rozvrh& rozvrh) const { return Dodrzuje_pary(rozvrh, Kontrolni); }
+bool BehVypoctu::Kontrola_Simul(const Rozvrh& rozvrh) const { return dodrzujePary(rozvrh, Kontrolni); }
 
 bool BehVypoctu::Kontrola_Tabu(const Rozvrh& rozvrh) const {
     return !TabuSeznam.obsahuje(rozvrh) && Kontrola_Simul(rozvrh);
@@ -16,9 +16,9 @@ bool BehVypoctu::Najdi_Okoli_Tabu(Rozvrh& rozvrh, KriteriumVypoctu kriterium) {
     otiskyFront_.zmer(rozvrh, Kontrolni);
     std::int32_t nejlepsiSoused = -1;
     bool pohybMozny = false;
-    const bool zastaveno = Projdi_okoli(rozvrh, [&](std::size_t q) {
+    const bool zastaveno = projdiOkoli(rozvrh, [&](std::size_t q) {
         if (!otiskyFront_.ostatniDodrzuji(q) ||
-            (q < Kontrolni.size() && !Dodrzuje_pary(rozvrh[q], Kontrolni[q])))
+            (q < Kontrolni.size() && !dodrzujePary(rozvrh[q], Kontrolni[q])))
             return;
         pohybMozny = true;
         if (TabuSeznam.obsahuje(rozvrh, otiskyFront_.sFrontou(q, rozvrh[q])))

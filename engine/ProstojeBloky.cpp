@@ -1,4 +1,4 @@
-#include "ProstojeBloky.h"
+#include "engine/ProstojeBloky.h"
 
 #include <algorithm>
 #include <tuple>

@@ -10,7 +10,7 @@
 // the moved stretch cannot reach the end stays; for the others the longest path through the
 // stretch is estimated from the old heads before it and the old tails after it, and the end
 // stays at least as it was when no longest path to it led through the stretch.
-#include "KritickeBloky.h"
+#include "engine/KritickeBloky.h"
 
 class CilProstoju final : public CilBloku {
 public:

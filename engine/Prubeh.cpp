@@ -1,8 +1,8 @@
-#include "Prubeh.h"
+#include "engine/Prubeh.h"
 
-#include "TextyVypoctu.h"
+#include "engine/TextyVypoctu.h"
 
-int Slot_prubehu(int krok) {
+int slotPrubehu(int krok) {
     if (krok < 1 || (krok != 1 && krok % 500 != 0))
         return 0;
     const int slot = krok / 500 + 1;

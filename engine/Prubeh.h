@@ -1,7 +1,7 @@
 #pragma once
 // The progress log: a run records the best value at step 1 and at every 500th step up to step
 // 9500 into 20 slots; at the run's end the slots become one record of "Prubeh.txt".
-#include "ParametryBehu.h"
+#include "engine/ParametryBehu.h"
 
 #include <array>
 #include <cstdint>
@@ -11,7 +11,7 @@
 using SlotyPrubehu = std::array<std::int32_t, 20>;
 
 // The slot (1 to 20) in which step `krok` records the best value, or 0 when it records none.
-int Slot_prubehu(int krok);
+int slotPrubehu(int krok);
 
 // One record of the log, Windows-1250 text (here plain ASCII): CR LF twice, the method tag,
 // the neighbourhood tag, then the slots from the first, each followed by one blank, up to

@@ -1,6 +1,6 @@
-#include "SeznamTabu.h"
+#include "engine/SeznamTabu.h"
 
-#include "Tahy.h"
+#include "engine/Tahy.h"
 
 namespace {
 
@@ -26,7 +26,7 @@ bool stejne(const TabuZaznam& zaznam, const Rozvrh& rozvrh) {
 
 }  // namespace
 
-std::uint64_t Otisk_fronty(std::size_t stroj, const FrontaStroje& fronta) {
+std::uint64_t otiskFronty(std::size_t stroj, const FrontaStroje& fronta) {
     std::uint64_t otisk = 0;
     for (std::size_t p = 0; p < fronta.size(); ++p)
         otisk +=
@@ -40,17 +40,17 @@ void OtiskyFront::zmer(const Rozvrh& rozvrh, const KontrolniSeznam& kontrolni) {
     otisk_ = 0;
     porusenych_ = 0;
     for (std::size_t q = 0; q < rozvrh.size(); ++q) {
-        otisky_[q] = Otisk_fronty(q, rozvrh[q]);
+        otisky_[q] = otiskFronty(q, rozvrh[q]);
         otisk_ += otisky_[q];
-        pary_[q] = q >= kontrolni.size() || Dodrzuje_pary(rozvrh[q], kontrolni[q]);
+        pary_[q] = q >= kontrolni.size() || dodrzujePary(rozvrh[q], kontrolni[q]);
         if (!pary_[q])
             ++porusenych_;
     }
 }
 
-std::uint64_t Otisk_rozvrhu(const Rozvrh& rozvrh) {
+std::uint64_t otiskRozvrhu(const Rozvrh& rozvrh) {
     std::uint64_t otisk = 0;
-    for (std::size_t m = 0; m < rozvrh.size(); ++m) otisk += Otisk_fronty(m, rozvrh[m]);
+    for (std::size_t m = 0; m < rozvrh.size(); ++m) otisk += otiskFronty(m, rozvrh[m]);
     return otisk;
 }
 
@@ -66,7 +66,7 @@ void SeznamTabu::pridej(const Rozvrh& rozvrh) {
         zaznam[m].resize(rozvrh[m].size());
         for (std::size_t p = 0; p < rozvrh[m].size(); ++p) zaznam[m][p] = rozvrh[m][p].IDO;
     }
-    otisky_[misto] = Otisk_rozvrhu(rozvrh);
+    otisky_[misto] = otiskRozvrhu(rozvrh);
     ++pocet_;
 }
 

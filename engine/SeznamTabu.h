@@ -4,7 +4,7 @@
 // equals one of them queue by queue and position by position (schedules of one run all have
 // the same queues). Every entry carries a fingerprint of its schedule, so a neighbour is
 // compared in full only with the entries whose fingerprint it shares.
-#include "Model.h"
+#include "engine/Model.h"
 
 #include <array>
 #include <cstddef>
@@ -13,8 +13,8 @@
 
 // Fingerprint of a schedule: the sum of the queues' fingerprints, so a walk that changes one
 // queue updates it by that queue alone.
-std::uint64_t Otisk_fronty(std::size_t stroj, const FrontaStroje& fronta);
-std::uint64_t Otisk_rozvrhu(const Rozvrh& rozvrh);
+std::uint64_t otiskFronty(std::size_t stroj, const FrontaStroje& fronta);
+std::uint64_t otiskRozvrhu(const Rozvrh& rozvrh);
 
 // The fingerprints of a schedule's queues and whether each keeps its control pairs, taken
 // once before a walk that changes one queue at a time: a neighbour's fingerprint and pair
@@ -26,7 +26,7 @@ public:
     bool ostatniDodrzuji(std::size_t stroj) const { return porusenych_ == (pary_[stroj] ? 0u : 1u); }
     // The schedule's fingerprint with the queue `stroj` as `fronta` is now.
     std::uint64_t sFrontou(std::size_t stroj, const FrontaStroje& fronta) const {
-        return otisk_ - otisky_[stroj] + Otisk_fronty(stroj, fronta);
+        return otisk_ - otisky_[stroj] + otiskFronty(stroj, fronta);
     }
 
 private:
@@ -49,7 +49,7 @@ public:
 
     // Whether `rozvrh`, whose fingerprint is `otisk`, equals an entry.
     bool obsahuje(const Rozvrh& rozvrh, std::uint64_t otisk) const;
-    bool obsahuje(const Rozvrh& rozvrh) const { return obsahuje(rozvrh, Otisk_rozvrhu(rozvrh)); }
+    bool obsahuje(const Rozvrh& rozvrh) const { return obsahuje(rozvrh, otiskRozvrhu(rozvrh)); }
 
 private:
     // Entries are overwritten in place, so a long run reuses their storage.

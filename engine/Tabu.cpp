@@ -1,6 +1,6 @@
 // Tabu search: moves every iteration to the best admissible neighbour, better or not; the
 // tabu list keeps the search from going back to the schedules of its last 100 moves.
-#include "BehVypoctu.h"
+#include "engine/BehVypoctu.h"
 
 void BehVypoctu::Tabu() {
     zacniMetodu(MetodaVypoctu::Tabu);

@@ -7,11 +7,11 @@
 //
 // The run ends as optimal when the best value reaches the problem's lower bound, or when a
 // walk finds a schedule that no move can improve.
-#include "BehVypoctu.h"
+#include "engine/BehVypoctu.h"
 
-#include "ElitaBloku.h"
-#include "KritickeBloky.h"
-#include "TextyVypoctu.h"
+#include "engine/ElitaBloku.h"
+#include "engine/KritickeBloky.h"
+#include "engine/TextyVypoctu.h"
 
 #include <atomic>
 #include <thread>
@@ -57,7 +57,7 @@ int BehVypoctu::pocetVlaken() const {
     return parametry.PocetVlaken > 0 ? parametry.PocetVlaken : pocetJader();
 }
 
-void BehVypoctu::Tabu_bloky() {
+void BehVypoctu::tabuBloky() {
     zacniMetodu(MetodaVypoctu::Tabu);
     const std::optional<UlohaBloku> uloha = ulohaBloku(Zadani, Kontrolni);
     if (!uloha) {

@@ -1,4 +1,4 @@
-#include "Tahy.h"
+#include "engine/Tahy.h"
 
 #include <algorithm>
 #include <utility>
@@ -7,11 +7,11 @@ void Prohod(FrontaStroje& fronta, int a, int b) {
     std::swap(fronta[std::size_t(a - 1)], fronta[std::size_t(b - 1)]);
 }
 
-void Posun_prvni(FrontaStroje& fronta, int j) {
+void posunPrvni(FrontaStroje& fronta, int j) {
     std::rotate(fronta.begin(), fronta.begin() + 1, fronta.begin() + j);
 }
 
-void Vrat_prvni(FrontaStroje& fronta, int j) {
+void vratPrvni(FrontaStroje& fronta, int j) {
     std::rotate(fronta.begin(), fronta.begin() + (j - 1), fronta.begin() + j);
 }
 
@@ -28,11 +28,11 @@ void Prohod_Nahodne(FrontaStroje& fronta, Sousedstvi sousedstvi, std::mt19937& n
     } else {
         const int j = std::uniform_int_distribution<int>(1, n - 1)(nahoda);
         if (j > 1)
-            Posun_prvni(fronta, j);
+            posunPrvni(fronta, j);
     }
 }
 
-bool Dodrzuje_pary(const FrontaStroje& fronta, const std::vector<TKontrolniPar>& pary) {
+bool dodrzujePary(const FrontaStroje& fronta, const std::vector<TKontrolniPar>& pary) {
     for (const TKontrolniPar& par : pary) {
         for (const TZaznamOperace& z : fronta) {
             if (z.IDO == par.Prvni)
@@ -44,9 +44,9 @@ bool Dodrzuje_pary(const FrontaStroje& fronta, const std::vector<TKontrolniPar>&
     return true;
 }
 
-bool Dodrzuje_pary(const Rozvrh& rozvrh, const KontrolniSeznam& kontrolni) {
+bool dodrzujePary(const Rozvrh& rozvrh, const KontrolniSeznam& kontrolni) {
     for (std::size_t m = 0; m < rozvrh.size() && m < kontrolni.size(); ++m)
-        if (!Dodrzuje_pary(rozvrh[m], kontrolni[m]))
+        if (!dodrzujePary(rozvrh[m], kontrolni[m]))
             return false;
     return true;
 }

@@ -1,8 +1,8 @@
 #pragma once
 // The moves that turn a schedule into a neighbour (always inside one machine queue) and the
 // check that a schedule keeps the control pairs. Positions count from 1.
-#include "Model.h"
-#include "ParametryBehu.h"
+#include "engine/Model.h"
+#include "engine/ParametryBehu.h"
 
 #include <random>
 
@@ -10,9 +10,9 @@
 void Prohod(FrontaStroje& fronta, int a, int b);
 
 // Takes the record at position 1 out and puts it back at position j; the records at
-// positions 2 to j move one place forward. Vrat_prvni(fronta, j) undoes it.
-void Posun_prvni(FrontaStroje& fronta, int j);
-void Vrat_prvni(FrontaStroje& fronta, int j);
+// positions 2 to j move one place forward. vratPrvni(fronta, j) undoes it.
+void posunPrvni(FrontaStroje& fronta, int j);
+void vratPrvni(FrontaStroje& fronta, int j);
 
 // One random move: VsechnyVetsi exchanges two different positions drawn uniformly; Shift
 // moves the first record to a position drawn from 1 to n - 1 (1 leaves the
@@ -22,7 +22,7 @@ void Prohod_Nahodne(FrontaStroje& fronta, Sousedstvi sousedstvi, std::mt19937& n
 
 // True when every pair of the machine holds: scanning the queue from position 1, its Prvni
 // is met before its Druhy, or its Druhy is not met at all.
-bool Dodrzuje_pary(const FrontaStroje& fronta, const std::vector<TKontrolniPar>& pary);
+bool dodrzujePary(const FrontaStroje& fronta, const std::vector<TKontrolniPar>& pary);
 
 // True when every machine keeps its pairs; a machine without a list of pairs keeps them.
-bool Dodrzuje_pary(const Rozvrh& rozvrh, const KontrolniSeznam& kontrolni);
+bool dodrzujePary(const Rozvrh& rozvrh, const KontrolniSeznam& kontrolni);

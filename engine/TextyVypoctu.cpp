@@ -1,4 +1,4 @@
-#include "TextyVypoctu.h"
+#include "engine/TextyVypoctu.h"
 
 #include <array>
 

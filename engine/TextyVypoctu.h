@@ -2,7 +2,7 @@
 // The names and texts of the run's choices, one row per value: what the dialog lists, what
 // the progress window shows while a method runs, what the report and the progress log
 // write. Texts are UTF-8; every blank in them belongs to the text.
-#include "ParametryBehu.h"
+#include "engine/ParametryBehu.h"
 
 #include <string_view>
 

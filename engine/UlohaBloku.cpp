@@ -1,4 +1,4 @@
-#include "UlohaBloku.h"
+#include "engine/UlohaBloku.h"
 
 #include <algorithm>
 #include <limits>

@@ -8,8 +8,8 @@
 // operation waits for its product predecessor (order number one lower) and for its
 // predecessor in its machine's order, and starts as soon as both have ended: these
 // earliest-start times are the program's evaluation of the machine orders.
-#include "Model.h"
-#include "ParametryBehu.h"
+#include "engine/Model.h"
+#include "engine/ParametryBehu.h"
 
 #include <cstdint>
 #include <optional>

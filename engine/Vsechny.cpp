@@ -2,7 +2,7 @@
 // order of the second's, and so on (the first machine varies slowest), without any check;
 // a deadlocked schedule is evaluated and never taken. Kandidat is built one position at a
 // time; a stop returns through every level at once.
-#include "BehVypoctu.h"
+#include "engine/BehVypoctu.h"
 
 // The enumeration's place: per open machine (from 1), its filled positions and its length.
 class BehVypoctu::VycetVsech {
@@ -13,7 +13,7 @@ public:
 
 private:
     void DalsiPozice(std::size_t d);
-    void Po_fronte(std::size_t d);
+    void poFronte(std::size_t d);
 
     BehVypoctu& beh_;
     std::size_t hloubka_ = 0;
@@ -36,7 +36,7 @@ void BehVypoctu::VycetVsech::DalsiStroj() {
     pozice_[d] = 0;
     delky_[d] = beh_.Aktualni[d - 1].size();
     if (delky_[d] == 0)
-        Po_fronte(d);
+        poFronte(d);
     else
         DalsiPozice(d);
     if (beh_.Kon_ko())
@@ -66,7 +66,7 @@ void BehVypoctu::VycetVsech::DalsiPozice(std::size_t d) {
         if (p < delky_[d])
             DalsiPozice(d);
         else
-            Po_fronte(d);
+            poFronte(d);
         if (beh_.Kon_ko())
             return;
     }
@@ -75,7 +75,7 @@ void BehVypoctu::VycetVsech::DalsiPozice(std::size_t d) {
 }
 
 // Machine d's queue is complete: go on with the next machine, or evaluate the schedule.
-void BehVypoctu::VycetVsech::Po_fronte(std::size_t d) {
+void BehVypoctu::VycetVsech::poFronte(std::size_t d) {
     if (d < beh_.Aktualni.size()) {
         DalsiStroj();
         return;

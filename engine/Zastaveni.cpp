@@ -1,5 +1,5 @@
 // The stop test asked after every step, and the time check that keeps the duration shown.
-#include "BehVypoctu.h"
+#include "engine/BehVypoctu.h"
 
 namespace {
 const std::string TextZauzleni = "Došlo k zauzlení. Výpočet bude ukončen !!";

@@ -1,5 +1,5 @@
 // One libFuzzer target: the build names the entry function of fuzz/Vstupy.h it drives.
-#include "Vstupy.h"
+#include "fuzz/Vstupy.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t velikost) {
     fuzz::KOLDRAVA_VSTUP(data, velikost);

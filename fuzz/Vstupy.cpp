@@ -1,4 +1,4 @@
-#include "Vstupy.h"
+#include "fuzz/Vstupy.h"
 
 #include "base/Chyba.h"
 #include "batch/Volby.h"
@@ -10,7 +10,7 @@
 #include "engine/BehVypoctu.h"
 #include "engine/Hodnoceni.h"
 #include "engine/Naplneni.h"
-#include "podpora/CasDoslovne.h"
+#include "tests/engine/podpora/CasDoslovne.h"
 
 #include <QDir>
 #include <QFile>
@@ -216,7 +216,7 @@ Hodnota vyber(const std::array<Hodnota, N>& nabidka, std::uint8_t bajt) {
     return nabidka[bajt % N];
 }
 
-void overVolby(const davka::VolbyVypoctu& v) {
+void overVolby(const batch::VolbyVypoctu& v) {
     over(nabizi(NabidkaMetod, v.metoda), "an unknown method");
     over(nabizi(NabidkaFunkci, v.lokalniFunkce), "an unknown descent");
     over(nabizi(NabidkaSousedstvi, v.typSousedstvi), "an unknown neighbourhood");
@@ -231,7 +231,7 @@ void overVolby(const davka::VolbyVypoctu& v) {
     over(!v.vystup.empty(), "an empty output folder");
     over(!v.vsechnyMetody || (v.zapisovat && v.metoda == MetodaVypoctu::Tabu), "all methods without the log");
 
-    const ParametryBehu p = davka::parametryBehu(v);
+    const ParametryBehu p = batch::parametryBehu(v);
     over(p.PouzitMaxKroku || p.PouzitHledanyCas || p.PouzitDobuHledani, "a run without any stop rule");
 }
 
@@ -351,9 +351,9 @@ void zkusCislo(const std::uint8_t* data, std::size_t velikost) {
 }
 
 void zkusVolby(const std::uint8_t* data, std::size_t velikost) {
-    davka::VolbyVypoctu volby;
+    batch::VolbyVypoctu volby;
     try {
-        volby = davka::prectiVolby(argumenty(data, velikost));
+        volby = batch::prectiVolby(argumenty(data, velikost));
     } catch (const Chyba& chyba) {
         overZpravu(chyba);
         return;

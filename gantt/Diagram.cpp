@@ -1,4 +1,4 @@
-#include "Diagram.h"
+#include "gantt/Diagram.h"
 
 #include "calendar/PracovniCas.h"
 #include "calendar/TextOkamziku.h"

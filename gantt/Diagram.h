@@ -18,8 +18,8 @@
 // every element for a given size (with a scroll offset of the rows, for a window too low for
 // all of them, and a stretch of time, for one page of a chart printed across several),
 // nakresli() paints that placement with any QPainter.
-#include "OsaDiagramu.h"
 #include "compute/VysledekVypoctu.h"
+#include "gantt/OsaDiagramu.h"
 
 #include <QColor>
 #include <QPointF>

@@ -1,8 +1,8 @@
-#include "ObrazekDiagramu.h"
+#include "gantt/ObrazekDiagramu.h"
 
 #include "base/Chyba.h"
-#include "data/CelySoubor.h"
-#include "data/Disk.h"
+#include "data/soubory/CelySoubor.h"
+#include "data/soubory/Disk.h"
 
 #include <QBuffer>
 #include <QGuiApplication>

@@ -2,7 +2,7 @@
 // The chart as a picture: an image of a given size, and a PNG file of it drawn at a multiple
 // of that size, so that it stays sharp when printed. Drawing text needs a QGuiApplication (a
 // program without a display creates one on the "offscreen" platform).
-#include "Diagram.h"
+#include "gantt/Diagram.h"
 
 #include <QImage>
 #include <QSize>

@@ -1,4 +1,4 @@
-#include "OsaDiagramu.h"
+#include "gantt/OsaDiagramu.h"
 
 #include "calendar/Kalendar.h"
 #include "calendar/PracovniCas.h"

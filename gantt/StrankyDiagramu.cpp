@@ -1,8 +1,8 @@
-#include "StrankyDiagramu.h"
+#include "gantt/StrankyDiagramu.h"
 
-#include "ObrazekDiagramu.h"
 #include "base/Chyba.h"
-#include "data/CelyPdf.h"
+#include "data/soubory/CelyPdf.h"
+#include "gantt/ObrazekDiagramu.h"
 
 #include <QPagedPaintDevice>
 #include <QPainter>

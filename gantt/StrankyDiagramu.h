@@ -7,7 +7,7 @@
 //          "strana i z n"), the legend and the axis of that stretch repeated on every page
 //
 // The same painting serves a printer and a PDF file (Qt Gui, no widgets).
-#include "Diagram.h"
+#include "gantt/Diagram.h"
 
 #include <QString>
 

@@ -1,10 +1,10 @@
-#include "KopieSouboru.h"
+#include "saved/KopieSouboru.h"
 
 #include "base/Chyba.h"
-#include "data/CelySoubor.h"
-#include "data/Disk.h"
 #include "data/Uloziste.h"
-#include "data/VedlejsiSoubory.h"
+#include "data/soubory/CelySoubor.h"
+#include "data/soubory/Disk.h"
+#include "data/soubory/VedlejsiSoubory.h"
 
 #include <QDir>
 #include <QFile>

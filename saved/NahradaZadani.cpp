@@ -1,9 +1,9 @@
-#include "NahradaZadani.h"
+#include "saved/NahradaZadani.h"
 
 #include "base/Chyba.h"
-#include "data/Disk.h"
+#include "data/soubory/Disk.h"
 #include "data/ZapisTabulek.h"
-#include "data/VedlejsiSoubory.h"
+#include "data/soubory/VedlejsiSoubory.h"
 
 #include <QDir>
 #include <QTemporaryDir>

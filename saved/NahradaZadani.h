@@ -4,7 +4,7 @@
 // three or none (nahradSoubory). A failure, also a refused input, leaves the current tables as
 // they were. A kill in the middle leaves each file a whole table, old or new; the next start
 // empties the input tables anyway.
-#include "KopieSouboru.h"
+#include "saved/KopieSouboru.h"
 
 #include "data/Uloziste.h"
 #include "data/VstupniData.h"

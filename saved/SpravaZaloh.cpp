@@ -1,10 +1,10 @@
-#include "SpravaZaloh.h"
+#include "saved/SpravaZaloh.h"
 
 #include "base/Chyba.h"
 
-#include "data/Disk.h"
+#include "data/soubory/Disk.h"
 #include "data/ZapisTabulek.h"
-#include "data/VedlejsiSoubory.h"
+#include "data/soubory/VedlejsiSoubory.h"
 
 #include <QDir>
 #include <QFile>
@@ -65,14 +65,14 @@ QString slozkaZalohy(const QString& pracovniAdresar, int cislo) {
 }
 
 SpravaZaloh::SpravaZaloh(data::Uloziste& ulozisteZaloh, QChar oddelovacCesty, Kopirovani kopirovani)
-    : uloziste(ulozisteZaloh),
-      adresar(ulozisteZaloh.Table5),
-      soubory({ulozisteZaloh.Table1.definice().soubor, ulozisteZaloh.Table2.definice().soubor,
-               ulozisteZaloh.Table3.definice().soubor}),
-      oddelovac(oddelovacCesty),
-      kopiruj(std::move(kopirovani)) {}
+    : uloziste_(ulozisteZaloh),
+      adresar_(ulozisteZaloh.Table5),
+      soubory_({ulozisteZaloh.Table1.definice().soubor, ulozisteZaloh.Table2.definice().soubor,
+                ulozisteZaloh.Table3.definice().soubor}),
+      oddelovac_(oddelovacCesty),
+      kopiruj_(std::move(kopirovani)) {}
 
-void SpravaZaloh::nastavHlaseni(Hlaseni noveHlaseni) { hlaseni = std::move(noveHlaseni); }
+void SpravaZaloh::nastavHlaseni(Hlaseni noveHlaseni) { hlaseni_ = std::move(noveHlaseni); }
 
 int SpravaZaloh::uloz(const QString& jmeno) { return ulozZ(jmeno, std::nullopt); }
 
@@ -82,13 +82,13 @@ int SpravaZaloh::ulozZ(const QString& jmeno, const std::optional<QString>& zdroj
     const QString dusledek = QStringLiteral("Zadání nebylo uloženo.");
     overJmeno(jmeno, dusledek);
 
-    const data::Tabulka::Zalozka zalozka = adresar.zapamatuj();
-    adresar.posledni();
-    const int cislo = adresar.cislo(pa::CISLO) + 1;  // 0 + 1 in an empty directory
-    adresar.vratSe(zalozka);
+    const data::Tabulka::Zalozka zalozka = adresar_.zapamatuj();
+    adresar_.posledni();
+    const int cislo = adresar_.cislo(pa::CISLO) + 1;  // 0 + 1 in an empty directory
+    adresar_.vratSe(zalozka);
 
     // A folder of that number left behind by a delete that could not remove it is replaced.
-    const QString slozka = slozkaZalohy(uloziste.PracovniAdresar, cislo);
+    const QString slozka = slozkaZalohy(uloziste_.PracovniAdresar, cislo);
     sDusledkem(dusledek, [&] {
         dokonciZmenu(cislo);
         zmenSlozku(slozka, DruhZmeny::Ulozeni, jmeno, zdroj);
@@ -119,13 +119,13 @@ Vysledek SpravaZaloh::prepis(const QString& noveJmeno) {
     const QString slozka = slozkaVybrane();
     sDusledkem(dusledek, [&] {
         // The old copy goes after the switch: a folder that cannot be read is refused first.
-        for (const QString& soubor : soubory) existuje(data::souborTabulky(slozka, soubor));
+        for (const QString& soubor : soubory_) existuje(data::souborTabulky(slozka, soubor));
         zmenSlozku(slozka, DruhZmeny::Prepsani, noveJmeno);
     });
     try {
-        adresar.uprav();
-        adresar.nastav(pa::JMENO, noveJmeno);
-        adresar.uloz();
+        adresar_.uprav();
+        adresar_.nastav(pa::JMENO, noveJmeno);
+        adresar_.uloz();
     } catch (const Chyba&) {
         // The old copy is exchanged back; when even that fails the note stays, and the next
         // start finishes the overwrite with the name.
@@ -167,7 +167,7 @@ Vysledek SpravaZaloh::obnov() {
         // Tables that the batch program was writing into the folder when it was ended go in
         // whole first.
         data::dokonciZapisTabulek(slozka);
-        for (const QString& soubor : soubory)
+        for (const QString& soubor : soubory_)
             kompletni = kompletni && existuje(data::souborTabulky(slozka, soubor));
     });
     if (!kompletni) {
@@ -179,7 +179,7 @@ Vysledek SpravaZaloh::obnov() {
     sDusledkem(dusledek, [&] {
         overZalohu(slozka);
         sZavrenymiTabulkami(slozka,
-                            [&] { nahradSoubory(slozka, uloziste.PracovniAdresar, soubory, kopiruj); });
+                            [&] { nahradSoubory(slozka, uloziste_.PracovniAdresar, soubory_, kopiruj_); });
     });
     ohlas(vysledek, nahrano(jmenoVybrane()));
     return vysledek;
@@ -188,27 +188,27 @@ Vysledek SpravaZaloh::obnov() {
 // False when no entry is selected. Otherwise a change of the selected entry cut short is
 // settled first, so that an incomplete folder is deleted only when nothing could bring it back.
 bool SpravaZaloh::ustalVybrany() {
-    if (adresar.zadnyZaznam())
+    if (adresar_.zadnyZaznam())
         return false;
-    dokonciZmenu(adresar.cislo(pa::CISLO));
+    dokonciZmenu(adresar_.cislo(pa::CISLO));
     return true;
 }
 
-QString SpravaZaloh::jmenoVybrane() const { return adresar.text(pa::JMENO); }
+QString SpravaZaloh::jmenoVybrane() const { return adresar_.text(pa::JMENO); }
 
 QString SpravaZaloh::slozkaVybrane() const {
-    return slozkaZalohy(uloziste.PracovniAdresar, adresar.cislo(pa::CISLO));
+    return slozkaZalohy(uloziste_.PracovniAdresar, adresar_.cislo(pa::CISLO));
 }
 
 QString SpravaZaloh::slozkaVeZprave() const {
-    return uloziste.PracovniAdresar + oddelovac + QStringLiteral("ZADANI_") +
-           QString::number(adresar.cislo(pa::CISLO));
+    return uloziste_.PracovniAdresar + oddelovac_ + QStringLiteral("ZADANI_") +
+           QString::number(adresar_.cislo(pa::CISLO));
 }
 
 void SpravaZaloh::ohlas(Vysledek& vysledek, const QString& zprava) {
     vysledek.zpravy << zprava;
-    if (hlaseni)
-        hlaseni(zprava);
+    if (hlaseni_)
+        hlaseni_(zprava);
 }
 
 // An entry whose folder has gone is dropped after the message.
@@ -228,20 +228,20 @@ void SpravaZaloh::odstranSlozku(Vysledek& vysledek) {
 }
 
 bool SpravaZaloh::odstranTabulkySlozky(const QString& slozka) const {
-    for (const QString& soubor : soubory) data::odstranSoubor(data::souborTabulky(slozka, soubor));
+    for (const QString& soubor : soubory_) data::odstranSoubor(data::souborTabulky(slozka, soubor));
     return QDir().rmdir(slozka) || !existuje(slozka);
 }
 
 void SpravaZaloh::odstranVybrany(Vysledek& vysledek) {
-    adresar.smaz();
+    adresar_.smaz();
     vysledek.zaznamOdstranen = true;
 }
 
 void SpravaZaloh::pridejZaznam(int cislo, const QString& jmeno) {
-    adresar.pridej();
-    adresar.nastav(pa::JMENO, jmeno);
-    adresar.nastav(pa::CISLO, cislo);
-    adresar.uloz();
+    adresar_.pridej();
+    adresar_.nastav(pa::JMENO, jmeno);
+    adresar_.nastav(pa::CISLO, cislo);
+    adresar_.uloz();
 }
 
 // The input tables are closed while `kopie` copies their files, so that everything posted
@@ -249,35 +249,35 @@ void SpravaZaloh::pridejZaznam(int cislo, const QString& jmeno) {
 // made unreadable while the program ran (the tables keep their records) is reported before
 // anything is closed, so that the tables stay open rather than fail to open again.
 void SpravaZaloh::sZavrenymiTabulkami(const QString& zdroj, const std::function<void()>& kopie) {
-    for (const QString& soubor : soubory) {
+    for (const QString& soubor : soubory_) {
         const QString cesta = data::souborTabulky(zdroj, soubor);
         if (!existuje(cesta))
             chyba(QStringLiteral("Soubor %1 chybí.").arg(data::vUvozovkach(cesta)));
         if (QFile zkouska(cesta); !zkouska.open(QIODevice::ReadOnly))
             chyba(QStringLiteral("Soubor %1 nelze přečíst.").arg(data::vUvozovkach(cesta)));
     }
-    uloziste.zavriVstupni();
+    uloziste_.zavriVstupni();
     try {
         kopie();
     } catch (const Chyba&) {
         // The copy's failure is the one to report; tables that cannot be opened again stay
         // closed, and the commands that need them say so.
         try {
-            uloziste.otevriVstupni();
+            uloziste_.otevriVstupni();
         } catch (const Chyba&) {}
         throw;
     }
-    uloziste.otevriVstupni();
+    uloziste_.otevriVstupni();
 }
 
 // A whole new copy of the current input, or of the tables of `zdroj`, for `slozka`; gives
 // its identity.
 QString SpravaZaloh::pripravZadani(const QString& slozka, const std::optional<QString>& zdroj) {
     if (zdroj)
-        return pripravKopii(*zdroj, slozka, soubory, kopiruj);
+        return pripravKopii(*zdroj, slozka, soubory_, kopiruj_);
     QString kopie;
-    sZavrenymiTabulkami(uloziste.PracovniAdresar,
-                        [&] { kopie = pripravKopii(uloziste.PracovniAdresar, slozka, soubory, kopiruj); });
+    sZavrenymiTabulkami(uloziste_.PracovniAdresar,
+                        [&] { kopie = pripravKopii(uloziste_.PracovniAdresar, slozka, soubory_, kopiruj_); });
     return kopie;
 }
 
@@ -301,13 +301,13 @@ void SpravaZaloh::zmenSlozku(const QString& slozka, DruhZmeny druh, const QStrin
 // Finishes a change of saved input n whose switch happened, or undoes one whose switch did
 // not, so that the entry and its folder agree; then its new copy or old copy and its note go.
 void SpravaZaloh::dokonciZmenu(int cislo) {
-    const QString slozka = slozkaZalohy(uloziste.PracovniAdresar, cislo);
+    const QString slozka = slozkaZalohy(uloziste_.PracovniAdresar, cislo);
     const std::optional<PoznamkaZmeny> poznamka = prectiPoznamku(slozka);
     if (!poznamka && !existuje(novaKopieSlozky(slozka)) && !existuje(poznamkaZmeny(slozka)))
         return;
     if (poznamka) {
-        const data::Tabulka::Zalozka zalozka = adresar.zapamatuj();
-        const bool zaznam = adresar.najdi(adresar.definice().pole[pa::CISLO - 1].jmeno, cislo);
+        const data::Tabulka::Zalozka zalozka = adresar_.zapamatuj();
+        const bool zaznam = adresar_.najdi(adresar_.definice().pole[pa::CISLO - 1].jmeno, cislo);
         switch (poznamka->druh) {
         case DruhZmeny::Ulozeni:
             if (!zaznam && jePrepnuto(slozka, *poznamka))
@@ -315,24 +315,24 @@ void SpravaZaloh::dokonciZmenu(int cislo) {
             break;
         case DruhZmeny::Prepsani:
             if (zaznam && jePrepnuto(slozka, *poznamka)) {
-                adresar.uprav();
-                adresar.nastav(pa::JMENO, poznamka->jmeno);
-                adresar.uloz();
+                adresar_.uprav();
+                adresar_.nastav(pa::JMENO, poznamka->jmeno);
+                adresar_.uloz();
             }
             break;
         case DruhZmeny::Smazani:
             odstranTabulkySlozky(slozka);
             if (zaznam)
-                adresar.smaz();
+                adresar_.smaz();
             break;
         }
-        adresar.vratSe(zalozka);
+        adresar_.vratSe(zalozka);
     }
     uklidZmenu(slozka);
 }
 
 void SpravaZaloh::dokonciZmeny() {
-    const QDir pracovni(uloziste.PracovniAdresar);
+    const QDir pracovni(uloziste_.PracovniAdresar);
     static const QRegularExpression zmena(QStringLiteral("^\\.ZADANI_(\\d+)\\.(novy|zmena)$"));
     QSet<int> cisla;
     for (const QString& jmeno :
@@ -349,7 +349,7 @@ void SpravaZaloh::dokonciZmeny() {
 
 // Every saved table must open as a table of its kind before any current file is replaced.
 void SpravaZaloh::overZalohu(const QString& slozka) const {
-    for (const data::Tabulka* vstupni : {&uloziste.Table1, &uloziste.Table2, &uloziste.Table3}) {
+    for (const data::Tabulka* vstupni : {&uloziste_.Table1, &uloziste_.Table2, &uloziste_.Table3}) {
         data::Tabulka zkouska(vstupni->definice());
         zkouska.otevri(data::souborTabulky(slozka, vstupni->definice().soubor), data::Rezim::JenCteni);
     }

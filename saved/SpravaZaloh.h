@@ -16,7 +16,7 @@
 // current input, the saved inputs and the directory as they were, and a program ended at
 // any moment leaves a change that the next start finishes or undoes (dokonciZmeny). Paths
 // are absolute: the current folder of the process is never changed.
-#include "KopieSouboru.h"
+#include "saved/KopieSouboru.h"
 
 #include "data/Uloziste.h"
 
@@ -92,12 +92,12 @@ private:
     void dokonciZmenu(int cislo);
     void overZalohu(const QString& slozka) const;
 
-    data::Uloziste& uloziste;
-    data::Tabulka& adresar;
-    QStringList soubory;  // the three input table files
-    QChar oddelovac;
-    Kopirovani kopiruj;
-    Hlaseni hlaseni;
+    data::Uloziste& uloziste_;
+    data::Tabulka& adresar_;
+    QStringList soubory_;  // the three input table files
+    QChar oddelovac_;
+    Kopirovani kopiruj_;
+    Hlaseni hlaseni_;
 };
 
 }  // namespace saved

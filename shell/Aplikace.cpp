@@ -1,4 +1,4 @@
-#include "Aplikace.h"
+#include "shell/Aplikace.h"
 
 #include "dialogs/Dialogy.h"
 

@@ -1,17 +1,17 @@
-#include "Form1.h"
+#include "shell/Form1.h"
 
 #include "base/Chyba.h"
 #include "calendar/okna/PracovniDobaForm.h"
-#include "compute/VypocetForm.h"
-#include "data/EditorForm.h"
+#include "compute/okna/VypocetForm.h"
 #include "data/Filtr.h"
-#include "data/OperaceForm.h"
+#include "data/okna/EditorForm.h"
+#include "data/okna/OperaceForm.h"
 #include "dialogs/Ovladace.h"
 #include "dialogs/UvodForm.h"
-#include "saved/ImportExportForm.h"
-#include "saved/ObnovitForm.h"
 #include "saved/SpravaZaloh.h"
-#include "saved/ZalohaForm.h"
+#include "saved/okna/ImportExportForm.h"
+#include "saved/okna/ObnovitForm.h"
+#include "saved/okna/ZalohaForm.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -86,20 +86,20 @@ QPushButton* TForm1::pridejPrikaz(const QString& popisek, const QString& vysvetl
 // tables, the error is shown and the window opens all the same.
 void TForm1::FormCreate(const QString& pracovniAdresar) {
     try {
-        Uloziste.spust(pracovniAdresar,
-                       [](const QString& otazka) { return Dialogy::Zprava(otazka, DruhZpravy::Otazka); });
+        uloziste_.spust(pracovniAdresar,
+                        [](const QString& otazka) { return Dialogy::Zprava(otazka, DruhZpravy::Otazka); });
     } catch (const Chyba& chyba) {
-        if (!Uloziste.Table5.jeOtevrena())
+        if (!uloziste_.Table5.jeOtevrena())
             throw;
-        chybaStartu = QString::fromStdString(chyba.what());
-        Zprava(chybaStartu, DruhZpravy::Oznameni);
+        chybaStartu_ = QString::fromStdString(chyba.what());
+        Zprava(chybaStartu_, DruhZpravy::Oznameni);
         return;
     }
     // The folder is this program's now: changes of saved inputs that an earlier run left
     // half done are settled before the directory is shown. A failure is shown, and each
     // command settles its entry's change again before it works on it.
     try {
-        saved::SpravaZaloh(Uloziste, QLatin1Char('\\')).dokonciZmeny();
+        saved::SpravaZaloh(uloziste_, QLatin1Char('\\')).dokonciZmeny();
     } catch (const Chyba& chyba) {
         Zprava(QString::fromStdString(chyba.what()), DruhZpravy::Oznameni);
     }
@@ -108,8 +108,8 @@ void TForm1::FormCreate(const QString& pracovniAdresar) {
 
 void TForm1::showEvent(QShowEvent* udalost) {
     QWidget::showEvent(udalost);
-    if (!uvodZobrazen) {
-        uvodZobrazen = true;
+    if (!uvodZobrazen_) {
+        uvodZobrazen_ = true;
         QTimer::singleShot(0, this, &TForm1::FormActivate);
     }
 }
@@ -123,27 +123,27 @@ void TForm1::FormActivate() {
 // could not open them again; the commands that need them say so, with the reason the
 // start-up gave (another running copy, or a damaged table), instead of working on nothing.
 bool TForm1::vstupniTabulkyOtevreny() {
-    if (Uloziste.Table1.jeOtevrena() && Uloziste.Table2.jeOtevrena() && Uloziste.Table3.jeOtevrena())
+    if (uloziste_.Table1.jeOtevrena() && uloziste_.Table2.jeOtevrena() && uloziste_.Table3.jeOtevrena())
         return true;
-    const QString proc = chybaStartu.isEmpty() ? QStringLiteral(
-                                                     "Se zadáním nelze pracovat, tabulky zadání nejsou "
-                                                     "otevřené.")
-                                               : QStringLiteral(
-                                                     "Se zadáním nelze pracovat, tabulky zadání se při "
-                                                     "spuštění nepodařilo otevřít: ") +
-                                                     chybaStartu;
+    const QString proc = chybaStartu_.isEmpty() ? QStringLiteral(
+                                                      "Se zadáním nelze pracovat, tabulky zadání nejsou "
+                                                      "otevřené.")
+                                                : QStringLiteral(
+                                                      "Se zadáním nelze pracovat, tabulky zadání se při "
+                                                      "spuštění nepodařilo otevřít: ") +
+                                                      chybaStartu_;
     Zprava(proc + QStringLiteral(" Odstraňte příčinu a spusťte program znovu."), DruhZpravy::Oznameni);
     return false;
 }
 
 // Whether the operations table holds a record at all, whatever its view shows.
 bool TForm1::existujiOperace() {
-    const data::BezFiltru bezFiltru(Uloziste.Table3);
-    return !Uloziste.Table3.zadnyZaznam();
+    const data::BezFiltru bezFiltru(uloziste_.Table3);
+    return !uloziste_.Table3.zadnyZaznam();
 }
 
 void TForm1::nastavObnoveni() {
-    Obnoveni->setEnabled(Uloziste.Table5.jeOtevrena() && !Uloziste.Table5.zadnyZaznam());
+    Obnoveni->setEnabled(uloziste_.Table5.jeOtevrena() && !uloziste_.Table5.zadnyZaznam());
 }
 
 // An editor of the store's tables, opened modally once the input tables are open.
@@ -151,7 +151,7 @@ template <typename Editor>
 void TForm1::otevriEditor() {
     if (!vstupniTabulkyOtevreny())
         return;
-    Editor okno(Uloziste, this);
+    Editor okno(uloziste_, this);
     okno.exec();
 }
 
@@ -162,15 +162,15 @@ void TForm1::VyrobkyClick() { otevriEditor<TVyrobkyForm>(); }
 void TForm1::OperaceClick() {
     if (!vstupniTabulkyOtevreny())
         return;
-    const bool zadneStroje = Uloziste.Table1.zadnyZaznam();
-    const bool zadneVyrobky = Uloziste.Table2.zadnyZaznam();
+    const bool zadneStroje = uloziste_.Table1.zadnyZaznam();
+    const bool zadneVyrobky = uloziste_.Table2.zadnyZaznam();
     if (zadneStroje)
         Zprava(QStringLiteral("Neexistují žádné stroje, nejdříve nějaké přidejte !!"), DruhZpravy::Oznameni);
     if (zadneVyrobky)
         Zprava(QStringLiteral("Neexistují žádné výrobky, nejdříve nějaké přidejte !!"), DruhZpravy::Oznameni);
     if (zadneStroje || zadneVyrobky)
         return;
-    TOperaceForm okno(Uloziste, this);
+    TOperaceForm okno(uloziste_, this);
     okno.exec();
 }
 
@@ -181,10 +181,10 @@ void TForm1::vypocetClick() {
         Zprava(QStringLiteral("Neexistují žádné operace, není co počítat !!"), DruhZpravy::Oznameni);
         return;
     }
-    Uloziste.SledovatVyrobek = false;
-    TVypocetForm okno(Uloziste, this);
+    uloziste_.SledovatVyrobek = false;
+    TVypocetForm okno(uloziste_, this);
     okno.exec();
-    Uloziste.SledovatVyrobek = true;
+    uloziste_.SledovatVyrobek = true;
 }
 
 void TForm1::zalohaClick() {
@@ -193,14 +193,14 @@ void TForm1::zalohaClick() {
     if (!existujiOperace())
         Zprava(QStringLiteral("Neexistují žádné operace, není co zálohovat !!"), DruhZpravy::Oznameni);
     else
-        TZalohaForm(Uloziste, this).exec();
+        TZalohaForm(uloziste_, this).exec();
     nastavObnoveni();
 }
 
 void TForm1::ObnoveniClick() {
     if (!vstupniTabulkyOtevreny())
         return;
-    TObnovitForm(Uloziste, this).exec();
+    TObnovitForm(uloziste_, this).exec();
     nastavObnoveni();
 }
 
@@ -212,9 +212,9 @@ void TForm1::EndButtonClick() {
 void TForm1::ImportExportClick() {
     if (!vstupniTabulkyOtevreny())
         return;
-    TImportExportForm(Uloziste, this).exec();
+    TImportExportForm(uloziste_, this).exec();
 }
 
 // The calendar is a setting of the working folder, not part of the input: it is edited even
 // while the input tables are closed.
-void TForm1::PracovniDobaClick() { TPracovniDobaForm::uprav(Uloziste.PracovniAdresar, this); }
+void TForm1::PracovniDobaClick() { TPracovniDobaForm::uprav(uloziste_.PracovniAdresar, this); }

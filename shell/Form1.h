@@ -23,7 +23,7 @@ public:
     // table cannot be opened: the program then ends without a main window.
     explicit TForm1(const QString& pracovniAdresar, QWidget* parent = nullptr);
 
-    data::Uloziste& uloziste() { return Uloziste; }
+    data::Uloziste& uloziste() { return uloziste_; }
 
     QPushButton* Stroje;
     QPushButton* Vyrobky;
@@ -58,7 +58,7 @@ private:
     void ImportExportClick();
     void PracovniDobaClick();
 
-    data::Uloziste Uloziste;
-    QString chybaStartu;  // why the start-up left the input tables closed
-    bool uvodZobrazen = false;
+    data::Uloziste uloziste_;
+    QString chybaStartu_;  // why the start-up left the input tables closed
+    bool uvodZobrazen_ = false;
 };

@@ -1,7 +1,7 @@
 // Koldrava: schedules the production of a small workshop by heuristic search.
-#include "Aplikace.h"
+#include "shell/Aplikace.h"
 #include "dialogs/Dialogy.h"
-#include "Form1.h"
+#include "shell/Form1.h"
 
 #include <QDir>
 #include <exception>

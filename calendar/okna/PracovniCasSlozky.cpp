@@ -1,4 +1,4 @@
-#include "PracovniCasSlozky.h"
+#include "calendar/okna/PracovniCasSlozky.h"
 
 #include "base/Chyba.h"
 #include "calendar/SouborKalendare.h"

@@ -1,4 +1,4 @@
-#include "PracovniDobaForm.h"
+#include "calendar/okna/PracovniDobaForm.h"
 
 #include "base/Chyba.h"
 #include "calendar/SouborKalendare.h"
@@ -80,7 +80,7 @@ bool TPracovniDobaForm::uprav(const QString& slozka, QWidget* parent) {
 }
 
 TPracovniDobaForm::TPracovniDobaForm(const QString& slozkaPrace, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), slozka(slozkaPrace) {
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), slozka_(slozkaPrace) {
     setWindowTitle(QStringLiteral("Pracovní doba"));
     setFixedSize(360, 420);
 
@@ -128,10 +128,10 @@ TPracovniDobaForm::TPracovniDobaForm(const QString& slozkaPrace, QWidget* parent
 void TPracovniDobaForm::FormCreate() {
     Zacatek->setDateTime(calendar::okamzik(QDate::currentDate(), QTime(6, 0)));
     try {
-        if (const std::optional<calendar::Kalendar> kalendar = calendar::kalendarSlozky(slozka))
+        if (const std::optional<calendar::Kalendar> kalendar = calendar::kalendarSlozky(slozka_))
             nastav(*kalendar);
     } catch (const Chyba& chyba) {
-        chybaSouboru =
+        chybaSouboru_ =
             duvod(chyba) + QStringLiteral("\nSoubor zůstane, jak je, dokud pracovní dobu neuložíte.");
     }
     Zacatek->setFocus();
@@ -147,8 +147,8 @@ void TPracovniDobaForm::nastav(const calendar::Kalendar& kalendar) {
 
 void TPracovniDobaForm::showEvent(QShowEvent* udalost) {
     QDialog::showEvent(udalost);
-    if (!chybaSouboru.isEmpty())
-        QTimer::singleShot(0, this, [this, text = std::exchange(chybaSouboru, QString())] {
+    if (!chybaSouboru_.isEmpty())
+        QTimer::singleShot(0, this, [this, text = std::exchange(chybaSouboru_, QString())] {
             Dialogy::Zprava(text, DruhZpravy::Oznameni);
         });
 }
@@ -161,6 +161,6 @@ void TPracovniDobaForm::UlozitClick() {
         zavada->ovladac->setFocus();
         return;
     }
-    calendar::ulozKalendar(kalendar, calendar::souborKalendare(slozka));
+    calendar::ulozKalendar(kalendar, calendar::souborKalendare(slozka_));
     accept();
 }

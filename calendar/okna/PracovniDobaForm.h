@@ -47,6 +47,6 @@ private:
     void nastav(const calendar::Kalendar& kalendar);
     void UlozitClick();
 
-    QString slozka;
-    QString chybaSouboru;  // why the file could not be read, said once the window shows
+    QString slozka_;
+    QString chybaSouboru_;  // why the file could not be read, said once the window shows
 };

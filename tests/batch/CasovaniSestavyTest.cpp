@@ -2,7 +2,7 @@
 // operation at the later of its machine's previous end and its product predecessor's end,
 // and its totals and reached value are those of these times. The reports are read back as
 // a planner reads them, and checked against the input tables alone.
-#include "Program.h"
+#include "tests/batch/Program.h"
 
 #include "engine/JobShop.h"
 

@@ -2,13 +2,13 @@
 // the same "vysledek.txt" and "Prubeh.txt", byte for byte. The dialog runs offscreen on a store
 // over the test's table files; the progress window is given the batch run's seed, so that
 // random descent and annealing draw the same moves.
-#include "Program.h"
+#include "tests/batch/Program.h"
 
-#include "PrubehForm.h"
-#include "Scenar.h"
-#include "SkupinaVoleb.h"
-#include "VypocetForm.h"
+#include "compute/okna/PrubehForm.h"
+#include "compute/okna/SkupinaVoleb.h"
+#include "compute/okna/VypocetForm.h"
 #include "data/Uloziste.h"
+#include "tests/support/Scenar.h"
 
 #include <QCheckBox>
 #include <QDir>

@@ -2,8 +2,8 @@
 // checked against a walk of the calendar's rules written here, the folder's kalendar.txt as
 // the default, --kalendar before it, no default for a sheet, malformed calendars refused by
 // their lines, and the report unchanged by any calendar.
-#include "Program.h"
-#include "TextPdf.h"
+#include "tests/batch/Program.h"
+#include "tests/support/TextPdf.h"
 
 #include "data/Csv.h"
 

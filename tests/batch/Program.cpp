@@ -1,4 +1,4 @@
-#include "Program.h"
+#include "tests/batch/Program.h"
 
 #include <QFile>
 #include <QRegularExpression>

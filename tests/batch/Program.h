@@ -1,7 +1,7 @@
 #pragma once
 // Running the real koldrava-vypocet from a test: a temporary folder with input tables, the
 // program's exit status, standard output and error, and the files it leaves.
-#include "ZadaniVeSlozce.h"
+#include "tests/batch/ZadaniVeSlozce.h"
 
 #include <QByteArray>
 #include <QProcess>

@@ -1,7 +1,7 @@
 // The real program on table files written by the tests: the report and log bytes, the exit
 // statuses, the messages about bad input.
-#include "Program.h"
-#include "TextPdf.h"
+#include "tests/batch/Program.h"
+#include "tests/support/TextPdf.h"
 
 #include "compute/TextovySoubor.h"
 #include "compute/Sestava.h"
@@ -9,7 +9,7 @@
 #include "data/Csv.h"
 #include "data/Uloziste.h"
 #include "engine/TextyVypoctu.h"
-#include "podpora/Ulohy.h"
+#include "tests/engine/podpora/Ulohy.h"
 
 #include <QDate>
 #include <QDir>
@@ -593,7 +593,7 @@ TEST(Program, CtvercoveZadaniJeUlohaBenchmarku) {
     for (data::Tabulka* t : {&uloziste.Table1, &uloziste.Table2, &uloziste.Table3})
         t->otevri(uloziste.cestaSouboru(*t), data::Rezim::JenCteni);
     const Rozvrh zTabulek = Naplneni_Zaklad(compute::nactiVstup(uloziste));
-    const Rozvrh uloha = Ctvercova_uloha(20, 20, 42);
+    const Rozvrh uloha = ctvercovaUloha(20, 20, 42);
     ASSERT_EQ(zTabulek.size(), uloha.size());
     for (std::size_t q = 0; q < uloha.size(); ++q) {
         ASSERT_EQ(zTabulek[q].size(), uloha[q].size()) << "machine " << q;

@@ -1,7 +1,7 @@
 // The program stopped from outside: Ctrl-C (or a termination request) ends the run at its next
 // stop test as the stop button does, and the files are written; and the progress line that
 // only a terminal gets.
-#include "Program.h"
+#include "tests/batch/Program.h"
 
 #include <QFile>
 #include <QThread>

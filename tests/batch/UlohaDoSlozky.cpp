@@ -1,6 +1,6 @@
 // Writes the square problem of the engine benchmark as input tables, for measuring the batch
-// program on the same work:  koldrava_davka_uloha FOLDER MACHINES PRODUCTS SEED
-#include "ZadaniVeSlozce.h"
+// program on the same work:  koldrava_batch_uloha FOLDER MACHINES PRODUCTS SEED
+#include "tests/batch/ZadaniVeSlozce.h"
 
 #include "base/Chyba.h"
 

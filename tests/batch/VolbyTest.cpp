@@ -6,8 +6,8 @@
 
 #include <gtest/gtest.h>
 
-using davka::prectiVolby;
-using davka::VolbyVypoctu;
+using batch::prectiVolby;
+using batch::VolbyVypoctu;
 
 namespace {
 
@@ -21,7 +21,7 @@ std::string chybaVoleb(const std::vector<std::string>& argumenty) {
 }
 
 ParametryBehu parametry(const std::vector<std::string>& argumenty) {
-    return davka::parametryBehu(prectiVolby(argumenty));
+    return batch::parametryBehu(prectiVolby(argumenty));
 }
 
 }  // namespace
@@ -248,5 +248,5 @@ TEST(Volby, NapovedaPopisujeKazdouVolbu) {
           "--hledany-cas", "--doba",           "--kroky",      "--zapisovat",     "--seed",    "--vystup",
           "--gantt",       "--pracovni-listy", "--rozvrh-csv", "--help",          "--csv",     "--jssp",
           "--vlakna",      "--zapsat-tabulky", "--zapsat-csv", "--ulozit-zadani", "--kalendar"})
-        EXPECT_NE(davka::textNapovedy().find(std::string("  ") + volba + " "), std::string::npos) << volba;
+        EXPECT_NE(batch::textNapovedy().find(std::string("  ") + volba + " "), std::string::npos) << volba;
 }

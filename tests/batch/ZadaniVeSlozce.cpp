@@ -1,4 +1,4 @@
-#include "ZadaniVeSlozce.h"
+#include "tests/batch/ZadaniVeSlozce.h"
 
 #include "data/Tabulka.h"
 

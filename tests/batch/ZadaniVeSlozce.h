@@ -2,7 +2,7 @@
 // Input tables for the batch tests and measurements: rows written as the three table files
 // of a folder; the square problems of the engine benchmark as rows come with it.
 #include "engine/Naplneni.h"
-#include "podpora/Ulohy.h"
+#include "tests/engine/podpora/Ulohy.h"
 
 #include <QString>
 #include <cstdint>

@@ -2,7 +2,7 @@
 // through a link, the folder lock against a running copy of the program, tables and saved
 // inputs of an input without operations, and --ulozit-zadani, which saves the input as the
 // windows' "Záloha zadání" does.
-#include "Program.h"
+#include "tests/batch/Program.h"
 
 #include "data/ListZadani.h"
 #include "data/Uloziste.h"

@@ -5,7 +5,7 @@
 #include "calendar/SouborKalendare.h"
 #include "calendar/TextKalendare.h"
 #include "calendar/TextOkamziku.h"
-#include "data/Disk.h"
+#include "data/soubory/Disk.h"
 
 #include <QDir>
 #include <QFile>

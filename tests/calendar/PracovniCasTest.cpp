@@ -21,10 +21,10 @@ Kalendar kalendar(const char* text) { return ctiKalendar(QByteArray(text)); }
 // pass, the moments of each schedule time and the runs of working and of free time.
 class Prochazka {
 public:
-    Prochazka(const Kalendar& k, qint64 doba, int krokSekund = 1) : zacatek_(k.zacatek), krok(krokSekund) {
+    Prochazka(const Kalendar& k, qint64 doba, int krokSekund = 1) : zacatek_(k.zacatek), krok_(krokSekund) {
         std::vector<bool> pracovni;
-        for (qint64 i = 0; i * krok < doba; ++i) {
-            const QDateTime kdy = zacatek_.addSecs(i * krok);
+        for (qint64 i = 0; i * krok_ < doba; ++i) {
+            const QDateTime kdy = zacatek_.addSecs(i * krok_);
             const int veDni = kdy.time().msecsSinceStartOfDay() / 1000;
             const HodinyDne& hodiny = k.tyden[std::size_t(kdy.date().dayOfWeek() - 1)];
             pracovni.push_back(std::find(k.volno.begin(), k.volno.end(), kdy.date()) == k.volno.end() &&
@@ -38,11 +38,11 @@ public:
         for (std::size_t i = 0; i < pracovni.size(); ++i) {
             zapocato = zapocato || pracovni[i];
             // The earliest moment, not before the first working one, at which t steps have passed.
-            while (zapocato && qint64(konce.size()) <= odpracovano) konce.push_back(i);
+            while (zapocato && qint64(konce_.size()) <= odpracovano) konce_.push_back(i);
             // The earliest working moment at which exactly t steps have passed.
-            if (pracovni[i] && qint64(zacatky.size()) == odpracovano)
-                zacatky.push_back(i);
-            std::vector<std::pair<std::size_t, std::size_t>>& behy = pracovni[i] ? behyPrace : behyVolna;
+            if (pracovni[i] && qint64(zacatky_.size()) == odpracovano)
+                zacatky_.push_back(i);
+            std::vector<std::pair<std::size_t, std::size_t>>& behy = pracovni[i] ? behyPrace_ : behyVolna_;
             if (!behy.empty() && behy.back().second == i)
                 behy.back().second = i + 1;
             else
@@ -52,28 +52,29 @@ public:
     }
 
     // Schedule time t, a whole number of steps, as an operation's end and start.
-    QDateTime konec(qint64 t) const { return kdy(konce.at(std::size_t(t / krok))); }
-    QDateTime zacatek(qint64 t) const { return kdy(zacatky.at(std::size_t(t / krok))); }
+    QDateTime konec(qint64 t) const { return kdy(konce_.at(std::size_t(t / krok_))); }
+    QDateTime zacatek(qint64 t) const { return kdy(zacatky_.at(std::size_t(t / krok_))); }
     // The number of schedule steps the walk covers.
-    qint64 delka() const { return qint64(zacatky.size() - 1) * krok; }
+    qint64 delka() const { return qint64(zacatky_.size() - 1) * krok_; }
 
     // The runs of working (or of free) time cut to [od, do_), both whole steps from the start.
     std::vector<Obdobi> behy(const QDateTime& od, const QDateTime& do_, bool prace) const {
-        const auto a = std::size_t(zacatek_.secsTo(od) / krok), b = std::size_t(zacatek_.secsTo(do_) / krok);
+        const auto a = std::size_t(zacatek_.secsTo(od) / krok_),
+                   b = std::size_t(zacatek_.secsTo(do_) / krok_);
         std::vector<Obdobi> vysledek;
-        for (const auto& [zac, kon] : prace ? behyPrace : behyVolna)
+        for (const auto& [zac, kon] : prace ? behyPrace_ : behyVolna_)
             if (std::max(zac, a) < std::min(kon, b))
                 vysledek.push_back({kdy(std::max(zac, a)), kdy(std::min(kon, b))});
         return vysledek;
     }
 
 private:
-    QDateTime kdy(std::size_t i) const { return zacatek_.addSecs(qint64(i) * krok); }
+    QDateTime kdy(std::size_t i) const { return zacatek_.addSecs(qint64(i) * krok_); }
 
     QDateTime zacatek_;
-    int krok;
-    std::vector<std::size_t> konce, zacatky;
-    std::vector<std::pair<std::size_t, std::size_t>> behyPrace, behyVolna;
+    int krok_;
+    std::vector<std::size_t> konce_, zacatky_;
+    std::vector<std::pair<std::size_t, std::size_t>> behyPrace_, behyVolna_;
 };
 
 // The workshop of the example: two shifts Monday to Friday, Saturday half a day, Monday

@@ -3,8 +3,8 @@
 // file as it is.
 #include "calendar/okna/PracovniDobaForm.h"
 
-#include "Scenar.h"
 #include "calendar/SouborKalendare.h"
+#include "tests/support/Scenar.h"
 
 #include <QDateTimeEdit>
 #include <QDir>

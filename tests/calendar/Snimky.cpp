@@ -2,12 +2,12 @@
 // window with the button that opens it, for checking by eye that the windows look finished:
 //   xvfb-run -a -s "-screen 0 1024x768x24" koldrava_calendar_snimky <folder>
 // The folder gets the pictures "pracovni_doba.png" and "hlavni_okno.png".
-#include "PracovniSlozka.h"
 #include "calendar/SouborKalendare.h"
 #include "calendar/TextKalendare.h"
 #include "calendar/okna/PracovniDobaForm.h"
 #include "shell/Aplikace.h"
 #include "shell/Form1.h"
+#include "tests/support/PracovniSlozka.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,5 +1,5 @@
 // The chart on the image the progress window paints: frames, labels, segments, scale, pages.
-#include "GrafPrubehu.h"
+#include "compute/okna/GrafPrubehu.h"
 
 #include <QApplication>
 #include <QFontMetrics>

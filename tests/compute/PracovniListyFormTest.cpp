@@ -1,18 +1,18 @@
 // The window "Pracovní listy": its pages, printing through the print dialog to a PDF printer,
 // saving the lists as PDF and the schedule as CSV through the file dialog, and the lists on
 // the working folder's calendar, edited from the window.
-#include "PracovniListyForm.h"
-#include "Pomocnici.h"
-#include "TextPdf.h"
-#include "Scenar.h"
-#include "TestoveZadani.h"
-#include "Vypocet.h"
+#include "compute/okna/PracovniListyForm.h"
+#include "tests/compute/SpusteniVypoctu.h"
+#include "tests/support/TextPdf.h"
+#include "tests/support/Scenar.h"
+#include "tests/compute/TestoveZadani.h"
+#include "compute/Vypocet.h"
 #include "calendar/SouborKalendare.h"
 #include "calendar/TextOkamziku.h"
 #include "calendar/okna/PracovniDobaForm.h"
 #include "engine/Naplneni.h"
 #include "data/Csv.h"
-#include "data/Disk.h"
+#include "data/soubory/Disk.h"
 #include "engine/Hodnoceni.h"
 
 #include <QDateTimeEdit>

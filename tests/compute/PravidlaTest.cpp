@@ -1,5 +1,5 @@
 // The dialog's number checks and enabling rules without a window.
-#include "PravidlaVypoctu.h"
+#include "compute/PravidlaVypoctu.h"
 
 #include <gtest/gtest.h>
 

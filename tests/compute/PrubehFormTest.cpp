@@ -1,12 +1,12 @@
 // The progress window on its own: layout, the progress log it empties and appends to, and
 // runs started from its button.
-#include "Pomocnici.h"
-#include "PrubehForm.h"
-#include "Scenar.h"
-#include "PracovniSlozka.h"
+#include "tests/compute/SpusteniVypoctu.h"
+#include "compute/okna/PrubehForm.h"
+#include "tests/support/Scenar.h"
+#include "tests/support/PracovniSlozka.h"
 #include "engine/BehVypoctu.h"
-#include "TextovySoubor.h"
-#include "podpora/Ulohy.h"
+#include "compute/TextovySoubor.h"
+#include "tests/engine/podpora/Ulohy.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -38,7 +38,7 @@ protected:
             zmena(p);
         okno.nastavBeh(
             [this, p](PozorovatelBehu& pozorovatel) {
-                BehVypoctu beh(Ctvercova_uloha(5, 5, 3), p, pozorovatel);
+                BehVypoctu beh(ctvercovaUloha(5, 5, 3), p, pozorovatel);
                 beh.spust();
                 spusteno = true;
             },

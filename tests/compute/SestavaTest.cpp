@@ -1,13 +1,13 @@
 // The report of a schedule byte for byte, from the tables of a started store, and the view
 // filter of the operations table around building the model and the report.
-#include "Pomocnici.h"
-#include "Sestava.h"
-#include "TestoveZadani.h"
-#include "TextovySoubor.h"
-#include "Vypocet.h"
 #include "base/Chyba.h"
+#include "compute/Sestava.h"
+#include "compute/TextovySoubor.h"
+#include "compute/Vypocet.h"
 #include "engine/Hodnoceni.h"
 #include "engine/Naplneni.h"
+#include "tests/compute/SpusteniVypoctu.h"
+#include "tests/compute/TestoveZadani.h"
 
 #include <QFile>
 #include <gtest/gtest.h>

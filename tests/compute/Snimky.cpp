@@ -3,13 +3,13 @@
 // a weekend), and of the print dialog with its options and the file-save dialog as the program
 // shows them (in Czech), for checking by eye that the windows look finished:
 //   xvfb-run -a -s "-screen 0 1024x768x24" koldrava_compute_snimky <folder>
-#include "PrubehForm.h"
-#include "SkupinaVoleb.h"
-#include "TestoveZadani.h"
-#include "VypocetForm.h"
 #include "calendar/SouborKalendare.h"
 #include "calendar/TextKalendare.h"
+#include "compute/okna/PrubehForm.h"
+#include "compute/okna/SkupinaVoleb.h"
+#include "compute/okna/VypocetForm.h"
 #include "shell/Aplikace.h"
+#include "tests/compute/TestoveZadani.h"
 
 #include <QApplication>
 #include <QCheckBox>

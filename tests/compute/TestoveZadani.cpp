@@ -1,4 +1,4 @@
-#include "TestoveZadani.h"
+#include "tests/compute/TestoveZadani.h"
 
 #include <algorithm>
 #include <numeric>

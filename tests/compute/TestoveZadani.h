@@ -1,8 +1,8 @@
 #pragma once
 // A started store in a temporary working folder, with rows put into its input tables as the
 // editors would leave them, and the small workshop most tests compute on.
-#include "PracovniSlozka.h"
 #include "data/Uloziste.h"
+#include "tests/support/PracovniSlozka.h"
 
 #include <QString>
 #include <cstdint>

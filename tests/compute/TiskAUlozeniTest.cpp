@@ -1,11 +1,11 @@
 // Printing and saving the report held in the dialog's memo, after a run that found a solution.
-#include "Pomocnici.h"
-#include "Scenar.h"
-#include "SkupinaVoleb.h"
-#include "TestoveZadani.h"
-#include "TextPdf.h"
-#include "TextovySoubor.h"
-#include "VypocetForm.h"
+#include "compute/TextovySoubor.h"
+#include "compute/okna/SkupinaVoleb.h"
+#include "compute/okna/VypocetForm.h"
+#include "tests/compute/SpusteniVypoctu.h"
+#include "tests/compute/TestoveZadani.h"
+#include "tests/support/Scenar.h"
+#include "tests/support/TextPdf.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>

@@ -1,17 +1,17 @@
 // The computation dialog driven as a person would: its state after opening, the enabling
 // rules, the number checks, runs through the progress window and what the dialog shows and
 // writes afterwards.
-#include "Pomocnici.h"
-#include "PrubehForm.h"
-#include "Scenar.h"
-#include "SkupinaVoleb.h"
-#include "TestoveZadani.h"
-#include "PracovniListyForm.h"
-#include "TextovySoubor.h"
-#include "VypocetForm.h"
+#include "tests/compute/SpusteniVypoctu.h"
+#include "compute/okna/PrubehForm.h"
+#include "tests/support/Scenar.h"
+#include "compute/okna/SkupinaVoleb.h"
+#include "tests/compute/TestoveZadani.h"
+#include "compute/okna/PracovniListyForm.h"
+#include "compute/TextovySoubor.h"
+#include "compute/okna/VypocetForm.h"
 #include "engine/BehVypoctu.h"
-#include "Sestava.h"
-#include "Vypocet.h"
+#include "compute/Sestava.h"
+#include "compute/Vypocet.h"
 #include "base/Chyba.h"
 #include "engine/Naplneni.h"
 #include "engine/TextyVypoctu.h"
@@ -31,8 +31,8 @@
 #include <QSpinBox>
 #include <QTest>
 #include <QTimer>
-#include "gantt/GanttForm.h"
-#include "gantt/ObrazRozvrhu.h"
+#include "gantt/okna/GanttForm.h"
+#include "gantt/okna/ObrazRozvrhu.h"
 
 #include <gtest/gtest.h>
 #include <functional>

@@ -1,9 +1,9 @@
 // Files written whole: the new content beside the target, renamed over it only when whole;
 // links, folders and tables refused; a failure at any step leaves the old file and nothing
 // beside it.
-#include "CelySoubor.h"
-#include "Disk.h"
-#include "Pomocnici.h"
+#include "data/soubory/CelySoubor.h"
+#include "data/soubory/Disk.h"
+#include "tests/data/TabulkyNaDisku.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,8 +1,8 @@
 // Plays a running copy of the program: starts the store in the folder given, enters one
 // machine, prints "pripraven" and holds the tables until a line (or the end) arrives on
 // its input.
-#include "Uloziste.h"
 #include "base/Chyba.h"
+#include "data/Uloziste.h"
 
 #include <cstdio>
 #include <iostream>

@@ -1,7 +1,7 @@
 // The machine and product editors, driven through their windows: every prompt is answered
 // and every message checked as a person would meet them.
-#include "OknaZadani.h"
-#include "data/EditorForm.h"
+#include "data/okna/EditorForm.h"
+#include "tests/data/OknaZadani.h"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -102,7 +102,7 @@ TEST_F(EditorStrojuAVyrobku, OknaMajiSvaPopisyAMista) {
         EXPECT_EQ(okno.size(), QSize(482, 323));
         EXPECT_EQ(okno.Label1->text(), QString::fromUtf8(o.nadpis));
         EXPECT_EQ(okno.DBGrid1->geometry(), QRect(16, 40, o.sirkaMrizky, 265));
-        EXPECT_EQ(o.tlacitkoCisla, okno.Zmenit_cislo);
+        EXPECT_EQ(o.tlacitkoCisla, okno.zmenitCislo);
         EXPECT_EQ(o.tlacitkoCisla->objectName(), QString::fromUtf8(o.jmenoTlacitkaCisla));
         const QPushButton* tlacitka[] = {okno.Novy, okno.Zmenit_jme, o.tlacitkoCisla, okno.Smazat,
                                          okno.Konec};
@@ -113,13 +113,13 @@ TEST_F(EditorStrojuAVyrobku, OknaMajiSvaPopisyAMista) {
         }
         for (int i = 0; i < 3; ++i)
             EXPECT_EQ(okno.DBGrid1->model()->headerData(i, Qt::Horizontal).toString(), o.sloupce[i]);
-        QWidget* poradi[] = {okno.DBGrid1,      okno.Novy,   okno.Zmenit_jme,
-                             okno.Zmenit_cislo, okno.Smazat, okno.Konec};
+        QWidget* poradi[] = {okno.DBGrid1,     okno.Novy,   okno.Zmenit_jme,
+                             okno.zmenitCislo, okno.Smazat, okno.Konec};
         for (int i = 0; i + 1 < 6; ++i) EXPECT_EQ(dalsiTabulatorem(poradi[i]), poradi[i + 1]) << i;
         // Nothing to rename, change or delete in an empty table.
         EXPECT_TRUE(okno.Novy->isEnabled());
         EXPECT_FALSE(okno.Zmenit_jme->isEnabled());
-        EXPECT_FALSE(okno.Zmenit_cislo->isEnabled());
+        EXPECT_FALSE(okno.zmenitCislo->isEnabled());
         EXPECT_FALSE(okno.Smazat->isEnabled());
     }
     EXPECT_EQ(vyrobky().DBGrid1->columnWidth(2), 80);

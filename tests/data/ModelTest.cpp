@@ -1,7 +1,7 @@
 // The grids' data source: visible records in record order, read-only, reset on every change
 // so that every grid shows it at once.
-#include "ModelTabulky.h"
-#include "Pomocnici.h"
+#include "data/ModelTabulky.h"
+#include "tests/data/TabulkyNaDisku.h"
 
 using data::ModelTabulky;
 using data::Rezim;

@@ -1,10 +1,10 @@
 #pragma once
 // Shared pieces of the editor tests: a started store in a temporary working folder, the
 // records of a table as short texts, and clicks on buttons and grid rows as a person makes them.
-#include "PracovniSlozka.h"
-#include "Scenar.h"
-#include "data/MrizkaTabulky.h"
 #include "data/Uloziste.h"
+#include "data/okna/MrizkaTabulky.h"
+#include "tests/support/PracovniSlozka.h"
+#include "tests/support/Scenar.h"
 
 #include <QAbstractButton>
 #include <QLabel>

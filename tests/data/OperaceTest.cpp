@@ -1,7 +1,7 @@
 // The operation editor, driven through its window: the view on the selected product, the
 // button states, adding, renaming, changing the time and deleting with renumbering.
-#include "OknaZadani.h"
-#include "data/OperaceForm.h"
+#include "data/okna/OperaceForm.h"
+#include "tests/data/OknaZadani.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,6 +1,6 @@
 // The table files: standard dBASE III read by an independent reader, exclusive and shared
 // use, read-only opening, and damaged or foreign files refused with a message naming them.
-#include "Pomocnici.h"
+#include "tests/data/TabulkyNaDisku.h"
 
 #include <QDir>
 #include <QJsonArray>

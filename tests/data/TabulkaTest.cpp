@@ -1,7 +1,7 @@
 // The table operations: filter, navigation, locate, bookmarks, editing and deleting, and
 // that every posted change is in the file when the table is opened again.
-#include "Filtr.h"
-#include "Pomocnici.h"
+#include "data/Filtr.h"
+#include "tests/data/TabulkyNaDisku.h"
 
 #include <QFile>
 #include <stdexcept>

@@ -1,7 +1,7 @@
 // The start-up of the store, a second running copy, closing and reopening the input tables,
 // and the operations view following the current product.
-#include "Pomocnici.h"
-#include "Uloziste.h"
+#include "data/Uloziste.h"
+#include "tests/data/TabulkyNaDisku.h"
 
 #include <QDir>
 #include <QFile>

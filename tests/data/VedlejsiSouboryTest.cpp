@@ -1,6 +1,6 @@
 // The names of the files a change leaves beside the files it changes: the start-up takes
 // every name made here for one of them, and no file the program keeps.
-#include "VedlejsiSoubory.h"
+#include "data/soubory/VedlejsiSoubory.h"
 
 #include <gtest/gtest.h>
 

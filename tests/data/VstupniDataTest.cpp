@@ -1,10 +1,10 @@
 // An input as plain values: read from the open tables, checked by the editors' rules and
 // written as a folder of tables with the ids and order numbers the editors give.
-#include "Disk.h"
-#include "Pomocnici.h"
-#include "Uloziste.h"
-#include "VstupniData.h"
-#include "ZapisTabulek.h"
+#include "data/Uloziste.h"
+#include "data/VstupniData.h"
+#include "data/ZapisTabulek.h"
+#include "data/soubory/Disk.h"
+#include "tests/data/TabulkyNaDisku.h"
 
 #include <QDir>
 #include <QFile>

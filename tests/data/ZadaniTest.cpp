@@ -1,9 +1,9 @@
 // A whole input entered through the three editors ends up in the table files exactly as
 // typed, as an independent dBASE reader sees them.
-#include "OknaZadani.h"
-#include "Pomocnici.h"
-#include "data/EditorForm.h"
-#include "data/OperaceForm.h"
+#include "data/okna/EditorForm.h"
+#include "data/okna/OperaceForm.h"
+#include "tests/data/OknaZadani.h"
+#include "tests/data/TabulkyNaDisku.h"
 
 #include <QJsonArray>
 #include <QPushButton>

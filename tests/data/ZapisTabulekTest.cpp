@@ -2,10 +2,10 @@
 // point where the file layer changes something, the next opening of the folder finds the old
 // input or the new one, and after a write one file for each table, whatever the letter case
 // of the old ones, and nothing left over.
-#include "Disk.h"
-#include "Pomocnici.h"
-#include "Uloziste.h"
-#include "ZapisTabulek.h"
+#include "data/Uloziste.h"
+#include "data/ZapisTabulek.h"
+#include "data/soubory/Disk.h"
+#include "tests/data/TabulkyNaDisku.h"
 
 #include <QDir>
 #include <QFile>

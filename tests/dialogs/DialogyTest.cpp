@@ -1,7 +1,7 @@
 // The message, input, file-save and print dialogs, answered as a person would.
-#include "Scenar.h"
 #include "dialogs/Dialogy.h"
 #include "dialogs/ZpravaForm.h"
+#include "tests/support/Scenar.h"
 
 #include <QComboBox>
 #include <QFile>

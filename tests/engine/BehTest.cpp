@@ -1,7 +1,7 @@
 // Run control: preparing a run, the dispatch, the run of all methods, and the progress log.
 #include "base/Chyba.h"
-#include "podpora/Beh.h"
-#include "podpora/Ulohy.h"
+#include "tests/engine/podpora/Beh.h"
+#include "tests/engine/podpora/Ulohy.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +15,7 @@ std::string zacatek(const std::string& zaznam, const std::string& znacky) {
 }
 
 TEST(Beh, PripravaZacinaOdZadaniSeVsimVynulovanym) {
-    TestovaciBeh t(Ctvercova_uloha(3, 3, 2));
+    TestovaciBeh t(ctvercovaUloha(3, 3, 2));
     t.beh.Aktualni = {{op(9, 9, 9, 1)}};
     t.beh.HodnotyPrubehu.fill(7);
     t.beh.PocetKroku = 12;
@@ -66,7 +66,7 @@ const Volba volby[] = {
 TEST(Beh, StartSpustiZvolenouMetoduAZapiseJiKdyzSeMa) {
     for (const Volba& v : volby) {
         for (std::int32_t zapisovat : {0, 1}) {
-            TestovaciBeh t(Ctvercova_uloha(3, 3, 2));
+            TestovaciBeh t(ctvercovaUloha(3, 3, 2));
             t.beh.parametry.ZvolenaMetoda = v.metoda;
             t.beh.parametry.LokalniFunkce = v.funkce;
             t.beh.parametry.TypSousedstvi = v.typ;
@@ -91,7 +91,7 @@ TEST(Beh, PocatecniRozvrhSplnujiciCilSkonciPriPrvnimTestu) {
     for (const Volba& v : volby) {
         if (!*v.titulek)
             continue;
-        TestovaciBeh t(Ctvercova_uloha(3, 3, 2));
+        TestovaciBeh t(ctvercovaUloha(3, 3, 2));
         t.beh.parametry.ZvolenaMetoda = v.metoda;
         t.beh.parametry.LokalniFunkce = v.funkce;
         t.beh.parametry.TypSousedstvi = v.typ;
@@ -105,7 +105,7 @@ TEST(Beh, PocatecniRozvrhSplnujiciCilSkonciPriPrvnimTestu) {
 
 // The eight runs of all methods, each from the problem, each logged, none with a message.
 TEST(Beh, VsechnyMetodySpustiOsmVariantVPoradi) {
-    TestovaciBeh t(Ctvercova_uloha(4, 3, 8));
+    TestovaciBeh t(ctvercovaUloha(4, 3, 8));
     t.beh.parametry.ZvolenaMetoda = MetodaVypoctu::Vsechny;
     t.beh.parametry.ZapisovatPrubeh = 1;
     t.beh.parametry.ZapisovatVse = 1;
@@ -154,7 +154,7 @@ TEST(Beh, VsechnyMetodySpustiOsmVariantVPoradi) {
 }
 
 TEST(Beh, ZastaveniUzivatelemPriVsechMetodachPresToZapiseKazdyZaznam) {
-    TestovaciBeh t(Ctvercova_uloha(4, 3, 8));
+    TestovaciBeh t(ctvercovaUloha(4, 3, 8));
     t.beh.parametry.ZapisovatPrubeh = 1;
     t.beh.parametry.ZapisovatVse = 1;
     t.beh.parametry.PocetIteraci = t.beh.parametry.Teplota = 10;
@@ -170,7 +170,7 @@ TEST(Beh, ZastaveniUzivatelemPriVsechMetodachPresToZapiseKazdyZaznam) {
 TEST(Prubeh, BodyJsouKroky1A500Az9500) {
     const std::pair<int, int> pripady[] = {{0, 0},    {1, 1},    {2, 0},     {499, 0},  {500, 2},
                                            {1000, 3}, {1234, 0}, {9500, 20}, {10000, 0}};
-    for (auto [krok, slot] : pripady) EXPECT_EQ(Slot_prubehu(krok), slot) << krok;
+    for (auto [krok, slot] : pripady) EXPECT_EQ(slotPrubehu(krok), slot) << krok;
 }
 
 TEST(Prubeh, ZaznamNeseZnackyAHodnotyDoPrvnihoPrazdnehoBodu) {
@@ -208,14 +208,14 @@ TEST(Prubeh, ZaznamNeseZnackyAHodnotyDoPrvnihoPrazdnehoBodu) {
 
 // A run stopped at step 1234 logs the best value at steps 1, 500 and 1000.
 TEST(Prubeh, ZastavenyBehZapiseBodyKterychDosahl) {
-    TestovaciBeh t(Ctvercova_uloha(4, 4, 3));
+    TestovaciBeh t(ctvercovaUloha(4, 4, 3));
     t.beh.parametry.ZvolenaMetoda = MetodaVypoctu::Tabu;
     t.beh.parametry.ZapisovatPrubeh = 1;
     t.beh.parametry.PouzitMaxKroku = true;
     t.beh.parametry.MaxKroku = 1234;
     std::vector<std::int32_t> nejlepsi;
     t.pozorovatel.priBodu = [&] {
-        if (Slot_prubehu(t.beh.PocetKroku))
+        if (slotPrubehu(t.beh.PocetKroku))
             nejlepsi.push_back(t.beh.NejlepsiHodnota);
     };
     t.beh.spust();

@@ -1,9 +1,9 @@
 // The evaluation: the worked examples, and agreement with the literal evaluation on many
 // random schedules.
 #include "engine/Hodnoceni.h"
-#include "podpora/CasDoslovne.h"
-#include "podpora/Pomocnici.h"
-#include "podpora/Ulohy.h"
+#include "tests/engine/podpora/CasDoslovne.h"
+#include "tests/engine/podpora/Ulohy.h"
+#include "tests/engine/podpora/ZaznamyBehu.h"
 
 #include <gtest/gtest.h>
 
@@ -174,7 +174,7 @@ TEST(Hodnoceni, ShodujeSeSDoslovnymHodnocenimNaNahodnychRozvrzich) {
 }
 
 TEST(Hodnoceni, ShodujeSeSDoslovnymHodnocenimPoCeleHledaniJednohoZadani) {
-    const Rozvrh uloha = Ctvercova_uloha(8, 6, 7);
+    const Rozvrh uloha = ctvercovaUloha(8, 6, 7);
     std::mt19937 g(3);
     Hodnotitel hodnotitel;
     Rozvrh r = uloha;

@@ -12,9 +12,9 @@
 #include "engine/ProstojeBloky.h"
 #include "engine/Tahy.h"
 #include "engine/TextyVypoctu.h"
-#include "podpora/CasDoslovne.h"
-#include "podpora/Pomocnici.h"
-#include "podpora/Ulohy.h"
+#include "tests/engine/podpora/CasDoslovne.h"
+#include "tests/engine/podpora/Ulohy.h"
+#include "tests/engine/podpora/ZaznamyBehu.h"
 
 #include <gtest/gtest.h>
 
@@ -64,7 +64,7 @@ struct Problem {
     ::testing::AssertionResult platny(const PoradiBloku& poradi) const {
         Rozvrh rozvrh;
         rozvrhZPoradi(uloha, zadani, poradi, rozvrh);
-        if (!Dodrzuje_pary(rozvrh, kontrolni))
+        if (!dodrzujePary(rozvrh, kontrolni))
             return ::testing::AssertionFailure() << "breaks a control pair";
         if (CasDoslovne(rozvrh, CasVyroby) == -1)
             return ::testing::AssertionFailure() << "deadlocks";
@@ -101,7 +101,7 @@ TEST(KritickeBloky, DosahneOptimaFt06AHlasiVlastniHodnotuProgramu) {
         EXPECT_EQ(b.beh.textNejlepsi(), "55");
         Rozvrh nejlepsi = b.beh.Nejlepsi;
         EXPECT_EQ(CasDoslovne(nejlepsi, CasVyroby), 55);
-        EXPECT_TRUE(Dodrzuje_pary(nejlepsi, b.beh.Kontrolni));
+        EXPECT_TRUE(dodrzujePary(nejlepsi, b.beh.Kontrolni));
         // 55 is above the simple bound: nothing proves it optimal, the target ends the run.
         EXPECT_FALSE(b.beh.dosazenoOptima());
         EXPECT_TRUE(b.pozorovatel.optima.empty());
@@ -113,7 +113,7 @@ TEST(KritickeBloky, DosahneOptimaFt06AHlasiVlastniHodnotuProgramu) {
 TEST(KritickeBloky, NajdeOptimumMalychUlohObouKriterii) {
     for (const auto& [vyrobku, stroju] : {std::pair{3, 3}, std::pair{4, 3}}) {
         for (std::uint32_t semeno = 1; semeno <= 4; ++semeno) {
-            const Rozvrh zadani = Ctvercova_uloha(stroju, vyrobku, semeno);
+            const Rozvrh zadani = ctvercovaUloha(stroju, vyrobku, semeno);
             for (const KriteriumVypoctu kriterium : {CasVyroby, Prostoje}) {
                 TichyPozorovatel ticho;
                 ParametryBehu p;
@@ -399,7 +399,7 @@ TEST(KritickeBloky, OdhadKritickeVymenyJePresny) {
 // Schedules that lie close together: only a better one takes the place of its neighbour. The
 // best is always held, and no two held lie close together.
 TEST(KritickeBloky, ElitaDrziNejlepsiARozptyleneRozvrhy) {
-    const Problem p(Ctvercova_uloha(5, 8, 3));
+    const Problem p(ctvercovaUloha(5, 8, 3));
     ElitaBloku elita(p.uloha, 4);
     std::mt19937 nahoda(3);
     std::int64_t nejlepsi = -1;

@@ -1,9 +1,9 @@
 // The four methods: enumeration order and acceptance, steepest and random descent, the
 // annealing stages and acceptance rule, and the tabu driver.
 #include "engine/Zihani.h"
-#include "podpora/Beh.h"
-#include "podpora/CasDoslovne.h"
-#include "podpora/Ulohy.h"
+#include "tests/engine/podpora/Beh.h"
+#include "tests/engine/podpora/CasDoslovne.h"
+#include "tests/engine/podpora/Ulohy.h"
 
 #include <gtest/gtest.h>
 
@@ -115,7 +115,7 @@ TEST(Lokal, NejstrmejsiSpadBezTahuSkonciHnedJakoLokalniMinimum) {
 TEST(Lokal, NejstrmejsiSpadKonciVLokalnimMinimuSvehoOkoli) {
     for (std::uint32_t semeno = 1; semeno <= 6; ++semeno) {
         for (const Sousedstvi typ : {Sousedstvi::VsechnyVetsi, Sousedstvi::Shift}) {
-            const Rozvrh uloha = Ctvercova_uloha(4, 4, semeno);
+            const Rozvrh uloha = ctvercovaUloha(4, 4, semeno);
             TestovaciBeh t(uloha, NabidkaKriterii[semeno % 2]);
             t.beh.parametry.TypSousedstvi = typ;
             t.beh.Zacatek();
@@ -132,13 +132,13 @@ TEST(Lokal, NejstrmejsiSpadKonciVLokalnimMinimuSvehoOkoli) {
                         if (vymena)
                             Prohod(r[m], i, j);
                         else
-                            Posun_prvni(r[m], i + 1);
+                            posunPrvni(r[m], i + 1);
                         const std::int32_t v = CasDoslovne(r, t.beh.parametry.Kriterium);
                         EXPECT_TRUE(v == -1 || v >= t.beh.NejlepsiHodnota);
                         if (vymena)
                             Prohod(r[m], i, j);
                         else
-                            Vrat_prvni(r[m], i + 1);
+                            vratPrvni(r[m], i + 1);
                     }
                 }
             }
@@ -177,7 +177,7 @@ TEST(Metody, NejlepsiRozvrhNeseSveCasyAHodnotu) {
                               {Zihani, NejstrmejsiSpad, Shift},
                               {Tabu, NejstrmejsiSpad, VsechnyVetsi},
                               {Tabu, NejstrmejsiSpad, Shift}}) {
-        const Rozvrh uloha = Ctvercova_uloha(5, 4, 11);
+        const Rozvrh uloha = ctvercovaUloha(5, 4, 11);
         TestovaciBeh t(uloha);
         t.beh.parametry.ZvolenaMetoda = v.metoda;
         t.beh.parametry.LokalniFunkce = v.funkce;
@@ -209,7 +209,7 @@ TEST(Simul, StupneRostouO50PokusuARustZustava) {
     const std::pair<std::int32_t, std::int32_t> pripady[] = {
         {10, 10}, {11, 60}, {70, 60}, {71, 110}, {180, 110}};
     for (auto [maxKroku, iteraci] : pripady) {
-        TestovaciBeh t(Ctvercova_uloha(3, 3, 1));
+        TestovaciBeh t(ctvercovaUloha(3, 3, 1));
         t.beh.parametry.PocetIteraci = 10;
         t.beh.parametry.Teplota = 100;
         t.beh.parametry.PouzitMaxKroku = true;
@@ -236,14 +236,14 @@ TEST(Simul, HorsiSousedSeBereKdyzJeLosPodExponencialou) {
         {700, 100, 1, false},
     };
     for (const Pripad& p : pripady)
-        EXPECT_EQ(Prijmout_horsi(p.ztrata, p.teplota, p.los), p.prijat)
+        EXPECT_EQ(prijmoutHorsiPriLosu(p.ztrata, p.teplota, p.los), p.prijat)
             << p.ztrata << " " << p.teplota << " " << p.los;
 }
 
 TEST(Simul, StejneSeminkoDaStejnyBeh) {
     std::vector<std::vector<std::pair<int, int>>> behy;
     for (int i = 0; i < 2; ++i) {
-        TestovaciBeh t(Ctvercova_uloha(4, 4, 9));
+        TestovaciBeh t(ctvercovaUloha(4, 4, 9));
         t.beh.parametry.PocetIteraci = 10;
         t.beh.parametry.Teplota = 50;
         t.beh.parametry.PouzitMaxKroku = true;
@@ -275,7 +275,7 @@ TEST(Tabu, PrejdeNaNejlepsihoSousedaIKdyzJeHorsi) {
 }
 
 TEST(Tabu, ZastaveniVPruchoduPrejdeNaJehoNejlepsiAleNicNezapise) {
-    TestovaciBeh t(Ctvercova_uloha(3, 3, 4));
+    TestovaciBeh t(ctvercovaUloha(3, 3, 4));
     t.beh.parametry.PouzitMaxKroku = true;
     t.beh.parametry.MaxKroku = 2;
     t.beh.Zacatek();
@@ -291,7 +291,7 @@ TEST(Tabu, ZastaveniVPruchoduPrejdeNaJehoNejlepsiAleNicNezapise) {
 
 // A target met by a neighbour ends the run at the test after the walk, not inside it.
 TEST(Tabu, CilDosazenyVPruchoduUkonciBehPoPruchodu) {
-    TestovaciBeh t(Ctvercova_uloha(3, 3, 4));
+    TestovaciBeh t(ctvercovaUloha(3, 3, 4));
     t.beh.Zacatek();
     t.beh.parametry.PouzitHledanyCas = true;
     t.beh.parametry.HledanyCas = t.beh.NejlepsiHodnota - 1;

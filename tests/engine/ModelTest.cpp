@@ -1,7 +1,7 @@
 // Building the model from table rows, the control pairs, copies, and the input check.
 #include "base/Chyba.h"
 #include "engine/Naplneni.h"
-#include "podpora/Pomocnici.h"
+#include "tests/engine/podpora/ZaznamyBehu.h"
 
 #include <gtest/gtest.h>
 
@@ -169,9 +169,9 @@ TEST(Model, SoucetCasuSeKontrolujePodleKriteria) {
     for (const Pripad& p : pripady) {
         SCOPED_TRACE(p.popis);
         EXPECT_NO_THROW(Naplneni_Zaklad(p.tabulky));
-        EXPECT_NO_THROW(Kontrola_Kriteria(p.tabulky, KriteriumVypoctu::CasVyroby));
+        EXPECT_NO_THROW(kontrolaKriteria(p.tabulky, KriteriumVypoctu::CasVyroby));
         try {
-            Kontrola_Kriteria(p.tabulky, KriteriumVypoctu::Prostoje);
+            kontrolaKriteria(p.tabulky, KriteriumVypoctu::Prostoje);
             EXPECT_EQ(p.prostoje, "");
         } catch (const Chyba& chyba) {
             EXPECT_EQ(std::string(chyba.what()), p.prostoje);

@@ -1,6 +1,6 @@
 // The neighbourhood steps: walking orders, the first-best rule, the tabu list and the checks,
 // the random draw, and the step bookkeeping.
-#include "podpora/Beh.h"
+#include "tests/engine/podpora/Beh.h"
 
 #include <gtest/gtest.h>
 
@@ -14,12 +14,12 @@ const Rozvrh rovnocenne{
 };
 const std::vector<std::int32_t> f12{5, 6}, f21{6, 5}, abcd{1, 2, 3, 4};
 
-struct Poradi_okoli {
+struct PoradiOkoli {
     Sousedstvi typSousedstvi;
     std::vector<Poradi> sousede;
 };
 
-const Poradi_okoli obeOkoli[] = {
+const PoradiOkoli obeOkoli[] = {
     {Sousedstvi::VsechnyVetsi,
      {{{2, 1, 3, 4}, f12},
       {{3, 2, 1, 4}, f12},
@@ -32,7 +32,7 @@ const Poradi_okoli obeOkoli[] = {
 };
 
 TEST(Okoli, TabuPruchodNavstiviSousedyVPoradiANechaPrvnihoZeStejnych) {
-    for (const Poradi_okoli& o : obeOkoli) {
+    for (const PoradiOkoli& o : obeOkoli) {
         TestovaciBeh t(rovnocenne);
         t.beh.parametry.TypSousedstvi = o.typSousedstvi;
         t.beh.Zacatek();
@@ -50,7 +50,7 @@ TEST(Okoli, TabuPruchodNavstiviSousedyVPoradiANechaPrvnihoZeStejnych) {
 }
 
 TEST(Okoli, NejstrmejsiPruchodJdeStejnymPoradimAKonciVLokalnimMinimu) {
-    for (const Poradi_okoli& o : obeOkoli) {
+    for (const PoradiOkoli& o : obeOkoli) {
         TestovaciBeh t(rovnocenne);
         t.beh.parametry.TypSousedstvi = o.typSousedstvi;
         t.beh.parametry.ZvolenaMetoda = MetodaVypoctu::LokalniMinimum;
@@ -102,7 +102,7 @@ TEST(Okoli, TabuPruchodPreskociSousedyKteriRusiDvojiciJineNeboTetoFronty) {
     TestovaciBeh u(Rozvrh{{op(7, 7, 1, 1), op(8, 8, 1, 1)}, jedenDobry[0]});
     u.beh.parametry.TypSousedstvi = Sousedstvi::Shift;
     u.beh.Zacatek();
-    Posun_prvni(u.beh.Aktualni[1], 3);
+    posunPrvni(u.beh.Aktualni[1], 3);
     u.beh.Kandidat = u.beh.Aktualni;
     EXPECT_TRUE(u.beh.Najdi_Okoli_Tabu(u.beh.Aktualni, KriteriumVypoctu::CasVyroby));
     EXPECT_EQ(u.beh.PocetKroku, 0);

@@ -1,7 +1,7 @@
 // Moves, the control-pair check and the tabu list.
 #include "engine/SeznamTabu.h"
 #include "engine/Tahy.h"
-#include "podpora/Pomocnici.h"
+#include "tests/engine/podpora/ZaznamyBehu.h"
 
 #include <gtest/gtest.h>
 
@@ -19,9 +19,9 @@ TEST(Tahy, TahyAJejichVraceni) {
     Prohod(f, 1, 4);
     EXPECT_EQ(ido(f), (std::vector<std::int32_t>{4, 2, 3, 1}));
     Prohod(f, 1, 4);
-    Posun_prvni(f, 3);
+    posunPrvni(f, 3);
     EXPECT_EQ(ido(f), (std::vector<std::int32_t>{2, 3, 1, 4}));
-    Vrat_prvni(f, 3);
+    vratPrvni(f, 3);
     EXPECT_EQ(ido(f), (std::vector<std::int32_t>{1, 2, 3, 4}));
 }
 
@@ -32,19 +32,19 @@ TEST(Tahy, DvojicePlatiJenKdyzPrvniPrijdeDrive) {
     };
     const Pripad pripady[] = {
         {[](FrontaStroje&) {}, true},
-        {[](FrontaStroje& f) { Prohod(f, 1, 3); }, false},    // z, y, x: Druhy ... Prvni
-        {[](FrontaStroje& f) { Prohod(f, 1, 2); }, true},     // y, x, z
-        {[](FrontaStroje& f) { Posun_prvni(f, 3); }, false},  // y, z, x
+        {[](FrontaStroje& f) { Prohod(f, 1, 3); }, false},   // z, y, x: Druhy ... Prvni
+        {[](FrontaStroje& f) { Prohod(f, 1, 2); }, true},    // y, x, z
+        {[](FrontaStroje& f) { posunPrvni(f, 3); }, false},  // y, z, x
     };
     for (const Pripad& p : pripady) {
         FrontaStroje f = xyz();
         p.tah(f);
-        EXPECT_EQ(Dodrzuje_pary(f, parXZ), p.drzi) << ::testing::PrintToString(ido(f));
+        EXPECT_EQ(dodrzujePary(f, parXZ), p.drzi) << ::testing::PrintToString(ido(f));
     }
-    EXPECT_TRUE(Dodrzuje_pary(FrontaStroje{op(2, 2, 1, 1)}, parXZ));   // neither met
-    EXPECT_FALSE(Dodrzuje_pary(FrontaStroje{op(3, 1, 1, 2)}, parXZ));  // only Druhy met
-    EXPECT_FALSE(Dodrzuje_pary(Rozvrh{{op(5, 5, 1, 1)}, {op(3, 1, 1, 2), op(1, 1, 1, 1)}},
-                               KontrolniSeznam{{}, parXZ}));
+    EXPECT_TRUE(dodrzujePary(FrontaStroje{op(2, 2, 1, 1)}, parXZ));   // neither met
+    EXPECT_FALSE(dodrzujePary(FrontaStroje{op(3, 1, 1, 2)}, parXZ));  // only Druhy met
+    EXPECT_FALSE(
+        dodrzujePary(Rozvrh{{op(5, 5, 1, 1)}, {op(3, 1, 1, 2), op(1, 1, 1, 1)}}, KontrolniSeznam{{}, parXZ}));
 }
 
 TEST(Tahy, NahodnyPosunNikdyNepresunePrvniZaznamNaKonec) {

@@ -1,6 +1,6 @@
 // The stop test's rules in their order, and the duration and time limit on the run's clock.
 #include "engine/Hodiny.h"
-#include "podpora/Beh.h"
+#include "tests/engine/podpora/Beh.h"
 
 #include <gtest/gtest.h>
 

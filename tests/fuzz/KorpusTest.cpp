@@ -1,6 +1,6 @@
 // Every kept fuzzing input goes once more through the entry function its fuzz target calls:
 // inputs that once crashed, hung or broke a check, and inputs that reach deep into a reader.
-#include "Vstupy.h"
+#include "fuzz/Vstupy.h"
 
 #include <gtest/gtest.h>
 

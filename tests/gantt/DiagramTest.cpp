@@ -1,13 +1,13 @@
 // The chart drawn into an image: bars on their seconds, rows, legend, title, end line,
 // axis, scaling and scrolling heights, labels and tooltips, its PNG file, and the chart on a
 // calendar.
-#include "Priklady.h"
 #include "base/Chyba.h"
 #include "calendar/PracovniCas.h"
 #include "calendar/TextKalendare.h"
 #include "engine/Hodiny.h"
 #include "gantt/Diagram.h"
 #include "gantt/ObrazekDiagramu.h"
+#include "tests/gantt/Priklady.h"
 
 #include <QDir>
 #include <QFile>

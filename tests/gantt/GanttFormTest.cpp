@@ -1,14 +1,14 @@
 // The window "Ganttův diagram": its controls, scaling and scrolling, tooltips, saving the
 // picture and the document with the overwrite question and the message where they went, the
 // chart on the working folder's calendar, and closing.
-#include "Priklady.h"
-#include "Scenar.h"
-#include "TextPdf.h"
 #include "calendar/SouborKalendare.h"
-#include "data/Disk.h"
-#include "gantt/GanttForm.h"
-#include "gantt/ObrazRozvrhu.h"
+#include "data/soubory/Disk.h"
 #include "gantt/ObrazekDiagramu.h"
+#include "gantt/okna/GanttForm.h"
+#include "gantt/okna/ObrazRozvrhu.h"
+#include "tests/gantt/Priklady.h"
+#include "tests/support/Scenar.h"
+#include "tests/support/TextPdf.h"
 
 #include <QDir>
 #include <QFile>

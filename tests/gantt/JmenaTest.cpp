@@ -1,6 +1,6 @@
 // The names a chart shows, read from the store as the computation dialog holds it.
-#include "PracovniSlozka.h"
-#include "Priklady.h"
+#include "tests/gantt/Priklady.h"
+#include "tests/support/PracovniSlozka.h"
 
 #include "data/Uloziste.h"
 #include "data/VstupniData.h"

@@ -1,4 +1,4 @@
-#include "Priklady.h"
+#include "tests/gantt/Priklady.h"
 
 #include "engine/Hodnoceni.h"
 

@@ -1,10 +1,10 @@
 // The chart on paper: one page when it reads well on one, pages across for a long schedule,
 // pages down for many machines, each read back from a PDF file; a PDF written whole or not.
-#include "Priklady.h"
-#include "TextPdf.h"
 #include "base/Chyba.h"
-#include "data/Disk.h"
+#include "data/soubory/Disk.h"
 #include "gantt/StrankyDiagramu.h"
+#include "tests/gantt/Priklady.h"
+#include "tests/support/TextPdf.h"
 
 #include <QDir>
 #include <QFile>

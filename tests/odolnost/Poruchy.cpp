@@ -1,8 +1,8 @@
-#include "Poruchy.h"
+#include "tests/odolnost/Poruchy.h"
 
-#include "Zaznamy.h"
 #include "data/Tabulka.h"
 #include "saved/SpravaZaloh.h"
+#include "tests/support/Zaznamy.h"
 
 #include "base/Chyba.h"
 

@@ -2,21 +2,21 @@
 // file size limit where no disk can be mounted), and the report, the progress log or a table
 // removed or made unwritable during a computation. Each is reported, the program goes on,
 // and nothing saved before is lost.
-#include "Poruchy.h"
+#include "tests/odolnost/Poruchy.h"
 
-#include "Opravneni.h"
-#include "Pomocnici.h"
-#include "PracovniSlozka.h"
-#include "Program.h"
-#include "PrubehForm.h"
-#include "Scenar.h"
-#include "SkupinaVoleb.h"
-#include "TestoveZadani.h"
-#include "VypocetForm.h"
-#include "Zaznamy.h"
 #include "batch/VypocetDavky.h"
+#include "compute/okna/PrubehForm.h"
+#include "compute/okna/SkupinaVoleb.h"
+#include "compute/okna/VypocetForm.h"
 #include "data/Uloziste.h"
 #include "saved/SpravaZaloh.h"
+#include "tests/batch/Program.h"
+#include "tests/compute/SpusteniVypoctu.h"
+#include "tests/compute/TestoveZadani.h"
+#include "tests/support/Opravneni.h"
+#include "tests/support/PracovniSlozka.h"
+#include "tests/support/Scenar.h"
+#include "tests/support/Zaznamy.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -279,15 +279,15 @@ TEST(SlozkaJenProCteni, ZapisovatelneTabulkyFungujiNovySouborSeOhlasi) {
         EXPECT_TRUE(obsahZadani(uloziste).isEmpty());
         pridejZaznam(uloziste.Table1, {1, QStringLiteral("Lis"), 5});
     }
-    davka::VolbyVypoctu volby;
+    batch::VolbyVypoctu volby;
     volby.slozka = volby.vystup = slozka.cesta().toStdString();
     volby.maxKroku = 10;
     TichyPozorovatel pozorovatel;
-    const QString text = textChyby([&] { davka::vypocitej(volby, pozorovatel); });
+    const QString text = textChyby([&] { batch::vypocitej(volby, pozorovatel); });
     EXPECT_TRUE(text.contains(QStringLiteral("Neexistují žádné operace"))) << text.toStdString();
 
     volby.slozka = saved::slozkaZalohy(slozka.cesta(), 1).toStdString();
-    const QString sestava = textChyby([&] { davka::vypocitej(volby, pozorovatel); });
+    const QString sestava = textChyby([&] { batch::vypocitej(volby, pozorovatel); });
     EXPECT_EQ(sestava, QStringLiteral("Soubor „vysledek.txt“ nelze vytvořit: chybí oprávnění."));
 }
 
@@ -313,12 +313,12 @@ TEST(SlozkaJenProCteni, NezapisovatelneTabulkyStartOdmitneDavkaSpocita) {
                       .arg(slozka.soubor(QStringLiteral("adresar.dbf"))));
     }
     QTemporaryDir vystup;
-    davka::VolbyVypoctu volby;
+    batch::VolbyVypoctu volby;
     volby.slozka = zaloha.toStdString();
     volby.vystup = vystup.path().toStdString();
     volby.maxKroku = 10;
     TichyPozorovatel pozorovatel;
-    EXPECT_TRUE(davka::vypocitej(volby, pozorovatel).nalezeno());
+    EXPECT_TRUE(batch::vypocitej(volby, pozorovatel).nalezeno());
     jenCteni.clear();
     EXPECT_EQ(obsahSlozky(slozka.cesta()), predtim);
 }

@@ -1,15 +1,15 @@
 // Damaged and foreign tables where the program meets them: at start-up, in a saved input
 // being restored, and in the batch program's folder. Each is refused with a Czech message
 // naming the file and what is wrong, and no other file changes.
-#include "Poruchy.h"
+#include "tests/odolnost/Poruchy.h"
 
-#include "PracovniSlozka.h"
-#include "Program.h"
-#include "Scenar.h"
-#include "Zaznamy.h"
 #include "data/Uloziste.h"
 #include "saved/SpravaZaloh.h"
 #include "shell/Form1.h"
+#include "tests/batch/Program.h"
+#include "tests/support/PracovniSlozka.h"
+#include "tests/support/Scenar.h"
+#include "tests/support/Zaznamy.h"
 
 #include <QDir>
 #include <QPushButton>

@@ -3,11 +3,11 @@
 // every point where it renames, removes, syncs or makes something (strace stops it as it
 // enters the call) and at random moments, after which the next run of the program reads the
 // old input or the new one, whole, from one file per table.
-#include "Opravneni.h"
-#include "Poruchy.h"
-#include "Program.h"
 #include "batch/ZapisZadani.h"
-#include "data/Disk.h"
+#include "data/soubory/Disk.h"
+#include "tests/batch/Program.h"
+#include "tests/odolnost/Poruchy.h"
+#include "tests/support/Opravneni.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -65,20 +65,20 @@ TEST(ZapisDavky, OdmitnutiJmenujeSouborADuvod) {
     const struct {
         const char* nazev;
         std::function<std::shared_ptr<void>()> priprav;  // what it holds stays until the check is done
-        std::function<void(davka::VolbyVypoctu&)> volby;
+        std::function<void(batch::VolbyVypoctu&)> volby;
         QString zprava;
     } pripady[] = {
         {"tables into a folder that may not be written", [&] { return jenCteni(tabulky); },
-         [&](davka::VolbyVypoctu& v) { v.zapsatTabulky = tabulky.toStdString(); },
+         [&](batch::VolbyVypoctu& v) { v.zapsatTabulky = tabulky.toStdString(); },
          uvod.arg(tabulky) +
              QStringLiteral("Do adresáře „%1“ nelze zapisovat: chybí oprávnění.").arg(tabulky)},
         {"tables onto a file", [] { return nullptr; },
-         [&](davka::VolbyVypoctu& v) { v.zapsatTabulky = d.filePath("soubor").toStdString(); },
+         [&](batch::VolbyVypoctu& v) { v.zapsatTabulky = d.filePath("soubor").toStdString(); },
          uvod.arg(d.filePath("soubor")) +
              QStringLiteral("Adresář „%1“ nelze vytvořit: soubor toho jména už existuje.")
                  .arg(d.filePath("soubor"))},
         {"tables below a file", [] { return nullptr; },
-         [&](davka::VolbyVypoctu& v) { v.zapsatTabulky = d.filePath("soubor/pod").toStdString(); },
+         [&](batch::VolbyVypoctu& v) { v.zapsatTabulky = d.filePath("soubor/pod").toStdString(); },
          uvod.arg(d.filePath("soubor/pod")) +
              QStringLiteral("Adresář „%1“ nelze vytvořit: část cesty není adresář.")
                  .arg(d.filePath("soubor/pod"))},
@@ -88,7 +88,7 @@ TEST(ZapisDavky, OdmitnutiJmenujeSouborADuvod) {
                  [](const char* bod) { return std::string(bod) == "zápis tabulky" ? ENOSPC : 0; });
              return std::shared_ptr<void>(nullptr, [](void*) { data::nastavHlidaceZapisu({}); });
          },
-         [&](davka::VolbyVypoctu& v) { v.zapsatTabulky = tabulky.toStdString(); },
+         [&](batch::VolbyVypoctu& v) { v.zapsatTabulky = tabulky.toStdString(); },
          uvod.arg(tabulky) +
              QStringLiteral("Tabulku „%1/mashiny.dbf“ nelze zapsat: disk je plný.").arg(tabulky)},
         {"tables past the file size limit",
@@ -101,31 +101,31 @@ TEST(ZapisDavky, OdmitnutiJmenujeSouborADuvod) {
              return std::shared_ptr<void>(puvodni.get(),
                                           [puvodni](void*) { ::setrlimit(RLIMIT_FSIZE, puvodni.get()); });
          },
-         [&](davka::VolbyVypoctu& v) { v.zapsatTabulky = tabulky.toStdString(); },
+         [&](batch::VolbyVypoctu& v) { v.zapsatTabulky = tabulky.toStdString(); },
          uvod.arg(tabulky) +
              QStringLiteral(
                  "Tabulku „%1/mashiny.dbf“ nelze zapsat: soubor by překročil největší povolenou velikost.")
                  .arg(tabulky)},
         {"a saved input into a folder that may not be written", [&] { return jenCteni(tabulky); },
-         [&](davka::VolbyVypoctu& v) {
+         [&](batch::VolbyVypoctu& v) {
              v.ulozitZadani = "Vzor";
              v.vystup = tabulky.toStdString();
          },
          QStringLiteral("Do adresáře „%1“ nelze zapisovat: chybí oprávnění.").arg(tabulky)},
         {"a sheet into a folder that may not be written", [&] { return jenCteni(tabulky); },
-         [&](davka::VolbyVypoctu& v) { v.zapsatCsv = (tabulky + "/z.csv").toStdString(); },
+         [&](batch::VolbyVypoctu& v) { v.zapsatCsv = (tabulky + "/z.csv").toStdString(); },
          QStringLiteral("Soubor „z.csv“ nelze vytvořit: chybí oprávnění.")},
     };
     BezPrivilegii bezPrivilegii;
     for (const auto& pripad : pripady) {
         SCOPED_TRACE(pripad.nazev);
         const auto pred = obsahSlozky(d.path());
-        davka::VolbyVypoctu volby;
+        batch::VolbyVypoctu volby;
         volby.csv = listCsv.toStdString();
         pripad.volby(volby);
         {
             const auto drzeno = pripad.priprav();
-            EXPECT_EQ(textChyby([&] { davka::zapisZadani(volby); }), pripad.zprava);
+            EXPECT_EQ(textChyby([&] { batch::zapisZadani(volby); }), pripad.zprava);
         }
         EXPECT_EQ(obsahSlozky(d.path()), pred);
     }

@@ -1,9 +1,9 @@
 // The main window opens the saving and restoring windows and, after they have closed,
 // enables "Obnovení zadání" exactly while the directory holds an entry.
-#include "OknaTest.h"
-#include "Scenar.h"
-#include "Zadani.h"
 #include "shell/Form1.h"
+#include "tests/saved/OknaTest.h"
+#include "tests/saved/Zadani.h"
+#include "tests/support/Scenar.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,11 +1,11 @@
 // A sheet read from a CSV file and made the current input: what spreadsheet programs save,
 // every rule the editors keep, the refusal that leaves the current input as it was, and the
 // round trip through export and import.
-#include "Zadani.h"
 #include "base/Chyba.h"
-#include "data/Disk.h"
 #include "data/ListZadani.h"
+#include "data/soubory/Disk.h"
 #include "saved/NahradaZadani.h"
+#include "tests/saved/Zadani.h"
 
 #include <QStringEncoder>
 

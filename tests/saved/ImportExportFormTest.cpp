@@ -1,10 +1,10 @@
 // The "Import a export" window opened from the main window, driven as a person would: the
 // file dialogs, the question before the current input is replaced, the refusal of a sheet
 // with faults, and what the editors' grids show after an import.
-#include "OknaTest.h"
-#include "Scenar.h"
-#include "Zadani.h"
 #include "data/ListZadani.h"
+#include "tests/saved/OknaTest.h"
+#include "tests/saved/Zadani.h"
+#include "tests/support/Scenar.h"
 
 #include <QDir>
 #include <QFile>

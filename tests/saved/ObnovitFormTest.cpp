@@ -1,10 +1,10 @@
 // The restoring window: bringing a saved input back, the incomplete and the missing saved
 // input, and deleting.
-#include "OknaTest.h"
-#include "Scenar.h"
-#include "Zadani.h"
-#include "saved/ObnovitForm.h"
 #include "saved/SpravaZaloh.h"
+#include "saved/okna/ObnovitForm.h"
+#include "tests/saved/OknaTest.h"
+#include "tests/saved/Zadani.h"
+#include "tests/support/Scenar.h"
 
 #include <QDir>
 #include <QFile>

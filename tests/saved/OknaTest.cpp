@@ -1,7 +1,7 @@
-#include "OknaTest.h"
+#include "tests/saved/OknaTest.h"
 
-#include "Scenar.h"
-#include "Zadani.h"
+#include "tests/saved/Zadani.h"
+#include "tests/support/Scenar.h"
 
 #include <QDialog>
 #include <QLineEdit>

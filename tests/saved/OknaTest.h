@@ -1,7 +1,7 @@
 #pragma once
 // Driving the saving and restoring windows as a person would.
-#include "PracovniSlozka.h"
 #include "shell/Form1.h"
+#include "tests/support/PracovniSlozka.h"
 
 #include <QString>
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 // Failures while saving, overwriting and restoring: each is reported naming the file, and
 // the current input, the saved inputs and the directory stay as they were.
-#include "Zadani.h"
 #include "base/Chyba.h"
 #include "saved/SpravaZaloh.h"
+#include "tests/saved/Zadani.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "Zadani.h"
+#include "tests/saved/Zadani.h"
 
 #include "saved/SpravaZaloh.h"
 

@@ -1,10 +1,10 @@
 #pragma once
 // Helpers of the saved-input tests: a started store in a temporary working folder with a
 // small input, and readable dumps of tables and folders.
-#include "Opravneni.h"
-#include "PracovniSlozka.h"
-#include "Zaznamy.h"
 #include "data/Uloziste.h"
+#include "tests/support/Opravneni.h"
+#include "tests/support/PracovniSlozka.h"
+#include "tests/support/Zaznamy.h"
 
 #include <QByteArray>
 #include <QString>

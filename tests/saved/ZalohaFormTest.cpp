@@ -1,9 +1,9 @@
 // The saving window: saving under a name into numbered folders, overwriting with Enter in
 // the grid, deleting, and a failure shown in the window.
-#include "OknaTest.h"
-#include "Scenar.h"
-#include "Zadani.h"
-#include "saved/ZalohaForm.h"
+#include "saved/okna/ZalohaForm.h"
+#include "tests/saved/OknaTest.h"
+#include "tests/saved/Zadani.h"
+#include "tests/support/Scenar.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,11 +1,11 @@
 // The main window: start-up, the checks of its commands, the intro and the end question,
 // and two running copies of the program.
-#include "PracovniSlozka.h"
-#include "Scenar.h"
-#include "Zaznamy.h"
 #include "calendar/okna/PracovniDobaForm.h"
 #include "data/Tabulka.h"
 #include "shell/Form1.h"
+#include "tests/support/PracovniSlozka.h"
+#include "tests/support/Scenar.h"
+#include "tests/support/Zaznamy.h"
 
 #include <QApplication>
 #include <QDateTimeEdit>

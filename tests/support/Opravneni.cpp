@@ -1,4 +1,4 @@
-#include "Opravneni.h"
+#include "tests/support/Opravneni.h"
 
 #include <gtest/gtest.h>
 #include <linux/capability.h>
@@ -6,11 +6,11 @@
 #include <unistd.h>
 
 Opravneni::Opravneni(const QString& cestaSouboru, QFile::Permissions opravneni)
-    : cesta(cestaSouboru), puvodni(QFile::permissions(cestaSouboru)) {
-    QFile::setPermissions(cesta, opravneni);
+    : cesta_(cestaSouboru), puvodni_(QFile::permissions(cestaSouboru)) {
+    QFile::setPermissions(cesta_, opravneni);
 }
 
-Opravneni::~Opravneni() { QFile::setPermissions(cesta, puvodni); }
+Opravneni::~Opravneni() { QFile::setPermissions(cesta_, puvodni_); }
 
 namespace {
 constexpr unsigned prekonavaOpravneni = (1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH);
@@ -25,17 +25,17 @@ BezPrivilegii::BezPrivilegii() {
     __user_cap_data_struct data[2] = {};
     if (!schopnosti(data, false) || (data[0].effective & prekonavaOpravneni) == 0)
         return;
-    puvodni = data[0].effective;
+    puvodni_ = data[0].effective;
     data[0].effective &= ~prekonavaOpravneni;
-    zmeneno = schopnosti(data, true);
-    EXPECT_TRUE(zmeneno) << "the capabilities that override file permissions stay on";
+    zmeneno_ = schopnosti(data, true);
+    EXPECT_TRUE(zmeneno_) << "the capabilities that override file permissions stay on";
 }
 
 BezPrivilegii::~BezPrivilegii() {
-    if (!zmeneno)
+    if (!zmeneno_)
         return;
     __user_cap_data_struct data[2] = {};
     schopnosti(data, false);
-    data[0].effective = puvodni;
+    data[0].effective = puvodni_;
     schopnosti(data, true);
 }

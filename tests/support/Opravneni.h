@@ -12,8 +12,8 @@ public:
     Opravneni& operator=(const Opravneni&) = delete;
 
 private:
-    QString cesta;
-    QFile::Permissions puvodni;
+    QString cesta_;
+    QFile::Permissions puvodni_;
 };
 
 // While it lives, this thread is held to file permissions like an ordinary user, even when
@@ -26,6 +26,6 @@ public:
     BezPrivilegii& operator=(const BezPrivilegii&) = delete;
 
 private:
-    unsigned puvodni = 0;
-    bool zmeneno = false;
+    unsigned puvodni_ = 0;
+    bool zmeneno_ = false;
 };

@@ -6,9 +6,9 @@
 class PracovniSlozka {
 public:
     PracovniSlozka();
-    QString cesta() const { return slozka.path(); }
-    QString soubor(const QString& jmeno) const { return slozka.filePath(jmeno); }
+    QString cesta() const { return slozka_.path(); }
+    QString soubor(const QString& jmeno) const { return slozka_.filePath(jmeno); }
 
 private:
-    QTemporaryDir slozka;
+    QTemporaryDir slozka_;
 };

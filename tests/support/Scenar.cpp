@@ -1,4 +1,4 @@
-#include "Scenar.h"
+#include "tests/support/Scenar.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -47,59 +47,59 @@ QString souborTiskovehoDialogu(QWidget* tisk) {
     return nabidnuto;
 }
 
-Scenar::Scenar(int limitMs) : limit(limitMs), predchozi(aktivni) {
+Scenar::Scenar(int limitMs) : limit_(limitMs), predchozi_(aktivni) {
     aktivni = this;
-    casovac.setInterval(krokMs);
-    connect(&casovac, &QTimer::timeout, this, &Scenar::kontroluj);
-    casovac.start();
+    casovac_.setInterval(krokMs);
+    connect(&casovac_, &QTimer::timeout, this, &Scenar::kontroluj);
+    casovac_.start();
 }
 
 Scenar::~Scenar() {
     if (aktivni == this)
-        aktivni = predchozi;
+        aktivni = predchozi_;
 }
 
 Scenar& Scenar::zprava(const QString& text, const QString& tlacitko) {
-    kroky.push_back({QStringLiteral("Informace"), text, [this, tlacitko](QWidget* okno) {
-                         if (!klikni(okno, tlacitko))
-                             seznamChyb << QStringLiteral("zpráva bez tlačítka ") + tlacitko;
-                     }});
+    kroky_.push_back({QStringLiteral("Informace"), text, [this, tlacitko](QWidget* okno) {
+                          if (!klikni(okno, tlacitko))
+                              seznamChyb_ << QStringLiteral("zpráva bez tlačítka ") + tlacitko;
+                      }});
     return *this;
 }
 
 Scenar& Scenar::vstup(const QString& vyzva, const QString& hodnota, const QString& tlacitko) {
-    kroky.push_back({QStringLiteral("Vkládání hodnot :"), vyzva, [this, hodnota, tlacitko](QWidget* okno) {
-                         if (auto* edit = okno->findChild<QLineEdit*>(QStringLiteral("Edit1")))
-                             edit->setText(hodnota);
-                         if (!klikni(okno, tlacitko))
-                             seznamChyb << QStringLiteral("vstup bez tlačítka ") + tlacitko;
-                     }});
+    kroky_.push_back({QStringLiteral("Vkládání hodnot :"), vyzva, [this, hodnota, tlacitko](QWidget* okno) {
+                          if (auto* edit = okno->findChild<QLineEdit*>(QStringLiteral("Edit1")))
+                              edit->setText(hodnota);
+                          if (!klikni(okno, tlacitko))
+                              seznamChyb_ << QStringLiteral("vstup bez tlačítka ") + tlacitko;
+                      }});
     return *this;
 }
 
 Scenar& Scenar::okno(const QString& titulek, std::function<void(QWidget*)> akce) {
-    kroky.push_back({titulek, QString(), std::move(akce)});
+    kroky_.push_back({titulek, QString(), std::move(akce)});
     return *this;
 }
 
 bool Scenar::pockej() {
-    (void)QTest::qWaitFor([this] { return kroky.empty(); }, limit + 100);
+    (void)QTest::qWaitFor([this] { return kroky_.empty(); }, limit_ + 100);
     return hotovo();
 }
 
-bool Scenar::hotovo() const { return kroky.empty() && seznamChyb.isEmpty(); }
+bool Scenar::hotovo() const { return kroky_.empty() && seznamChyb_.isEmpty(); }
 
 QString Scenar::chyby() const {
-    QStringList vse = seznamChyb;
-    for (const Krok& krok : kroky)
+    QStringList vse = seznamChyb_;
+    for (const Krok& krok : kroky_)
         vse << QStringLiteral("nepřišlo okno \"%1\" %2").arg(krok.titulek, krok.text);
     return vse.join(QLatin1Char('\n'));
 }
 
-QStringList Scenar::texty() const { return seznamTextu; }
+QStringList Scenar::texty() const { return seznamTextu_; }
 
 bool Scenar::jeObsluhovane(QWidget* okno) const {
-    for (const QPointer<QWidget>& obslouzene : obslouzena)
+    for (const QPointer<QWidget>& obslouzene : obslouzena_)
         if (obslouzene == okno)
             return true;
     return false;
@@ -112,21 +112,21 @@ void Scenar::kontroluj() {
     if (okno && okno->isVisible() && !jeObsluhovane(okno)) {
         const bool zpravy = jeDialogZprav(okno);
         const QString text = zpravy ? textDialogu(okno) : QString();
-        if (kroky.empty()) {
+        if (kroky_.empty()) {
             if (zpravy) {
-                seznamChyb << QStringLiteral("nečekané okno \"%1\": %2").arg(okno->windowTitle(), text);
+                seznamChyb_ << QStringLiteral("nečekané okno \"%1\": %2").arg(okno->windowTitle(), text);
                 zavriVse();
             }
             return;
         }
-        const Krok krok = kroky.front();
+        const Krok krok = kroky_.front();
         const bool sedi = okno->windowTitle() == krok.titulek && (krok.text.isEmpty() || text == krok.text);
         if (sedi) {
-            kroky.pop_front();
-            cekaniMs = 0;
-            obslouzena.emplace_back(okno);
+            kroky_.pop_front();
+            cekaniMs_ = 0;
+            obslouzena_.emplace_back(okno);
             if (zpravy)
-                seznamTextu << text;
+                seznamTextu_ << text;
             // The action runs after this poll has returned, so that a dialog it opens is
             // answered by the next steps.
             QTimer::singleShot(0, okno, [akce = krok.akce, okno] { akce(okno); });
@@ -135,19 +135,19 @@ void Scenar::kontroluj() {
         // A message that does not match is a fault; any other window (the one under
         // test, say) is waited over until the expected one comes up above it.
         if (zpravy) {
-            seznamChyb << QStringLiteral("místo \"%1\" přišlo \"%2\"").arg(krok.text, text);
+            seznamChyb_ << QStringLiteral("místo \"%1\" přišlo \"%2\"").arg(krok.text, text);
             if (auto* dialog = qobject_cast<QDialog*>(okno))
                 dialog->reject();
             return;
         }
     }
-    if (kroky.empty())
+    if (kroky_.empty())
         return;
-    cekaniMs += krokMs;
-    if (cekaniMs >= limit) {
-        seznamChyb << QStringLiteral("vypršel čas při čekání na \"%1\" %2")
-                          .arg(kroky.front().titulek, kroky.front().text);
-        kroky.clear();
+    cekaniMs_ += krokMs;
+    if (cekaniMs_ >= limit_) {
+        seznamChyb_ << QStringLiteral("vypršel čas při čekání na \"%1\" %2")
+                           .arg(kroky_.front().titulek, kroky_.front().text);
+        kroky_.clear();
         zavriVse();
     }
 }

@@ -48,14 +48,14 @@ private:
     void zavriVse();
     bool jeObsluhovane(QWidget* okno) const;
 
-    std::deque<Krok> kroky;
-    QStringList seznamChyb;
-    QStringList seznamTextu;
-    std::vector<QPointer<QWidget>> obslouzena;
-    QTimer casovac;
-    int limit;
-    int cekaniMs = 0;
-    Scenar* predchozi;  // the scenario this one took over from; only the newest one acts
+    std::deque<Krok> kroky_;
+    QStringList seznamChyb_;
+    QStringList seznamTextu_;
+    std::vector<QPointer<QWidget>> obslouzena_;
+    QTimer casovac_;
+    int limit_;
+    int cekaniMs_ = 0;
+    Scenar* predchozi_;  // the scenario this one took over from; only the newest one acts
 };
 
 // Clicks the visible button of `okno` whose caption (without the '&' marks) is `popisek`.

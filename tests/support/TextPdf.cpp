@@ -1,4 +1,4 @@
-#include "TextPdf.h"
+#include "tests/support/TextPdf.h"
 
 #include <QFile>
 #include <QProcess>

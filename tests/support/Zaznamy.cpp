@@ -1,4 +1,4 @@
-#include "Zaznamy.h"
+#include "tests/support/Zaznamy.h"
 
 void pridejZaznam(data::Tabulka& tabulka, const QVariantList& hodnoty) {
     tabulka.pridej();

@@ -4,12 +4,12 @@
 // point, or with the k-th point failing, for k = 1, 2, ... until a run passes no k-th point.
 // After each run the working folder is started again as the program starts it, and every
 // saved input must be the old or the new one, whole, and the start must work.
-#include "PracovniSlozka.h"
-#include "Zaznamy.h"
 #include "base/Chyba.h"
-#include "data/Disk.h"
 #include "data/Uloziste.h"
+#include "data/soubory/Disk.h"
 #include "saved/SpravaZaloh.h"
+#include "tests/support/PracovniSlozka.h"
+#include "tests/support/Zaznamy.h"
 
 #include <QDir>
 #include <QFile>

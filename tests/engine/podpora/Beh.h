@@ -1,7 +1,7 @@
 #pragma once
 // An engine with a recording observer and a hand-moved clock, seeded for repeatable draws.
-#include "Pomocnici.h"
 #include "engine/BehVypoctu.h"
+#include "tests/engine/podpora/ZaznamyBehu.h"
 
 struct TestovaciBeh {
     ZaznamovyPozorovatel pozorovatel;

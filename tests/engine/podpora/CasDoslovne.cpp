@@ -1,4 +1,4 @@
-#include "CasDoslovne.h"
+#include "tests/engine/podpora/CasDoslovne.h"
 
 #include <vector>
 

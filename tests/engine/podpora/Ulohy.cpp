@@ -1,11 +1,11 @@
-#include "Ulohy.h"
+#include "tests/engine/podpora/Ulohy.h"
 
 #include "engine/Hodnoceni.h"
 
 #include <algorithm>
 #include <numeric>
 
-Rozvrh Ctvercova_uloha(int stroju, int vyrobku, std::uint32_t semeno) {
+Rozvrh ctvercovaUloha(int stroju, int vyrobku, std::uint32_t semeno) {
     std::mt19937 nahoda(semeno);
     std::uniform_int_distribution<std::int32_t> doba(1, 99);
     Rozvrh uloha(static_cast<std::size_t>(stroju));
@@ -26,7 +26,7 @@ Rozvrh Ctvercova_uloha(int stroju, int vyrobku, std::uint32_t semeno) {
     return uloha;
 }
 
-std::vector<Rozvrh> Proveditelne_rozvrhy(const Rozvrh& uloha, int pocet, int rozestup, std::uint32_t semeno) {
+std::vector<Rozvrh> proveditelneRozvrhy(const Rozvrh& uloha, int pocet, int rozestup, std::uint32_t semeno) {
     std::mt19937 nahoda(semeno);
     Hodnotitel hodnotitel;
     std::vector<Rozvrh> rozvrhy{uloha};
@@ -47,7 +47,7 @@ std::vector<Rozvrh> Proveditelne_rozvrhy(const Rozvrh& uloha, int pocet, int roz
 }
 
 VstupniTabulky ctvercoveZadani(int stroju, int vyrobku, std::uint32_t semeno) {
-    const Rozvrh uloha = Ctvercova_uloha(stroju, vyrobku, semeno);
+    const Rozvrh uloha = ctvercovaUloha(stroju, vyrobku, semeno);
     VstupniTabulky zadani;
     for (std::int32_t m = 1; m <= stroju; ++m) zadani.stroje.push_back({m, "S" + std::to_string(m), 0});
     for (std::int32_t v = 1; v <= vyrobku; ++v) zadani.vyrobky.push_back({v, "V" + std::to_string(v), 1});
