@@ -1,9 +1,13 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test (windows run on Qt's offscreen platform): once in the
-# normal build in build/, then once more built with AddressSanitizer and
-# UndefinedBehaviorSanitizer in build-asan/. Arguments are passed to both ctest runs.
+# Checks that every source is formatted and that every include keeps to the layout table of
+# README.md, then builds everything and runs every test (windows run on Qt's offscreen
+# platform): once in the normal build in build/, then once more built with AddressSanitizer
+# and UndefinedBehaviorSanitizer in build-asan/. Arguments are passed to both ctest runs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+bash scripts/deps.sh
+git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run -Werror
+python3 scripts/check-layers.py
 bash scripts/build.sh
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir build --output-on-failure --parallel "$(nproc)" "$@"
