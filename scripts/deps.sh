@@ -2,7 +2,7 @@
 # Installs the Debian packages the build, the program and the tests need, when missing.
 set -euo pipefail
 packages=(
-  cmake ninja-build g++ pkg-config clang-format
+  cmake ninja-build g++ pkg-config clang-format git
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libshp-dev libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation qt6-translations-l10n xvfb xauth poppler-utils python3 python3-dbf strace
