@@ -203,11 +203,21 @@ bool ChuzeBloky::vyberTah(TahBloku& vybranyTah) {
             do vybrany = std::uniform_int_distribution<std::size_t>(0, tahy_.size() - 1)(nahoda_);
             while (tahy_[vybrany].odhad == Nekonecno);
         }
-        if (proved(tahy_[vybrany])) {
-            vybranyTah = tahy_[vybrany];
-            return true;
+        TahBloku& tah = tahy_[vybrany];
+        const bool tabu = jeTabu(tah);
+        if (!proved(tah)) {
+            tah.odhad = Nekonecno;  // it would make a cycle: take the next one
+            continue;
         }
-        tahy_[vybrany].odhad = Nekonecno;  // it would make a cycle: take the next one
+        // An estimate can promise more than the move gives; a tabu move is let through only
+        // when it really beats the best, or the walk could step back and forth for ever.
+        if (tabu && nejlepsi < nejlepsiHodnota_ && hodnota() >= nejlepsiHodnota_) {
+            tah.odhad = hodnota();
+            graf_.posun(tah.stroj, tah.kam, tah.odkud);
+            continue;
+        }
+        vybranyTah = tah;
+        return true;
     }
 }
 
