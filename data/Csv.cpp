@@ -208,17 +208,38 @@ CteniCsv::CteniCsv(const QByteArray& bajty) {
     oddelovac_ = radekSOddelovacem ? radekSOddelovacem->second : oddelovacPrvnihoRadku(text_);
 }
 
+// A fault of the encoding in the record that ended at `konec`, or in the row past the last.
+void CteniCsv::overKodovani(qsizetype konec, int radek) const {
+    if (chybaNa_ >= 0 && chybaNa_ <= konec)
+        throw Chyba(QStringLiteral("Řádek %1: znaky nejsou platné v kódování %2")
+                        .arg(radek)
+                        .arg(QLatin1String(kodovani_))
+                        .toStdString());
+}
+
+// A quoted field from its opening quote to the quote that is not doubled, into `hodnota`;
+// `sloupec` counts the fields before it, for the message of a quote never closed.
+void CteniCsv::ctiVUvozovkach(QString& hodnota, qsizetype sloupec) {
+    const qsizetype n = text_.size();
+    for (++i_;; ++i_) {
+        if (i_ == n)
+            throw Chyba(QStringLiteral("Řádek %1, sloupec %2: uvozovky na začátku pole nejsou uzavřeny")
+                            .arg(radek() + 1)
+                            .arg(pismenoSloupce(int(sloupec)))
+                            .toStdString());
+        if (text_[i_] != QLatin1Char('"'))
+            hodnota += text_[i_];
+        else if (i_ + 1 < n && text_[i_ + 1] == QLatin1Char('"'))
+            hodnota += text_[++i_];
+        else
+            break;
+    }
+    ++i_;
+}
+
 bool CteniCsv::dalsi(QStringList& pole) {
     pole.clear();
     const qsizetype n = text_.size();
-    // A fault of the encoding in the record that ended at `konec`, or in the row past the last.
-    const auto overKodovani = [&](qsizetype konec, int radek) {
-        if (chybaNa_ >= 0 && chybaNa_ <= konec)
-            throw Chyba(QStringLiteral("Řádek %1: znaky nejsou platné v kódování %2")
-                            .arg(radek)
-                            .arg(QLatin1String(kodovani_))
-                            .toStdString());
-    };
     if (i_ >= n) {
         overKodovani(n, radek() + 1);
         return false;
@@ -229,23 +250,8 @@ bool CteniCsv::dalsi(QStringList& pole) {
     while (i_ < n) {
         const QChar znak = text_[i_];
         if (znak == QLatin1Char('"') && zacatekPole) {
-            // A quoted field runs to the quote that is not doubled; whatever follows it up
-            // to the separator is kept as it stands.
-            for (++i_;; ++i_) {
-                if (i_ == n)
-                    throw Chyba(
-                        QStringLiteral("Řádek %1, sloupec %2: uvozovky na začátku pole nejsou uzavřeny")
-                            .arg(radek() + 1)
-                            .arg(pismenoSloupce(int(pole.size())))
-                            .toStdString());
-                if (text_[i_] != QLatin1Char('"'))
-                    hodnota += text_[i_];
-                else if (i_ + 1 < n && text_[i_ + 1] == QLatin1Char('"'))
-                    hodnota += text_[++i_];
-                else
-                    break;
-            }
-            ++i_;
+            // Whatever follows the closing quote up to the separator is kept as it stands.
+            ctiVUvozovkach(hodnota, pole.size());
             zacatekPole = prazdny = false;
         } else if (znak == oddelovac_) {
             pole << bezApostrofu(std::exchange(hodnota, QString()));

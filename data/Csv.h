@@ -55,6 +55,9 @@ public:
     int vynechaneRadky() const { return vynechane_; }
 
 private:
+    void overKodovani(qsizetype konec, int radek) const;
+    void ctiVUvozovkach(QString& hodnota, qsizetype sloupec);
+
     QString text_;
     QChar oddelovac_;
     qsizetype i_ = 0;

@@ -41,6 +41,32 @@ struct Zaznamy {
     std::function<Hodnoty(int)> zaznam;
 };
 
+// The records of the three tables: the ids and order numbers as the editors give them; an
+// operation's machine and product (checked to exist) by their places.
+std::array<Zaznamy, 3> zaznamyTabulek(const VstupniTabulky& vstup) {
+    const int pocetVyrobku = int(vstup.vyrobky.size());
+    const auto jmeno = [](const std::string& utf8) { return tvarProUlozeni(QString::fromStdString(utf8)); };
+    return {Zaznamy{int(vstup.stroje.size()),
+                    [&vstup, jmeno](int i) {
+                        const RadekStroje& s = vstup.stroje[std::size_t(i)];
+                        return Hodnoty{i + 1, jmeno(s.JMENO), s.SER_CAS};
+                    }},
+            Zaznamy{pocetVyrobku,
+                    [&vstup, jmeno](int i) {
+                        const RadekVyrobku& v = vstup.vyrobky[std::size_t(i)];
+                        return Hodnoty{i + 1, jmeno(v.JMENO), v.POC_VYR};
+                    }},
+            Zaznamy{int(vstup.operace.size()),
+                    [&vstup, jmeno, stroj = poradiId(vstup.stroje, &RadekStroje::IDM),
+                     vyrobek = poradiId(vstup.vyrobky, &RadekVyrobku::IDV),
+                     poradi = std::vector<int>(std::size_t(pocetVyrobku), 0)](int i) mutable {
+                        const RadekOperace& o = vstup.operace[std::size_t(i)];
+                        const int v = vyrobek.value(o.IDV);
+                        return Hodnoty{i + 1, stroj.value(o.IDM) + 1, v + 1,
+                                       o.CAS, jmeno(o.JMENO),         ++poradi[std::size_t(v)]};
+                    }}};
+}
+
 // Writes the records as a new table file `nova`, synced; a failure names the table `cil`
 // it is to become, with the reason.
 void zapisNovouTabulku(const DefiniceTabulky& definice, const QString& nova, const Zaznamy& zaznamy,
@@ -131,30 +157,7 @@ void zapisTabulky(const VstupniTabulky& vstup, const QString& slozka) {
     vytvorSlozku(slozka);
     dokonciZapisTabulek(slozka);
 
-    // The ids and order numbers as the editors give them; an operation's machine and product
-    // (checked above to exist) by their places.
-    const int pocetVyrobku = int(vstup.vyrobky.size());
-    const QHash<std::int32_t, int> stroj = poradiId(vstup.stroje, &RadekStroje::IDM);
-    const QHash<std::int32_t, int> vyrobek = poradiId(vstup.vyrobky, &RadekVyrobku::IDV);
-    const auto jmeno = [](const std::string& utf8) { return tvarProUlozeni(QString::fromStdString(utf8)); };
-    const std::array<Zaznamy, 3> zaznamy{
-        Zaznamy{int(vstup.stroje.size()),
-                [&](int i) {
-                    const RadekStroje& s = vstup.stroje[std::size_t(i)];
-                    return Hodnoty{i + 1, jmeno(s.JMENO), s.SER_CAS};
-                }},
-        Zaznamy{pocetVyrobku,
-                [&](int i) {
-                    const RadekVyrobku& v = vstup.vyrobky[std::size_t(i)];
-                    return Hodnoty{i + 1, jmeno(v.JMENO), v.POC_VYR};
-                }},
-        Zaznamy{int(vstup.operace.size()),
-                [&, poradi = std::vector<int>(std::size_t(pocetVyrobku), 0)](int i) mutable {
-                    const RadekOperace& o = vstup.operace[std::size_t(i)];
-                    const int v = vyrobek.value(o.IDV);
-                    return Hodnoty{i + 1, stroj.value(o.IDM) + 1, v + 1,
-                                   o.CAS, jmeno(o.JMENO),         ++poradi[std::size_t(v)]};
-                }}};
+    const std::array<Zaznamy, 3> zaznamy = zaznamyTabulek(vstup);
 
     const QDir cil(slozka);
     const QString rozepsana = cil.filePath(rozepsaneTabulky());
