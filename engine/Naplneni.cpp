@@ -6,6 +6,7 @@
 #include <limits>
 #include <map>
 #include <set>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -22,39 +23,51 @@ std::string cisloAJmeno(const RadekOperace& op) {
     throw Chyba("Operace " + cisloAJmeno(op) + " " + proc + " Výpočet nelze provést.");
 }
 
-// The first row with the given id, as locating a record in the table finds it.
-template <class Radek>
-const Radek* najdi(const std::vector<Radek>& radky, std::int32_t Radek::*pole, std::int32_t id) {
-    auto it = std::find_if(radky.begin(), radky.end(), [&](const Radek& r) { return r.*pole == id; });
-    return it == radky.end() ? nullptr : &*it;
-}
+// What the checks and the filling look up, built once so that each goes through the input in
+// linear time: the rows of each machine and product id, the first product row of each id (as
+// locating a record in the table finds it) and each machine id's operations in record order.
+struct Rejstrik {
+    explicit Rejstrik(const VstupniTabulky& tabulky) {
+        for (const RadekStroje& stroj : tabulky.stroje) ++stroju[stroj.IDM];
+        for (const RadekVyrobku& vyrobek : tabulky.vyrobky) {
+            ++vyrobku[vyrobek.IDV];
+            prvniVyrobek.emplace(vyrobek.IDV, &vyrobek);
+        }
+        for (const RadekOperace& op : tabulky.operace) operaceStroje[op.IDM].push_back(&op);
+    }
+    std::size_t pocet(const std::unordered_map<std::int32_t, std::size_t>& radku, std::int32_t id) const {
+        const auto it = radku.find(id);
+        return it == radku.end() ? 0 : it->second;
+    }
+    const std::vector<const RadekOperace*>& operace(std::int32_t idm) const {
+        static const std::vector<const RadekOperace*> zadne;
+        const auto it = operaceStroje.find(idm);
+        return it == operaceStroje.end() ? zadne : it->second;
+    }
+    // Processing time of an operation on a machine row; the product exists (checked first).
+    std::int64_t trvani(const RadekOperace& op, const RadekStroje& stroj) const {
+        return std::int64_t(prvniVyrobek.at(op.IDV)->POC_VYR) * op.CAS + stroj.SER_CAS;
+    }
 
-template <class Radek>
-std::size_t pocet(const std::vector<Radek>& radky, std::int32_t Radek::*pole, std::int32_t id) {
-    return std::size_t(
-        std::count_if(radky.begin(), radky.end(), [&](const Radek& r) { return r.*pole == id; }));
-}
-
-// Processing time of an operation on a machine row; the product exists (checked first).
-std::int64_t trvani(const RadekOperace& op, const RadekStroje& stroj, const VstupniTabulky& tabulky) {
-    const RadekVyrobku& vyrobek = *najdi(tabulky.vyrobky, &RadekVyrobku::IDV, op.IDV);
-    return std::int64_t(vyrobek.POC_VYR) * op.CAS + stroj.SER_CAS;
-}
+    std::unordered_map<std::int32_t, std::size_t> stroju, vyrobku;
+    std::unordered_map<std::int32_t, const RadekVyrobku*> prvniVyrobek;
+    std::unordered_map<std::int32_t, std::vector<const RadekOperace*>> operaceStroje;
+};
 
 // Ids identify: an operation's IDO names it in the control pairs and the tabu list, its IDM
 // and IDV must each name exactly one row.
-void zkontrolujVazby(const VstupniTabulky& tabulky) {
+void zkontrolujVazby(const VstupniTabulky& tabulky, const Rejstrik& rejstrik) {
     std::map<std::int32_t, const RadekOperace*> operace;
     std::map<std::pair<std::int32_t, std::int32_t>, const RadekOperace*> poradi;
     for (const RadekOperace& op : tabulky.operace) {
         auto [stejna, jedina] = operace.emplace(op.IDO, &op);
         if (!jedina)
             odmitni(op, "má stejné číslo jako operace " + cisloAJmeno(*stejna->second) + ".");
-        const std::size_t stroju = pocet(tabulky.stroje, &RadekStroje::IDM, op.IDM);
+        const std::size_t stroju = rejstrik.pocet(rejstrik.stroju, op.IDM);
         if (stroju != 1)
             odmitni(op, "patří ke stroji č. " + std::to_string(op.IDM) + ", který " +
                             (stroju == 0 ? "v tabulce strojů není." : "je v tabulce strojů vícekrát."));
-        const std::size_t vyrobku = pocet(tabulky.vyrobky, &RadekVyrobku::IDV, op.IDV);
+        const std::size_t vyrobku = rejstrik.pocet(rejstrik.vyrobku, op.IDV);
         if (vyrobku != 1)
             odmitni(op, "patří k výrobku č. " + std::to_string(op.IDV) + ", který " +
                             (vyrobku == 0 ? "v tabulce výrobků není." : "je v tabulce výrobků vícekrát."));
@@ -108,7 +121,7 @@ std::map<std::int32_t, std::int64_t> cekajiciStroje(const VstupniTabulky& tabulk
 // Goes through the records as the schedule is built. During a run no machine ends later than
 // the sum of all times, so that sum must fit in 32 bits; with the idle time as the objective,
 // so must the bound on the sum of all idle times (see cekajiciStroje).
-void zkontrolujCasy(const VstupniTabulky& tabulky, bool soucetProstoju) {
+void zkontrolujCasy(const VstupniTabulky& tabulky, const Rejstrik& rejstrik, bool soucetProstoju) {
     const std::map<std::int32_t, std::int64_t> cekajicich =
         soucetProstoju ? cekajiciStroje(tabulky) : std::map<std::int32_t, std::int64_t>{};
     std::int64_t soucet = 0;
@@ -116,49 +129,48 @@ void zkontrolujCasy(const VstupniTabulky& tabulky, bool soucetProstoju) {
     for (const RadekStroje& stroj : tabulky.stroje) {
         const auto pocet = cekajicich.find(stroj.IDM);
         const std::int64_t nasobek = pocet == cekajicich.end() ? 0 : pocet->second;
-        for (const RadekOperace& op : tabulky.operace) {
-            if (op.IDM != stroj.IDM)
-                continue;
-            const std::int64_t doba = trvani(op, stroj, tabulky);
+        for (const RadekOperace* op : rejstrik.operace(stroj.IDM)) {
+            const std::int64_t doba = rejstrik.trvani(*op, stroj);
             if (doba < 0)
-                odmitni(op, "má zápornou dobu trvání.");
+                odmitni(*op, "má zápornou dobu trvání.");
             if (doba > NejvetsiCas)
-                odmitni(op,
+                odmitni(*op,
                         "trvá příliš dlouho: počet kusů × čas + seřizovací čas přesahuje rozsah "
                         "32bitového čísla.");
             soucet += doba;
             prostoje += doba * nasobek;  // at most 2^31 x the number of machines
             if (soucet > NejvetsiCas || prostoje > NejvetsiCas)
-                odmitni(op, "už se do výpočtu nevejde: součty časů by přesáhly rozsah 32bitového čísla.");
+                odmitni(*op, "už se do výpočtu nevejde: součty časů by přesáhly rozsah 32bitového čísla.");
         }
     }
 }
 
-}  // namespace
-
-void kontrolaZadani(const VstupniTabulky& tabulky) {
-    zkontrolujVazby(tabulky);
-    zkontrolujCasy(tabulky, false);
+void zkontrolujZadani(const VstupniTabulky& tabulky, const Rejstrik& rejstrik) {
+    zkontrolujVazby(tabulky, rejstrik);
+    zkontrolujCasy(tabulky, rejstrik, false);
 }
 
+}  // namespace
+
+void kontrolaZadani(const VstupniTabulky& tabulky) { zkontrolujZadani(tabulky, Rejstrik(tabulky)); }
+
 void kontrolaKriteria(const VstupniTabulky& tabulky, KriteriumVypoctu kriterium) {
-    zkontrolujCasy(tabulky, kriterium == KriteriumVypoctu::Prostoje);
+    zkontrolujCasy(tabulky, Rejstrik(tabulky), kriterium == KriteriumVypoctu::Prostoje);
 }
 
 Rozvrh Naplneni_Zaklad(const VstupniTabulky& tabulky) {
-    kontrolaZadani(tabulky);
+    const Rejstrik rejstrik(tabulky);
+    zkontrolujZadani(tabulky, rejstrik);
     Rozvrh zadani;
     zadani.reserve(tabulky.stroje.size());
     for (const RadekStroje& stroj : tabulky.stroje) {
         FrontaStroje& fronta = zadani.emplace_back();
-        for (const RadekOperace& op : tabulky.operace) {
-            if (op.IDM != stroj.IDM)
-                continue;
+        for (const RadekOperace* op : rejstrik.operace(stroj.IDM)) {
             TZaznamOperace zaznam;
-            zaznam.IDO = op.IDO;
-            zaznam.IDV = op.IDV;
-            zaznam.Trvani = static_cast<std::int32_t>(trvani(op, stroj, tabulky));
-            zaznam.Poradi = op.IDO_Z_IDV;
+            zaznam.IDO = op->IDO;
+            zaznam.IDV = op->IDV;
+            zaznam.Trvani = static_cast<std::int32_t>(rejstrik.trvani(*op, stroj));
+            zaznam.Poradi = op->IDO_Z_IDV;
             fronta.push_back(zaznam);
         }
     }
