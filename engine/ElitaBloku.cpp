@@ -83,10 +83,10 @@ std::int64_t ElitaBloku::nejlepsi(PoradiBloku& cil) const {
 
 bool ElitaBloku::vyber(std::mt19937& nahoda, double sanceCesty, PoradiBloku& a, PoradiBloku& b) const {
     const std::lock_guard<std::mutex> z(zamek_);
-    const auto nahodny = [&](std::size_t pocet) {
-        return std::uniform_int_distribution<std::size_t>(0, pocet - 1)(nahoda);
-    };
     if (clenove_.size() >= 2 && std::uniform_real_distribution<double>(0, 1)(nahoda) < sanceCesty) {
+        const auto nahodny = [&](std::size_t pocet) {
+            return std::uniform_int_distribution<std::size_t>(0, pocet - 1)(nahoda);
+        };
         const std::size_t i = nahodny(clenove_.size());
         std::size_t j = nahodny(clenove_.size() - 1);
         j += j >= i;
@@ -94,13 +94,22 @@ bool ElitaBloku::vyber(std::mt19937& nahoda, double sanceCesty, PoradiBloku& a, 
         b = clenove_[j].poradi;
         return true;
     }
+    vyberJedenZamceno(nahoda, a);
+    return false;
+}
+
+void ElitaBloku::vyberJeden(std::mt19937& nahoda, PoradiBloku& a) const {
+    const std::lock_guard<std::mutex> z(zamek_);
+    vyberJedenZamceno(nahoda, a);
+}
+
+void ElitaBloku::vyberJedenZamceno(std::mt19937& nahoda, PoradiBloku& a) const {
     if (std::uniform_int_distribution<int>(0, 1)(nahoda) == 0)
         a = std::min_element(clenove_.begin(), clenove_.end(), [](const Clen& x, const Clen& y) {
                 return x.hodnota < y.hodnota;
             })->poradi;
     else
-        a = clenove_[nahodny(clenove_.size())].poradi;
-    return false;
+        a = clenove_[std::uniform_int_distribution<std::size_t>(0, clenove_.size() - 1)(nahoda)].poradi;
 }
 
 std::vector<ElitaBloku::Clen> ElitaBloku::clenove() const {

@@ -1,8 +1,9 @@
 #pragma once
-// The elite of the critical-block walks: the best few distinct schedules they have met,
-// shared by all walks of a run. A walk comes here only when it has a better schedule than
-// the elite's best, when it restarts, and when it finds a schedule that no move can improve;
-// between those it works on its own, so the walks do not wait for each other.
+// An elite of the critical-block walks: the best few distinct schedules met. Each walk keeps
+// one of its own, and the walks of a run share one more, the run's: a walk comes to the
+// run's only when it has a better schedule than its best, when it restarts, and when it
+// finds a schedule that no move can improve; between those it works on its own, so the walks
+// do not wait for each other.
 //
 // The elite keeps its spread: a schedule enters only when it is better than the worst one
 // held, and when it lies within `blizko` of a held one (the pairs of operations that they
@@ -58,6 +59,8 @@ public:
     // Where a walk goes on from: one of the schedules held (more often the best) into `a`, and
     // false; or, with a chance of `sanceCesty`, two different ones into `a` and `b`, and true.
     bool vyber(std::mt19937& nahoda, double sanceCesty, PoradiBloku& a, PoradiBloku& b) const;
+    // One of the schedules held, more often the best.
+    void vyberJeden(std::mt19937& nahoda, PoradiBloku& a) const;
 
     struct Clen {
         PoradiBloku poradi;
@@ -68,6 +71,8 @@ public:
     std::int64_t blizko() const { return blizko_; }
 
 private:
+    void vyberJedenZamceno(std::mt19937& nahoda, PoradiBloku& a) const;
+
     const UlohaBloku& uloha_;
     std::size_t velikost_;
     std::int64_t blizko_;

@@ -12,8 +12,10 @@ namespace {
 
 constexpr std::int64_t Nekonecno = std::numeric_limits<std::int64_t>::max();
 constexpr std::size_t VelikostElity = 8;
-// How often a restart goes along a path between two elite schedules rather than from one.
+// How often a restart goes along a path between two elite schedules rather than from one,
+// and how often, among walks of a run, from one of the walk's own towards one of the run's.
 constexpr double SanceCesty = 0.5;
+constexpr double SanceSpolecne = 0.25;
 
 std::size_t u(std::int32_t i) { return std::size_t(i); }
 
@@ -26,14 +28,14 @@ std::unique_ptr<CilBloku> cilBloku(const UlohaBloku& uloha, KriteriumVypoctu kri
 }
 
 ChuzeBloky::ChuzeBloky(const UlohaBloku& uloha, KriteriumVypoctu kriterium, std::uint32_t semeno,
-                       ElitaBloku* elita)
+                       ElitaBloku* spolecna)
     : uloha_(uloha),
       kriterium_(kriterium),
       nahoda_(semeno),
       graf_(uloha),
       cil_(cilBloku(uloha, kriterium)),
-      vlastniElita_(elita ? nullptr : std::make_unique<ElitaBloku>(uloha, VelikostElity)),
-      elita_(elita ? *elita : *vlastniElita_),
+      elita_(uloha, VelikostElity),
+      spolecna_(spolecna ? *spolecna : elita_),
       cesta_(uloha) {
     const std::int32_t n = uloha.pocetOperaci();
     zakladTabu_ = 5 + uloha.pocetVyrobku / std::max(1, uloha.pocetStroju());
@@ -122,8 +124,8 @@ void ChuzeBloky::porovnejSNejlepsim() {
     if (nejlepsiHodnota_ == -1 || v < nejlepsiHodnota_) {
         nejlepsiHodnota_ = v;
         nejlepsi_ = graf_.poradi();
-        if (elita_.nejlepsiHodnota() == -1 || v < elita_.nejlepsiHodnota())
-            elita_.nabidni(nejlepsi_, v);
+        if (spolecna_.nejlepsiHodnota() == -1 || v < spolecna_.nejlepsiHodnota())
+            spolecna_.nabidni(nejlepsi_, v);
     }
 }
 
@@ -165,9 +167,24 @@ void ChuzeBloky::odbocka() {
     }
 }
 
+// Where a restart goes on from (startA_, and startB_ when it goes along a path). Among walks
+// of a run, now and then from one of the walk's own schedules towards one of the run's, which
+// may come from another walk's region; otherwise within the walk's own elite, so that the
+// walks keep apart and do not all crowd round the run's few best.
+bool ChuzeBloky::vyberStart() {
+    if (&spolecna_ != &elita_ && std::uniform_real_distribution<double>(0, 1)(nahoda_) < SanceSpolecne) {
+        elita_.vyberJeden(nahoda_, startA_);
+        spolecna_.vyberJeden(nahoda_, startB_);
+        return vzdalenostPoradi(uloha_, startA_, startB_) > 0;
+    }
+    return elita_.vyber(nahoda_, SanceCesty, startA_, startB_);
+}
+
 void ChuzeBloky::restart() {
     elita_.nabidni(usek_, usekHodnota_);
-    if (elita_.vyber(nahoda_, SanceCesty, startA_, startB_))
+    if (&spolecna_ != &elita_)
+        spolecna_.nabidni(usek_, usekHodnota_);
+    if (vyberStart())
         cestaMeziElitou();
     else
         odbocka();
@@ -224,7 +241,7 @@ bool ChuzeBloky::vyberTah(TahBloku& vybranyTah) {
 bool ChuzeBloky::krok() {
     sousede();
     if (tahy_.empty()) {
-        elita_.nabidniOptimum(graf_.poradi(), hodnota());
+        spolecna_.nabidniOptimum(graf_.poradi(), hodnota());
         return false;
     }
     TahBloku tah;

@@ -18,8 +18,10 @@
 //   tabu:      a move that puts b before a forbids putting a before b again for a tenure of
 //              L + rand(0..L) moves, L from the numbers of products and machines
 //   restart:   after too many moves without a better schedule the walk offers its best of
-//              the stretch to the elite (ElitaBloku) and goes on from the elite: along a path
-//              between two elite schedules, or from one with a few random critical swaps
+//              the stretch to its elite (ElitaBloku) and goes on from there: along a path
+//              between two elite schedules, or from one with a few random critical swaps;
+//              among walks of a run, now and then along a path from its own elite towards
+//              the run's shared one
 //
 // Control pairs are always kept: a pair links two operations of one product on one machine
 // in the product's order, so an order that broke one would have a cycle. A pair against the
@@ -94,9 +96,10 @@ void blokyCesty(const GrafBloku& graf, const std::vector<std::int32_t>& cesta, B
 
 class ChuzeBloky {
 public:
-    // A walk that shares `elita` with others, or keeps an elite of its own (nullptr).
+    // A walk with an elite of its own, which also hands its schedules to the run's elite
+    // `spolecna` shared with other walks (nullptr: a walk alone).
     ChuzeBloky(const UlohaBloku& uloha, KriteriumVypoctu kriterium, std::uint32_t semeno,
-               ElitaBloku* elita = nullptr);
+               ElitaBloku* spolecna = nullptr);
 
     // Starts the walk from `poradi`; false (and nothing changed) when it has a cycle.
     bool zacni(const PoradiBloku& poradi);
@@ -129,6 +132,7 @@ private:
     void zapomenTabu();
     void porovnejSNejlepsim();
     void zacniUsek();
+    bool vyberStart();
     void restart();
     void cestaMeziElitou();
     void odbocka();
@@ -140,8 +144,8 @@ private:
     std::int32_t zakladTabu_ = 0;
     GrafBloku graf_;
     std::unique_ptr<CilBloku> cil_;
-    std::unique_ptr<ElitaBloku> vlastniElita_;
-    ElitaBloku& elita_;
+    ElitaBloku elita_;
+    ElitaBloku& spolecna_;
 
     std::vector<TahBloku> tahy_;
 
