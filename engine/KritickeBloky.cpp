@@ -64,6 +64,7 @@ bool ChuzeBloky::zacni(const PoradiBloku& poradi) {
 const std::vector<TahBloku>& ChuzeBloky::sousede() {
     cil_->prepocitej(graf_);
     cil_->sousede(graf_, tahy_);
+    cil_->zpresni(graf_, tahy_);
     return tahy_;
 }
 

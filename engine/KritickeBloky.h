@@ -55,27 +55,29 @@ public:
     virtual void prepocitej(GrafBloku& graf) = 0;
     // The moves of the graph's critical blocks, each with its estimate (tails up to date).
     virtual void sousede(const GrafBloku& graf, std::vector<TahBloku>& tahy) = 0;
+    // Replaces the estimates of the most promising moves by exact values (a move that makes a
+    // cycle gets the largest value); the graph ends as it was. Nothing by default.
+    virtual void zpresni(GrafBloku& /*graf*/, std::vector<TahBloku>& /*tahy*/) {}
     // Operations that are followed on their machine by the next one of a critical path.
     virtual void kritickeDvojice(const GrafBloku& graf, std::vector<std::int32_t>& prvni) = 0;
 };
 
 std::unique_ptr<CilBloku> cilBloku(const UlohaBloku& uloha, KriteriumVypoctu kriterium);
 
-// The moves of one block, positions a < b of machine s, to `pridej(stroj, odkud, kam)`. The
-// first block of a path gets no moves to its start and the last none to its end, which could
-// not shorten the path.
+// The moves of one block, positions a < b of machine s, to `pridej(stroj, odkud, kam)`; in a
+// long block only the moves within `okno` places of its ends. The first block of a path gets
+// no moves to its start and the last none to its end, which could not shorten the path.
 template <class Pridej>
-void tahyBloku(std::int32_t s, std::int32_t a, std::int32_t b, bool prvni, bool posledni, Pridej&& pridej) {
-    // In a long block only the moves within this many places of its ends.
-    constexpr std::int32_t Okno = 24;
+void tahyBloku(std::int32_t s, std::int32_t a, std::int32_t b, bool prvni, bool posledni, Pridej&& pridej,
+               std::int32_t okno = 24) {
     if (!prvni)
-        for (std::int32_t x = a + 1; x <= std::min(b, a + Okno); ++x) pridej(s, x, a);
+        for (std::int32_t x = a + 1; x <= std::min(b, a + okno); ++x) pridej(s, x, a);
     if (!posledni)
-        for (std::int32_t x = std::max(a, b - Okno); x < b; ++x) pridej(s, x, b);
+        for (std::int32_t x = std::max(a, b - okno); x < b; ++x) pridej(s, x, b);
     // The first and the last operation inside the block (the moves next to them are the swaps
     // above).
-    for (std::int32_t x = a + 2; x < std::min(b, a + Okno); ++x) pridej(s, a, x);
-    for (std::int32_t x = std::max(a + 1, b - Okno); x < b - 1; ++x) pridej(s, b, x);
+    for (std::int32_t x = a + 2; x < std::min(b, a + okno); ++x) pridej(s, a, x);
+    for (std::int32_t x = std::max(a + 1, b - okno); x < b - 1; ++x) pridej(s, b, x);
 }
 
 // The blocks of a critical path (GrafBloku::cestaDo) of at least two operations, to

@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <random>
 
 namespace {
@@ -394,6 +395,38 @@ TEST(KritickeBloky, OdhadKritickeVymenyJePresny) {
     EXPECT_GT(vymen, 100u);
     EXPECT_GT(vymenProstoju, 100u);
     EXPECT_GT(presnychProstoju * 2, vymenProstoju) << "most estimates of idle time are exact";
+}
+
+// For idle time the best estimated moves of each neighbourhood carry their exact values
+// (a move that makes a cycle the largest one), and making them leaves the walk's schedule
+// and times as they were.
+TEST(KritickeBloky, NejlepsiTahyProstojuJsouOhodnocenyPresne) {
+    std::size_t presnych = 0, kroku = 0;
+    for (std::uint32_t semeno = 1; semeno <= 4; ++semeno) {
+        const Problem p(sNavraty(5, 8, 6, semeno));
+        ChuzeBloky chuze(p.uloha, Prostoje, semeno);
+        ASSERT_TRUE(chuze.zacni(poradiPravidlem(p.uloha)));
+        for (int krok = 0; krok < 40; ++krok) {
+            const PoradiBloku pred = chuze.poradi();
+            const std::vector<TahBloku> tahy = chuze.sousede();
+            ASSERT_EQ(chuze.poradi(), pred);
+            GrafBloku znovu(p.uloha);
+            ASSERT_TRUE(znovu.nastav(pred));
+            for (std::int32_t k = 0; k < p.uloha.pocetOperaci(); ++k)
+                ASSERT_EQ(chuze.graf().hlava(k), znovu.hlava(k));
+            std::size_t zde = 0;
+            for (const TahBloku& tah : tahy) {
+                const std::int64_t presne = hodnotaPoradi(p.uloha, soused(p.uloha, pred, tah), Prostoje);
+                zde += tah.odhad == (presne == -1 ? std::numeric_limits<std::int64_t>::max() : presne);
+            }
+            EXPECT_GE(zde, std::min<std::size_t>(tahy.size(), 2)) << semeno << " " << krok;
+            presnych += zde;
+            ++kroku;
+            if (!chuze.krok())
+                break;
+        }
+    }
+    EXPECT_GT(presnych, 4 * kroku) << "several moves of each neighbourhood are exact";
 }
 
 // Schedules that lie close together: only a better one takes the place of its neighbour. The
