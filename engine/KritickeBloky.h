@@ -59,21 +59,22 @@ public:
 
 std::unique_ptr<CilBloku> cilBloku(const UlohaBloku& uloha, KriteriumVypoctu kriterium);
 
+// In a long block only the moves within this many places of its ends.
+constexpr std::int32_t OknoBloku = 24;
+
 // The moves of one block, positions a < b of machine s, to `pridej(stroj, odkud, kam)`. The
 // first block of a path gets no moves to its start and the last none to its end, which could
 // not shorten the path.
 template <class Pridej>
 void tahyBloku(std::int32_t s, std::int32_t a, std::int32_t b, bool prvni, bool posledni, Pridej&& pridej) {
-    // In a long block only the moves within this many places of its ends.
-    constexpr std::int32_t Okno = 24;
     if (!prvni)
-        for (std::int32_t x = a + 1; x <= std::min(b, a + Okno); ++x) pridej(s, x, a);
+        for (std::int32_t x = a + 1; x <= std::min(b, a + OknoBloku); ++x) pridej(s, x, a);
     if (!posledni)
-        for (std::int32_t x = std::max(a, b - Okno); x < b; ++x) pridej(s, x, b);
+        for (std::int32_t x = std::max(a, b - OknoBloku); x < b; ++x) pridej(s, x, b);
     // The first and the last operation inside the block (the moves next to them are the swaps
     // above).
-    for (std::int32_t x = a + 2; x < std::min(b, a + Okno); ++x) pridej(s, a, x);
-    for (std::int32_t x = std::max(a + 1, b - Okno); x < b - 1; ++x) pridej(s, b, x);
+    for (std::int32_t x = a + 2; x < std::min(b, a + OknoBloku); ++x) pridej(s, a, x);
+    for (std::int32_t x = std::max(a + 1, b - OknoBloku); x < b - 1; ++x) pridej(s, b, x);
 }
 
 // The blocks of a critical path (GrafBloku::cestaDo) of at least two operations, to
