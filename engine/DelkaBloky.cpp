@@ -1,15 +1,23 @@
 #include "engine/DelkaBloky.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 std::size_t u(std::int32_t i) { return std::size_t(i); }
+// Below every path, and still far from overflowing when a time is added.
+constexpr std::int64_t Nic = std::numeric_limits<std::int64_t>::min() / 4;
 }  // namespace
 
 CilDelky::CilDelky(const UlohaBloku& uloha) : uloha_(uloha) {
     ocas_.resize(u(uloha.pocetOperaci()));
-    odhadHlav_.resize(u(uloha.pocetOperaci()));
     cesta_.reserve(u(uloha.pocetOperaci()));
+    std::int32_t fronta = 0;
+    for (std::int32_t s = 0; s < uloha.pocetStroju(); ++s) fronta = std::max(fronta, uloha.delkaFronty(s));
+    for (SmerBloku* smer : {&vpred_, &vzad_})
+        for (auto* v : {&smer->trvani, &smer->vstup, &smer->vystup, &smer->predtim, &smer->potom})
+            v->resize(u(fronta));
+    for (auto* v : {&naZacatek_, &naKonec_, &prvniDovnitr_, &posledniDovnitr_}) v->resize(u(fronta));
 }
 
 void CilDelky::prepocitej(GrafBloku& graf) {
@@ -37,48 +45,94 @@ void CilDelky::kritickaCesta(const GrafBloku& graf) {
     cesta_.clear();
 }
 
-std::int64_t CilDelky::odhadni(const GrafBloku& graf, std::int32_t stroj, std::int32_t odkud,
-                               std::int32_t kam) {
-    const std::int32_t delkaFronty = uloha_.delkaFronty(stroj);
-    const std::int32_t od = std::min(odkud, kam), po = std::max(odkud, kam);
-    // The operation at new position i of the stretch od..po.
-    const auto nove = [&](std::int32_t i) {
-        if (odkud < kam)
-            return graf.naPozici(stroj, i == po ? odkud : i + 1);
-        return graf.naPozici(stroj, i == od ? odkud : i - 1);
-    };
-    std::int64_t konec = od > 0 ? graf.konec(graf.naPozici(stroj, od - 1)) : 0;
-    for (std::int32_t i = od; i <= po; ++i) {
-        const std::int32_t k = nove(i);
-        std::int64_t h = konec;
-        if (const std::int32_t p = uloha_.predVyrobku[u(k)]; p != -1)
-            h = std::max(h, graf.konec(p));
-        odhadHlav_[u(i - od)] = h;
-        konec = h + uloha_.trvani[u(k)];
+// A move's estimate is the longest path through the moved stretch in its new order, from
+// the old heads before the stretch and the old tails after it: the longest run of the new
+// order with what enters its first operation (along the machine for the stretch's first,
+// from its product for any) and what leaves its last (along the machine for the stretch's
+// last, to its product for any). Every move of a block takes the operation at one end of
+// its stretch to the other end, and the stretches of one kind of move share an end, so the
+// runs are kept as the stretch grows or shrinks at its other end, each estimate in constant
+// time. A move towards the block's end is the same in the block seen backwards.
+
+// The operation at r goes to the front of the stretch 0 ... r, for r = 1 ... rMax. The runs
+// are the moved operation alone or with a start 0 ... j of the rest, and the runs within the
+// rest 0 ... r-1 in its old order; those ending at r-1 may leave along the machine.
+void CilDelky::naZacatekZleva(const SmerBloku& s, std::int32_t rMax, std::int64_t* odhad) {
+    std::int64_t soucet = 0;     // the times of 0 ... r-1
+    std::int64_t konec = Nic;    // the latest end of r-1 over the runs of the rest
+    std::int64_t useky = Nic;    // the longest run of the rest leaving to a product
+    std::int64_t zacatky = Nic;  // the longest start of the rest leaving to a product
+    for (std::int32_t r = 1; r <= rMax; ++r) {
+        const std::size_t j = u(r - 1), i = u(r);
+        soucet += s.trvani[j];
+        konec = std::max(konec, s.vstup[j]) + s.trvani[j];
+        useky = std::max(useky, konec + s.vystup[j]);
+        zacatky = std::max(zacatky, soucet + s.vystup[j]);
+        const std::int64_t presunuty = std::max(s.predtim[0], s.vstup[i]) + s.trvani[i];
+        odhad[i] = std::max(
+            {presunuty + std::max({s.vystup[i], zacatky, soucet + s.potom[i]}), useky, konec + s.potom[i]});
     }
-    std::int64_t zbytek = 0;
-    if (po + 1 < delkaFronty) {
-        const std::int32_t d = graf.naPozici(stroj, po + 1);
-        zbytek = ocas_[u(d)] + uloha_.trvani[u(d)];
+}
+
+// The operation at n-1 goes to l, the front of the stretch l ... n-1, for l = n-2 down to
+// lMin; the runs as above, the rest l ... n-2 now growing at its front.
+void CilDelky::naZacatekZprava(const SmerBloku& s, std::int32_t n, std::int32_t lMin, std::int64_t* odhad) {
+    const std::size_t r = u(n - 1);
+    // The longest start l ... j of the rest with what leaves j, and the longest run within it.
+    std::int64_t zacatek = s.trvani[r - 1] + std::max(s.vystup[r - 1], s.potom[r]);
+    std::int64_t useky = s.vstup[r - 1] + zacatek;
+    for (std::int32_t l = n - 2; l >= lMin; --l) {
+        const std::size_t i = u(l);
+        if (l < n - 2) {
+            zacatek = s.trvani[i] + std::max(s.vystup[i], zacatek);
+            useky = std::max(useky, s.vstup[i] + zacatek);
+        }
+        const std::int64_t presunuty = std::max(s.predtim[i], s.vstup[r]) + s.trvani[r];
+        odhad[i] = std::max(presunuty + std::max(s.vystup[r], zacatek), useky);
     }
-    std::int64_t odhad = 0;
-    for (std::int32_t i = po; i >= od; --i) {
-        const std::int32_t k = nove(i);
-        std::int64_t t = zbytek;
-        if (const std::int32_t d = uloha_.naslVyrobku[u(k)]; d != -1)
-            t = std::max(t, ocas_[u(d)] + uloha_.trvani[u(d)]);
-        odhad = std::max(odhad, odhadHlav_[u(i - od)] + uloha_.trvani[u(k)] + t);
-        zbytek = t + uloha_.trvani[u(k)];
+}
+
+void CilDelky::nactiBlok(const GrafBloku& graf, std::int32_t stroj, std::int32_t a, std::int32_t b) {
+    const auto ven = [&](std::int32_t k) { return k == -1 ? 0 : ocas_[u(k)] + uloha_.trvani[u(k)]; };
+    const auto dovnitr = [&](std::int32_t k) { return k == -1 ? 0 : graf.konec(k); };
+    const std::int32_t n = b - a + 1;
+    for (std::int32_t i = 0; i < n; ++i) {
+        const std::int32_t k = graf.naPozici(stroj, a + i);
+        const std::size_t f = u(i), z = u(n - 1 - i);
+        const std::int64_t vstup = dovnitr(uloha_.predVyrobku[u(k)]), vystup = ven(uloha_.naslVyrobku[u(k)]);
+        const std::int64_t predtim = dovnitr(graf.predStroje(k)), potom = ven(graf.naslStroje(k));
+        vpred_.trvani[f] = vzad_.trvani[z] = uloha_.trvani[u(k)];
+        vpred_.vstup[f] = vzad_.vystup[z] = vstup;
+        vpred_.vystup[f] = vzad_.vstup[z] = vystup;
+        vpred_.predtim[f] = vzad_.potom[z] = predtim;
+        vpred_.potom[f] = vzad_.predtim[z] = potom;
     }
-    return odhad;
 }
 
 void CilDelky::sousede(const GrafBloku& graf, std::vector<TahBloku>& tahy) {
     tahy.clear();
     kritickaCesta(graf);
     blokyCesty(graf, cesta_, [&](std::int32_t s, std::int32_t a, std::int32_t b, bool prvni, bool posledni) {
+        nactiBlok(graf, s, a, b);
+        const std::int32_t n = b - a + 1;
+        const std::int32_t rMax = std::min(n - 1, OknoBloku), lMin = std::max(1, n - 1 - OknoBloku);
+        if (!prvni)
+            naZacatekZleva(vpred_, rMax, naZacatek_.data());  // x to a, at x - a
+        if (!posledni)
+            naZacatekZleva(vzad_, rMax, naKonec_.data());           // x to b, at b - x
+        naZacatekZprava(vzad_, n, lMin, prvniDovnitr_.data());      // a to x, at b - x
+        naZacatekZprava(vpred_, n, lMin, posledniDovnitr_.data());  // b to x, at x - a
         tahyBloku(s, a, b, prvni, posledni, [&](std::int32_t stroj, std::int32_t odkud, std::int32_t kam) {
-            tahy.push_back({stroj, odkud, kam, odhadni(graf, stroj, odkud, kam)});
+            std::int64_t odhad = 0;
+            if (kam == a)
+                odhad = naZacatek_[u(odkud - a)];
+            else if (kam == b)
+                odhad = naKonec_[u(b - odkud)];
+            else if (odkud == a)
+                odhad = prvniDovnitr_[u(b - kam)];
+            else
+                odhad = posledniDovnitr_[u(kam - a)];
+            tahy.push_back({stroj, odkud, kam, odhad});
         });
     });
 }

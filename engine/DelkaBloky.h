@@ -15,11 +15,24 @@ public:
     std::int64_t ocas(std::int32_t op) const { return ocas_[std::size_t(op)]; }
 
 private:
+    // One block seen in one direction of time, per place: the operation's time, what enters
+    // it from its product (the predecessor's end), what leaves it to its product (the
+    // successor's tail and time), and what enters and leaves the place along the machine
+    // (the end of the operation before it, the tail and time of the one after it). Seen
+    // backwards, entering and leaving change places.
+    struct SmerBloku {
+        std::vector<std::int64_t> trvani, vstup, vystup, predtim, potom;
+    };
     void kritickaCesta(const GrafBloku& graf);
-    std::int64_t odhadni(const GrafBloku& graf, std::int32_t stroj, std::int32_t odkud, std::int32_t kam);
+    void nactiBlok(const GrafBloku& graf, std::int32_t stroj, std::int32_t a, std::int32_t b);
+    static void naZacatekZleva(const SmerBloku& s, std::int32_t rMax, std::int64_t* odhad);
+    static void naZacatekZprava(const SmerBloku& s, std::int32_t n, std::int32_t lMin, std::int64_t* odhad);
 
     const UlohaBloku& uloha_;
     std::vector<std::int64_t> ocas_;
     std::vector<std::int32_t> cesta_;
-    std::vector<std::int64_t> odhadHlav_;  // scratch of the estimate
+    // Scratch of the estimates: the block forwards and backwards, and the estimates of its
+    // moves of each kind.
+    SmerBloku vpred_, vzad_;
+    std::vector<std::int64_t> naZacatek_, naKonec_, prvniDovnitr_, posledniDovnitr_;
 };

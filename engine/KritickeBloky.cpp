@@ -39,7 +39,10 @@ ChuzeBloky::ChuzeBloky(const UlohaBloku& uloha, KriteriumVypoctu kriterium, std:
       cesta_(uloha) {
     const std::int32_t n = uloha.pocetOperaci();
     zakladTabu_ = 5 + uloha.pocetVyrobku / std::max(1, uloha.pocetStroju());
-    mezNecinnosti = std::max<std::int32_t>(10000, 20 * n);
+    // A walk on the production time still finds better schedules long after 10000 moves
+    // without one (on 20 x 15 to 30 x 20), so it restarts a quarter as often as for idle time.
+    mezNecinnosti = kriterium == KriteriumVypoctu::CasVyroby ? std::max<std::int32_t>(40000, 80 * n)
+                                                             : std::max<std::int32_t>(10000, 20 * n);
     const auto sloty = std::bit_ceil(std::max<std::size_t>(1024, 4 * u(n)));
     tabu_.assign(sloty, Zakaz{});
     posunTabu_ = 64 - std::uint32_t(std::countr_zero(sloty));

@@ -64,12 +64,15 @@ public:
 
 std::unique_ptr<CilBloku> cilBloku(const UlohaBloku& uloha, KriteriumVypoctu kriterium);
 
+// In a long block only the moves within this many places of its ends, unless told otherwise.
+constexpr std::int32_t OknoBloku = 24;
+
 // The moves of one block, positions a < b of machine s, to `pridej(stroj, odkud, kam)`; in a
 // long block only the moves within `okno` places of its ends. The first block of a path gets
 // no moves to its start and the last none to its end, which could not shorten the path.
 template <class Pridej>
 void tahyBloku(std::int32_t s, std::int32_t a, std::int32_t b, bool prvni, bool posledni, Pridej&& pridej,
-               std::int32_t okno = 24) {
+               std::int32_t okno = OknoBloku) {
     if (!prvni)
         for (std::int32_t x = a + 1; x <= std::min(b, a + okno); ++x) pridej(s, x, a);
     if (!posledni)

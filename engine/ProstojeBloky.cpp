@@ -23,7 +23,7 @@ constexpr std::size_t RozpocetPresnych = 16000;
 // In a long block only the moves within this many places of its ends: for idle time the
 // neighbourhood has the blocks of every machine's path, and the moves deep in long blocks
 // seldom pay for their estimates.
-constexpr std::int32_t OknoBloku = 8;
+constexpr std::int32_t OknoProstoju = 8;
 
 // Tails are computed Skupina columns at a time, on vector registers.
 using Ctverice = std::int32_t __attribute__((vector_size(16)));
@@ -205,7 +205,7 @@ void CilProstoju::sousede(const GrafBloku& graf, std::vector<TahBloku>& tahy) {
                 klice_.push_back(std::uint64_t(uloha_.zacatekStroje[u(s)] + odkud) << 32 |
                                  std::uint32_t(kam));
             },
-            OknoBloku);
+            OknoProstoju);
     std::sort(klice_.begin(), klice_.end());
     klice_.erase(std::unique(klice_.begin(), klice_.end()), klice_.end());
     tahy.clear();

@@ -429,6 +429,61 @@ TEST(KritickeBloky, NejlepsiTahyProstojuJsouOhodnocenyPresne) {
     EXPECT_GT(presnych, 4 * kroku) << "several moves of each neighbourhood are exact";
 }
 
+// The longest path through the moved stretch in its new order, from the old heads before the
+// stretch and the old tails after it, worked out operation by operation.
+std::int64_t delkaPresUsek(const GrafBloku& graf, const CilDelky& ocasy, const TahBloku& tah) {
+    const UlohaBloku& uloha = graf.uloha();
+    const PoradiBloku nove = soused(uloha, graf.poradi(), tah);
+    const auto op = [&](std::int32_t i) {
+        return nove[std::size_t(uloha.zacatekStroje[std::size_t(tah.stroj)] + i)];
+    };
+    const auto trvani = [&](std::int32_t k) { return uloha.trvani[std::size_t(k)]; };
+    const std::int32_t od = std::min(tah.odkud, tah.kam), po = std::max(tah.odkud, tah.kam);
+    std::vector<std::int64_t> hlavy;
+    std::int64_t konec = od > 0 ? graf.konec(op(od - 1)) : 0;
+    for (std::int32_t i = od; i <= po; ++i) {
+        const std::int32_t p = uloha.predVyrobku[std::size_t(op(i))];
+        hlavy.push_back(std::max(konec, p == -1 ? 0 : graf.konec(p)));
+        konec = hlavy.back() + trvani(op(i));
+    }
+    std::int64_t zbytek = 0, delka = 0;
+    if (po + 1 < uloha.delkaFronty(tah.stroj))
+        zbytek = ocasy.ocas(op(po + 1)) + trvani(op(po + 1));
+    for (std::int32_t i = po; i >= od; --i) {
+        const std::int32_t d = uloha.naslVyrobku[std::size_t(op(i))];
+        const std::int64_t t = std::max(zbytek, d == -1 ? 0 : ocasy.ocas(d) + trvani(d));
+        delka = std::max(delka, hlavy[std::size_t(i - od)] + trvani(op(i)) + t);
+        zbytek = t + trvani(op(i));
+    }
+    return delka;
+}
+
+// Every move's estimate of the production time, of every kind and length up to the window
+// of a long block, is the longest path through its stretch worked out along the new order;
+// also with products that come back to a machine.
+TEST(KritickeBloky, OdhadKazdehoTahuJeNejdelsiCestouPresUsek) {
+    std::size_t delsich = 0, naOkraji = 0;
+    for (std::uint32_t semeno = 1; semeno <= 6; ++semeno) {
+        const Problem p(semeno % 2 ? sNavraty(2, 14, 6, semeno) : ctvereckyBezNavratu(semeno));
+        ChuzeBloky chuze(p.uloha, CasVyroby, semeno);
+        ASSERT_TRUE(chuze.zacni(poradiPravidlem(p.uloha)));
+        for (int krok = 0; krok < 60; ++krok) {
+            GrafBloku graf(p.uloha);
+            ASSERT_TRUE(graf.nastav(chuze.poradi()));
+            CilDelky ocasy(p.uloha);
+            ocasy.prepocitej(graf);
+            for (const TahBloku& tah : chuze.sousede()) {
+                ASSERT_EQ(tah.odhad, delkaPresUsek(graf, ocasy, tah)) << semeno << " " << krok;
+                delsich += std::abs(tah.odkud - tah.kam) > 1;
+                naOkraji += std::abs(tah.odkud - tah.kam) == OknoBloku;
+            }
+            chuze.krok();
+        }
+    }
+    EXPECT_GT(delsich, 1000u);
+    EXPECT_GT(naOkraji, 0u) << "the fixture must have blocks longer than the window";
+}
+
 // Schedules that lie close together: only a better one takes the place of its neighbour. The
 // best is always held, and no two held lie close together.
 TEST(KritickeBloky, ElitaDrziNejlepsiARozptyleneRozvrhy) {
