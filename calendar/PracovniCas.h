@@ -13,7 +13,7 @@
 // Working time runs in stretches: intervals of one day that touch, and an interval ending at
 // 24:00 with one at 0:00 of the next day, are one stretch. A day off has no working time.
 // Moments are QDateTime in Qt::UTC used as the workshop's plain wall-clock (Kalendar.h);
-// the date and time of a moment given in are taken as they read, whatever its time spec.
+// the date and time of a moment given in are taken as they read, whatever zone or offset it carries.
 //
 // zacatek and konec cost O(log) in the length of the plan and the number of days off: whole
 // weeks are counted at once, days off through their running total, and only the day that the
