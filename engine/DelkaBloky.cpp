@@ -140,7 +140,5 @@ void CilDelky::sousede(const GrafBloku& graf, std::vector<TahBloku>& tahy) {
 void CilDelky::kritickeDvojice(const GrafBloku& graf, std::vector<std::int32_t>& prvni) {
     prvni.clear();
     kritickaCesta(graf);
-    for (std::size_t i = 0; i + 1 < cesta_.size(); ++i)
-        if (graf.naslStroje(cesta_[i]) == cesta_[i + 1])
-            prvni.push_back(cesta_[i]);
+    dvojiceCesty(graf, cesta_, prvni);
 }

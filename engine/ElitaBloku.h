@@ -40,6 +40,9 @@ private:
     std::vector<std::int32_t> dvojice_;    // first operations of the exchanges to draw from
 };
 
+// How many schedules the walks' elites hold.
+constexpr std::size_t VelikostElity = 8;
+
 class ElitaBloku {
 public:
     ElitaBloku(const UlohaBloku& uloha, std::size_t velikost);

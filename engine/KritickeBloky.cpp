@@ -11,7 +11,6 @@
 namespace {
 
 constexpr std::int64_t Nekonecno = std::numeric_limits<std::int64_t>::max();
-constexpr std::size_t VelikostElity = 8;
 // How often a restart goes along a path between two elite schedules rather than from one,
 // and how often, among walks of a run, from one of the walk's own towards one of the run's.
 constexpr double SanceCesty = 0.5;
@@ -176,7 +175,7 @@ void ChuzeBloky::odbocka() {
 // may come from another walk's region; otherwise within the walk's own elite, so that the
 // walks keep apart and do not all crowd round the run's few best.
 bool ChuzeBloky::vyberStart() {
-    if (&spolecna_ != &elita_ && std::uniform_real_distribution<double>(0, 1)(nahoda_) < SanceSpolecne) {
+    if (maSpolecnou() && std::uniform_real_distribution<double>(0, 1)(nahoda_) < SanceSpolecne) {
         elita_.vyberJeden(nahoda_, startA_);
         spolecna_.vyberJeden(nahoda_, startB_);
         return vzdalenostPoradi(uloha_, startA_, startB_) > 0;
@@ -186,7 +185,7 @@ bool ChuzeBloky::vyberStart() {
 
 void ChuzeBloky::restart() {
     elita_.nabidni(usek_, usekHodnota_);
-    if (&spolecna_ != &elita_)
+    if (maSpolecnou())
         spolecna_.nabidni(usek_, usekHodnota_);
     if (vyberStart())
         cestaMeziElitou();
@@ -225,14 +224,14 @@ bool ChuzeBloky::vyberTah(TahBloku& vybranyTah) {
             while (tahy_[vybrany].odhad == Nekonecno);
         }
         TahBloku& tah = tahy_[vybrany];
-        const bool tabu = jeTabu(tah);
+        const bool naVyjimku = nejlepsi < nejlepsiHodnota_ && jeTabu(tah);
         if (!proved(tah)) {
             tah.odhad = Nekonecno;  // it would make a cycle: take the next one
             continue;
         }
         // An estimate can promise more than the move gives; a tabu move is let through only
         // when it really beats the best, or the walk could step back and forth for ever.
-        if (tabu && nejlepsi < nejlepsiHodnota_ && hodnota() >= nejlepsiHodnota_) {
+        if (naVyjimku && hodnota() >= nejlepsiHodnota_) {
             tah.odhad = hodnota();
             graf_.posun(tah.stroj, tah.kam, tah.odkud);
             continue;

@@ -99,6 +99,15 @@ void blokyCesty(const GrafBloku& graf, const std::vector<std::int32_t>& cesta, B
     }
 }
 
+// Adds to `prvni` the operations of a critical path that are followed on their machine by the
+// path's next operation.
+inline void dvojiceCesty(const GrafBloku& graf, const std::vector<std::int32_t>& cesta,
+                         std::vector<std::int32_t>& prvni) {
+    for (std::size_t i = 0; i + 1 < cesta.size(); ++i)
+        if (graf.naslStroje(cesta[i]) == cesta[i + 1])
+            prvni.push_back(cesta[i]);
+}
+
 class ChuzeBloky {
 public:
     // A walk with an elite of its own, which also hands its schedules to the run's elite
@@ -137,6 +146,7 @@ private:
     void zapomenTabu();
     void porovnejSNejlepsim();
     void zacniUsek();
+    bool maSpolecnou() const { return &spolecna_ != &elita_; }
     bool vyberStart();
     void restart();
     void cestaMeziElitou();

@@ -255,9 +255,7 @@ void CilProstoju::kritickeDvojice(const GrafBloku& graf, std::vector<std::int32_
     for (std::int32_t s = 0; s < stroju_; ++s) {
         if (const std::int32_t k = graf.posledni(s); k != -1) {
             graf.cestaDo(k, cesta_);
-            for (std::size_t i = 0; i + 1 < cesta_.size(); ++i)
-                if (graf.naslStroje(cesta_[i]) == cesta_[i + 1])
-                    prvni.push_back(cesta_[i]);
+            dvojiceCesty(graf, cesta_, prvni);
         }
     }
 }

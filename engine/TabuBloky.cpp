@@ -18,8 +18,6 @@
 
 namespace {
 
-constexpr std::size_t VelikostElity = 8;
-
 struct Pracovnici {
     std::atomic<bool> konec{false};
     std::atomic<std::uint64_t> tahu{0};
