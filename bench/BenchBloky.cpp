@@ -140,9 +140,11 @@ UlohaBloku uloha(const std::string& text) {
     return *ulohaBloku(zadani, Naplneni_Kontrolni(zadani));
 }
 
-// Moves per second of one walk for `sekund`, from the dispatching rule's order.
+// Moves per second of one walk for `sekund`, from the dispatching rule's order; for idle
+// time without the production-time moves it starts with, so that its own moves are counted.
 double tahuZaSekundu(const UlohaBloku& u, KriteriumVypoctu kriterium, double sekund) {
     ChuzeBloky chuze(u, kriterium, 1);
+    chuze.tahuPredbehu = 0;
     chuze.zacni(poradiPravidlem(u));
     const auto start = Hodiny::now();
     std::uint64_t tahu = 0;
@@ -158,6 +160,7 @@ void pomer(const Instance& instance, KriteriumVypoctu kriterium, double sekund) 
     const double rychle = tahuZaSekundu(u, kriterium, sekund);
 
     ChuzeBloky chuze(u, kriterium, 1);
+    chuze.tahuPredbehu = 0;
     chuze.zacni(poradiPravidlem(u));
     Hodnotitel hodnotitel;
     Rozvrh soused;

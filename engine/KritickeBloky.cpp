@@ -15,6 +15,8 @@ constexpr std::int64_t Nekonecno = std::numeric_limits<std::int64_t>::max();
 // and how often, among walks of a run, from one of the walk's own towards one of the run's.
 constexpr double SanceCesty = 0.5;
 constexpr double SanceSpolecne = 0.25;
+// The production-time moves an idle-time walk starts with, per operation.
+constexpr std::int64_t PredbehNaOperaci = 1000;
 
 std::size_t u(std::int32_t i) { return std::size_t(i); }
 
@@ -42,6 +44,11 @@ ChuzeBloky::ChuzeBloky(const UlohaBloku& uloha, KriteriumVypoctu kriterium, std:
     // without one (on 20 x 15 to 30 x 20), so it restarts a quarter as often as for idle time.
     mezNecinnosti = kriterium == KriteriumVypoctu::CasVyroby ? std::max<std::int32_t>(40000, 80 * n)
                                                              : std::max<std::int32_t>(10000, 20 * n);
+    if (kriterium == KriteriumVypoctu::Prostoje) {
+        predbeh_ = std::make_unique<ChuzeBloky>(uloha, KriteriumVypoctu::CasVyroby, std::uint32_t(nahoda_()));
+        mezPredbehu_ = dolniMez(uloha, KriteriumVypoctu::CasVyroby);
+        tahuPredbehu = PredbehNaOperaci * n;
+    }
     const auto sloty = std::bit_ceil(std::max<std::size_t>(1024, 4 * u(n)));
     tabu_.assign(sloty, Zakaz{});
     posunTabu_ = 64 - std::uint32_t(std::countr_zero(sloty));
@@ -58,9 +65,25 @@ bool ChuzeBloky::zacni(const PoradiBloku& poradi) {
         return false;
     pocetTahu_ = 0;
     nejlepsiHodnota_ = -1;
+    zbyvaPredbehu_ = predbeh_ ? tahuPredbehu : 0;
+    if (zbyvaPredbehu_ > 0)
+        predbeh_->zacni(poradi);
     zapomenTabu();
     zacniUsek();
     return true;
+}
+
+// One move of the production-time walk, whose schedules are offered as the idle-time walk's;
+// at the end of the stretch the walk goes on from the best of them.
+void ChuzeBloky::krokPredbehu() {
+    const bool pohyb = predbeh_->krok();
+    porovnejSNejlepsim();
+    if (--zbyvaPredbehu_ == 0 || !pohyb || predbeh_->nejlepsiHodnota() <= mezPredbehu_) {
+        zbyvaPredbehu_ = 0;
+        graf_.nastav(nejlepsi_);
+        zapomenTabu();
+        zacniUsek();
+    }
 }
 
 const std::vector<TahBloku>& ChuzeBloky::sousede() {
@@ -121,12 +144,12 @@ void ChuzeBloky::porovnejSNejlepsim() {
     const std::int64_t v = hodnota();
     if (usekHodnota_ == -1 || v < usekHodnota_) {
         usekHodnota_ = v;
-        usek_ = graf_.poradi();
+        usek_ = poradi();
         posledniZlepseni_ = pocetTahu_;
     }
     if (nejlepsiHodnota_ == -1 || v < nejlepsiHodnota_) {
         nejlepsiHodnota_ = v;
-        nejlepsi_ = graf_.poradi();
+        nejlepsi_ = poradi();
         if (spolecna_.nejlepsiHodnota() == -1 || v < spolecna_.nejlepsiHodnota())
             spolecna_.nabidni(nejlepsi_, v);
     }
@@ -242,6 +265,11 @@ bool ChuzeBloky::vyberTah(TahBloku& vybranyTah) {
 }
 
 bool ChuzeBloky::krok() {
+    if (zbyvaPredbehu_ > 0) {
+        ++pocetTahu_;
+        krokPredbehu();
+        return true;
+    }
     sousede();
     if (tahy_.empty()) {
         spolecna_.nabidniOptimum(graf_.poradi(), hodnota());

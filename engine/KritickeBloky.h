@@ -17,6 +17,10 @@
 //              applied and evaluated exactly; refused and the next one taken if it makes a cycle
 //   tabu:      a move that puts b before a forbids putting a before b again for a tenure of
 //              L + rand(0..L) moves, L from the numbers of products and machines
+//   start:     for idle time the walk first shortens the production time, by a walk of its
+//              own on that objective whose moves cost a fraction, and goes on from the best
+//              idle-time schedule that walk met: a schedule whose machines all end early is a
+//              good one for idle time too, and the idle-time walk alone finds one slowly
 //   restart:   after too many moves without a better schedule the walk offers its best of
 //              the stretch to its elite (ElitaBloku) and goes on from there: along a path
 //              between two elite schedules, or from one with a few random critical swaps;
@@ -122,8 +126,10 @@ public:
     // schedule has no block of two operations, so that no move can improve it: it is optimal.
     bool krok();
 
-    std::int64_t hodnota() const { return graf_.hodnota(kriterium_); }
-    const PoradiBloku& poradi() const { return graf_.poradi(); }
+    // The current schedule's value and orders (in the first stretch of an idle-time walk,
+    // those of the production-time walk).
+    std::int64_t hodnota() const { return aktualni().hodnota(kriterium_); }
+    const PoradiBloku& poradi() const { return aktualni().poradi(); }
     // The walk's best schedule, the lowest value it has met, and that value.
     std::int64_t nejlepsiHodnota() const { return nejlepsiHodnota_; }
     const PoradiBloku& nejlepsiPoradi() const { return nejlepsi_; }
@@ -139,8 +145,14 @@ public:
     // The tenure's base L and the moves without a better schedule before a restart.
     std::int32_t zakladTabu() const { return zakladTabu_; }
     std::int32_t mezNecinnosti = 0;
+    // The moves an idle-time walk first makes on the production time (0: none), taken when
+    // the walk starts; that stretch ends early when the production time reaches its bound.
+    std::int64_t tahuPredbehu = 0;
+    bool vPredbehu() const { return zbyvaPredbehu_ > 0; }
 
 private:
+    const GrafBloku& aktualni() const { return vPredbehu() ? predbeh_->graf_ : graf_; }
+    void krokPredbehu();
     bool jeTabu(const TahBloku& tah) const;
     void zakaz(const TahBloku& tah);
     void zapomenTabu();
@@ -163,6 +175,12 @@ private:
     ElitaBloku& spolecna_;
 
     std::vector<TahBloku> tahy_;
+
+    // The production-time walk an idle-time walk starts with, the moves left to it, and the
+    // bound at which it ends.
+    std::unique_ptr<ChuzeBloky> predbeh_;
+    std::int64_t zbyvaPredbehu_ = 0;
+    std::int64_t mezPredbehu_ = 0;
 
     // Tabu pairs: hashed by the pair, each slot the pair and the move number up to which
     // putting the first before the second is forbidden. A pair that loses its slot to another

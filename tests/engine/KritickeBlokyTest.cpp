@@ -173,6 +173,7 @@ TEST(KritickeBloky, JedenPruchodSeSeminkemSeOpakujeAPocitaKrokNaTah) {
         for (auto& h : hodnoty) {
             ChuzeBloky chuze(p.uloha, kriterium, 5);
             chuze.mezNecinnosti = 30;
+            chuze.tahuPredbehu = 300;
             ASSERT_TRUE(chuze.zacni(poradiPravidlem(p.uloha)));
             for (int krok = 0; krok < 2000 && chuze.krok(); ++krok) h.push_back(chuze.hodnota());
         }
@@ -190,6 +191,7 @@ TEST(KritickeBloky, KazdyTahZachovaPoradiVyrobkuAKontrolniDvojice) {
         for (const KriteriumVypoctu kriterium : {CasVyroby, Prostoje}) {
             ChuzeBloky chuze(p.uloha, kriterium, semeno);
             chuze.mezNecinnosti = 50;  // restarts too
+            chuze.tahuPredbehu = 100;  // idle-time moves too
             ASSERT_TRUE(chuze.zacni(poradiPravidlem(p.uloha)));
             for (int krok = 0; krok < 400 && chuze.krok(); ++krok) {
                 ASSERT_TRUE(p.platny(chuze.poradi())) << semeno << " " << krok;
@@ -197,6 +199,43 @@ TEST(KritickeBloky, KazdyTahZachovaPoradiVyrobkuAKontrolniDvojice) {
             }
             EXPECT_EQ(hodnotaPoradi(p.uloha, chuze.nejlepsiPoradi(), kriterium), chuze.nejlepsiHodnota());
         }
+    }
+}
+
+// An idle-time walk starts on the production time: its value is the idle time of that
+// walk's schedule and its best the lowest met, it goes on from that best when the stretch
+// ends, and the stretch ends at once when the production time is at its bound or cannot move.
+TEST(KritickeBloky, ChuzeProstojuZacinaNaCaseVyroby) {
+    bool kratsi = false;
+    for (std::uint32_t semeno = 1; semeno <= 4; ++semeno) {
+        const Problem p(sNavraty(4, 6, 5, semeno));
+        ChuzeBloky chuze(p.uloha, Prostoje, semeno);
+        chuze.tahuPredbehu = 200;
+        ASSERT_TRUE(chuze.zacni(poradiPravidlem(p.uloha)));
+        const std::int64_t delka = hodnotaPoradi(p.uloha, chuze.poradi(), CasVyroby);
+        std::int64_t nejnizsi = chuze.hodnota();
+        int kroku = 0;
+        while (chuze.vPredbehu()) {
+            ASSERT_TRUE(chuze.krok());
+            ++kroku;
+            ASSERT_EQ(chuze.hodnota(), hodnotaPoradi(p.uloha, chuze.poradi(), Prostoje));
+            nejnizsi = std::min(nejnizsi, chuze.hodnota());
+            ASSERT_EQ(chuze.nejlepsiHodnota(), nejnizsi);
+            kratsi = kratsi || hodnotaPoradi(p.uloha, chuze.poradi(), CasVyroby) < delka;
+        }
+        EXPECT_LE(kroku, 200);
+        EXPECT_EQ(chuze.poradi(), chuze.nejlepsiPoradi()) << semeno;
+        EXPECT_EQ(chuze.pocetTahu(), std::uint64_t(kroku));
+    }
+    EXPECT_TRUE(kratsi) << "the first stretch shortens the production time";
+    // One machine at its load, and one product through three machines.
+    for (const char* text : {"2 1\n0 3\n0 4\n", "1 3\n0 5 1 3 2 4\n"}) {
+        const Problem p(zadaniJobShop(text));
+        ChuzeBloky chuze(p.uloha, Prostoje, 1);
+        ASSERT_TRUE(chuze.zacni(poradiPravidlem(p.uloha)));
+        EXPECT_TRUE(chuze.vPredbehu());
+        chuze.krok();
+        EXPECT_FALSE(chuze.vPredbehu()) << text;
     }
 }
 
@@ -363,6 +402,7 @@ TEST(KritickeBloky, OdhadKritickeVymenyJePresny) {
         const Problem p(ctvereckyBezNavratu(semeno));
         for (const KriteriumVypoctu kriterium : {CasVyroby, Prostoje}) {
             ChuzeBloky chuze(p.uloha, kriterium, semeno);
+            chuze.tahuPredbehu = 0;
             ASSERT_TRUE(chuze.zacni(poradiPravidlem(p.uloha)));
             for (int krok = 0; krok < 30; ++krok) {
                 const std::vector<TahBloku> tahy = chuze.sousede();
@@ -405,6 +445,7 @@ TEST(KritickeBloky, NejlepsiTahyProstojuJsouOhodnocenyPresne) {
     for (std::uint32_t semeno = 1; semeno <= 4; ++semeno) {
         const Problem p(sNavraty(5, 8, 6, semeno));
         ChuzeBloky chuze(p.uloha, Prostoje, semeno);
+        chuze.tahuPredbehu = 0;
         ASSERT_TRUE(chuze.zacni(poradiPravidlem(p.uloha)));
         for (int krok = 0; krok < 40; ++krok) {
             const PoradiBloku pred = chuze.poradi();
