@@ -81,7 +81,6 @@ void ChuzeBloky::krokPredbehu() {
     if (--zbyvaPredbehu_ == 0 || !pohyb || predbeh_->nejlepsiHodnota() <= mezPredbehu_) {
         zbyvaPredbehu_ = 0;
         graf_.nastav(nejlepsi_);
-        zapomenTabu();
         zacniUsek();
     }
 }

@@ -35,7 +35,7 @@ struct Rejstrik {
         }
         for (const RadekOperace& op : tabulky.operace) operaceStroje[op.IDM].push_back(&op);
     }
-    std::size_t pocet(const std::unordered_map<std::int32_t, std::size_t>& radku, std::int32_t id) const {
+    static std::size_t pocet(const std::unordered_map<std::int32_t, std::size_t>& radku, std::int32_t id) {
         const auto it = radku.find(id);
         return it == radku.end() ? 0 : it->second;
     }

@@ -224,8 +224,6 @@ void CilProstoju::sousede(const GrafBloku& graf, std::vector<TahBloku>& tahy) {
 // as such.
 void CilProstoju::zpresni(GrafBloku& graf, std::vector<TahBloku>& tahy) {
     vybrane_.clear();
-    if (presnychTahu_ == 0)
-        return;
     for (std::size_t i = 0; i < tahy.size(); ++i) {
         const auto lepsi = [&](std::size_t a, std::size_t b) {
             return std::tie(tahy[a].odhad, a) < std::tie(tahy[b].odhad, b);
