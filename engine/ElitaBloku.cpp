@@ -103,6 +103,15 @@ void ElitaBloku::vyberJeden(std::mt19937& nahoda, PoradiBloku& a) const {
     vyberJedenZamceno(nahoda, a);
 }
 
+void ElitaBloku::prevezmi(const ElitaBloku& jina) {
+    const std::vector<Clen> clenove = jina.clenove();
+    {
+        const std::lock_guard<std::mutex> z(zamek_);
+        clenove_.clear();
+    }
+    for (const Clen& c : clenove) nabidni(c.poradi, c.hodnota);
+}
+
 void ElitaBloku::vyberJedenZamceno(std::mt19937& nahoda, PoradiBloku& a) const {
     if (std::uniform_int_distribution<int>(0, 1)(nahoda) == 0)
         a = std::min_element(clenove_.begin(), clenove_.end(), [](const Clen& x, const Clen& y) {

@@ -64,6 +64,8 @@ public:
     bool vyber(std::mt19937& nahoda, double sanceCesty, PoradiBloku& a, PoradiBloku& b) const;
     // One of the schedules held, more often the best.
     void vyberJeden(std::mt19937& nahoda, PoradiBloku& a) const;
+    // Holds what `jina` holds instead of its own schedules (its lowest value kept, if lower).
+    void prevezmi(const ElitaBloku& jina);
 
     struct Clen {
         PoradiBloku poradi;

@@ -15,6 +15,9 @@ constexpr std::int64_t Nekonecno = std::numeric_limits<std::int64_t>::max();
 // and how often, among walks of a run, from one of the walk's own towards one of the run's.
 constexpr double SanceCesty = 0.5;
 constexpr double SanceSpolecne = 0.25;
+// Among walks of a run, a walk whose best is worse than the run's and whose restarts have
+// not bettered its region this many times in a row moves to the run's elite.
+constexpr std::int32_t MarnychRestartu = 12;
 // The production-time moves an idle-time walk starts with, per operation.
 constexpr std::int64_t PredbehNaOperaci = 1000;
 
@@ -72,6 +75,8 @@ bool ChuzeBloky::zacni(const PoradiBloku& poradi) {
     zbyvaPredbehu_ = predbeh_ ? tahuPredbehu : 0;
     if (zbyvaPredbehu_ > 0)
         predbeh_->zacni(poradi);
+    nejlepsiOblasti_ = -1;
+    marnychRestartu_ = 0;
     zapomenTabu();
     zacniUsek();
     return true;
@@ -209,14 +214,35 @@ bool ChuzeBloky::vyberStart() {
     return elita_.vyber(nahoda_, SanceCesty, startA_, startB_);
 }
 
+// A walk that lags behind the run and no longer betters its own region leaves it: its elite
+// becomes a copy of the run's, and it goes on from one of those schedules. Its own path from
+// there differs from those of the walks that found them, so the run's best region is
+// searched by more walks, and a region that led nowhere is given up.
+bool ChuzeBloky::zaostava() {
+    if (nejlepsiOblasti_ == -1 || usekHodnota_ < nejlepsiOblasti_) {
+        nejlepsiOblasti_ = usekHodnota_;
+        marnychRestartu_ = 0;
+        return false;
+    }
+    return maSpolecnou() && ++marnychRestartu_ >= MarnychRestartu &&
+           nejlepsiHodnota_ > spolecna_.nejlepsiHodnota();
+}
+
 void ChuzeBloky::restart() {
     elita_.nabidni(usek_, usekHodnota_);
     if (maSpolecnou())
         spolecna_.nabidni(usek_, usekHodnota_);
-    if (vyberStart())
-        cestaMeziElitou();
-    else
+    if (zaostava()) {
+        elita_.prevezmi(spolecna_);
+        elita_.vyberJeden(nahoda_, startA_);
+        nejlepsiOblasti_ = -1;
+        marnychRestartu_ = 0;
         odbocka();
+    } else if (vyberStart()) {
+        cestaMeziElitou();
+    } else {
+        odbocka();
+    }
     zapomenTabu();
     zacniUsek();
 }

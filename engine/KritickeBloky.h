@@ -25,7 +25,8 @@
 //              the stretch to its elite (ElitaBloku) and goes on from there: along a path
 //              between two elite schedules, or from one with a few random critical swaps;
 //              among walks of a run, now and then along a path from its own elite towards
-//              the run's shared one
+//              the run's shared one; a walk that lags behind the run and has long found
+//              nothing better in its own region takes the run's elite for its own
 //
 // Control pairs are always kept: a pair links two operations of one product on one machine
 // in the product's order, so an order that broke one would have a cycle. A pair against the
@@ -160,6 +161,7 @@ private:
     void zacniUsek();
     bool maSpolecnou() const { return &spolecna_ != &elita_; }
     bool vyberStart();
+    bool zaostava();
     void restart();
     void cestaMeziElitou();
     void odbocka();
@@ -202,6 +204,10 @@ private:
     PoradiBloku usek_;
     std::int64_t nejlepsiHodnota_ = -1;
     PoradiBloku nejlepsi_;
+    // The best stretch since the walk came to its region (its start, or the run's elite), and
+    // the restarts since one bettered it.
+    std::int64_t nejlepsiOblasti_ = -1;
+    std::int32_t marnychRestartu_ = 0;
 
     // Scratch of the restarts: the elite schedules drawn, the way from the one to the other
     // and the best schedule met on it, and critical exchanges to draw from.

@@ -564,6 +564,34 @@ TEST(KritickeBloky, ElitaDrziNejlepsiARozptyleneRozvrhy) {
     }
 }
 
+// A walk that moves to the run's elite holds the run's schedules instead of its own, and
+// keeps its own best value when that is the lower one.
+TEST(KritickeBloky, ElitaPrevezmeRozvrhyJineAPodrziSvouNejlepsiHodnotu) {
+    const Problem p(ctvercovaUloha(5, 8, 3));
+    std::mt19937 nahoda(5);
+    ElitaBloku vlastni(p.uloha, 4), behu(p.uloha, 4);
+    std::int64_t nejlepsiVlastni = -1;
+    for (int i = 0; i < 200; ++i) {
+        const PoradiBloku poradi = nahodnyRozvrh(p.uloha, nahoda);
+        const std::int64_t hodnota = hodnotaPoradi(p.uloha, poradi, CasVyroby);
+        if (i % 2 == 0) {
+            vlastni.nabidni(poradi, hodnota);
+            nejlepsiVlastni = nejlepsiVlastni == -1 ? hodnota : std::min(nejlepsiVlastni, hodnota);
+        } else {
+            behu.nabidni(poradi, hodnota);
+        }
+    }
+    vlastni.prevezmi(behu);
+    const auto klice = [](const ElitaBloku& e) {
+        std::vector<std::pair<std::int64_t, PoradiBloku>> k;
+        for (const ElitaBloku::Clen& c : e.clenove()) k.emplace_back(c.hodnota, c.poradi);
+        std::sort(k.begin(), k.end());
+        return k;
+    };
+    EXPECT_EQ(klice(vlastni), klice(behu));
+    EXPECT_EQ(vlastni.nejlepsiHodnota(), std::min(nejlepsiVlastni, behu.nejlepsiHodnota()));
+}
+
 TEST(KritickeBloky, ZadaniKtereNelzeProhledatUkonciBehJakoUvazle) {
     // Machine 1 holds the product's second operation before its first: the control pair
     // keeps that order, so nothing that keeps it can be timed.
