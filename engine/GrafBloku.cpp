@@ -1,6 +1,7 @@
 #include "engine/GrafBloku.h"
 
 #include <algorithm>
+#include <iterator>
 #include <numeric>
 #include <utility>
 
@@ -19,6 +20,8 @@ GrafBloku::GrafBloku(const UlohaBloku& uloha) : uloha_(uloha) {
     mistoTopo_ = topo_;
     vstupu_.resize(n);
     fronta_.resize(n);
+    navstiveno_.assign(n, 0);
+    for (auto* v : {&zaX_, &zaY_, &mista_}) v->reserve(n);
     celkemTrvani_ = std::accumulate(uloha.trvani.begin(), uloha.trvani.end(), std::int64_t(0));
 }
 
@@ -41,7 +44,7 @@ bool GrafBloku::nastav(const PoradiBloku& poradi) {
             nastavSousedy(s, 0, uloha_.delkaFronty(s) - 1);
     };
     vsechnySousedy();
-    if (!serad(0, uloha_.pocetOperaci() - 1)) {
+    if (!serad()) {
         poradi_ = std::move(puvodni);
         if (!poradi_.empty())
             vsechnySousedy();
@@ -63,14 +66,18 @@ void GrafBloku::presun(std::int32_t stroj, std::int32_t odkud, std::int32_t kam)
 }
 
 bool GrafBloku::posun(std::int32_t stroj, std::int32_t odkud, std::int32_t kam) {
+    if (odkud == kam)
+        return true;
+    const std::int32_t k = naPozici(stroj, odkud);
+    // Along a machine the topological order follows the machine's, so the stretch spans the
+    // places from its first operation's to its last one's.
+    const std::int32_t od = mistoTopo_[u(naPozici(stroj, std::min(odkud, kam)))];
+    const std::int32_t po = mistoTopo_[u(naPozici(stroj, std::max(odkud, kam)))];
     presun(stroj, odkud, kam);
-    std::int32_t od = uloha_.pocetOperaci(), po = -1;
-    for (std::int32_t i = std::min(odkud, kam); i <= std::max(odkud, kam); ++i) {
-        const std::int32_t misto = mistoTopo_[u(naPozici(stroj, i))];
-        od = std::min(od, misto);
-        po = std::max(po, misto);
-    }
-    if (!serad(od, po)) {
+    // Of the new arcs only the one between the moved operation and the one it now passes last
+    // goes against the old order.
+    const bool uspech = odkud > kam ? doplnOblouk(k, naslStroje_[u(k)]) : doplnOblouk(predStroje_[u(k)], k);
+    if (!uspech) {
         presun(stroj, kam, odkud);
         return false;
     }
@@ -80,32 +87,73 @@ bool GrafBloku::posun(std::int32_t stroj, std::int32_t odkud, std::int32_t kam) 
     return true;
 }
 
-// Kahn's algorithm on the places od ... po of the topological order, counting only the arcs
-// between them; the places are rewritten only when every operation was taken.
-bool GrafBloku::serad(std::int32_t od, std::int32_t po) {
-    const auto uvnitr = [&](std::int32_t k) {
-        return k != -1 && mistoTopo_[u(k)] >= od && mistoTopo_[u(k)] <= po;
-    };
+// Kahn's algorithm over all operations; the order is rewritten only when every operation was
+// taken.
+bool GrafBloku::serad() {
+    const std::int32_t n = uloha_.pocetOperaci();
     std::int32_t konec = 0;
-    for (std::int32_t i = od; i <= po; ++i) {
-        const std::int32_t k = topo_[u(i)];
-        vstupu_[u(k)] =
-            std::int32_t(uvnitr(uloha_.predVyrobku[u(k)])) + std::int32_t(uvnitr(predStroje_[u(k)]));
+    for (std::int32_t k = 0; k < n; ++k) {
+        vstupu_[u(k)] = std::int32_t(uloha_.predVyrobku[u(k)] != -1) + std::int32_t(predStroje_[u(k)] != -1);
         if (vstupu_[u(k)] == 0)
             fronta_[u(konec++)] = k;
     }
     for (std::int32_t i = 0; i < konec; ++i) {
         const std::int32_t k = fronta_[u(i)];
         for (const std::int32_t d : {uloha_.naslVyrobku[u(k)], naslStroje_[u(k)]})
-            if (uvnitr(d) && --vstupu_[u(d)] == 0)
+            if (d != -1 && --vstupu_[u(d)] == 0)
                 fronta_[u(konec++)] = d;
     }
-    if (konec < po - od + 1)
+    if (konec < n)
         return false;
-    for (std::int32_t i = 0; i < konec; ++i) {
-        topo_[u(od + i)] = fronta_[u(i)];
-        mistoTopo_[u(fronta_[u(i)])] = od + i;
+    topo_.assign(fronta_.begin(), fronta_.end());
+    for (std::int32_t i = 0; i < n; ++i) mistoTopo_[u(topo_[u(i)])] = i;
+    return true;
+}
+
+// Pearce and Kelly's update of a topological order for a new arc x -> y with y placed before
+// x: only the operations that y reaches and that lie before x, and those that reach x and lie
+// after y, change places. The ones that reach x come first, each group in its old order, in
+// the places the two groups held; y reaching x is a cycle, and then nothing changes.
+bool GrafBloku::doplnOblouk(std::int32_t x, std::int32_t y) {
+    const std::int32_t pred = mistoTopo_[u(y)], po = mistoTopo_[u(x)];
+    ++razitko_;
+    const auto navstiv = [&](std::int32_t k, std::vector<std::int32_t>& skupina) {
+        navstiveno_[u(k)] = razitko_;
+        skupina.push_back(k);
+    };
+    zaX_.clear();
+    zaY_.clear();
+    navstiv(y, zaY_);
+    for (std::size_t i = 0; i < zaY_.size(); ++i) {
+        const std::int32_t k = zaY_[i];
+        for (const std::int32_t d : {uloha_.naslVyrobku[u(k)], naslStroje_[u(k)]}) {
+            if (d == x)
+                return false;
+            if (d != -1 && navstiveno_[u(d)] != razitko_ && mistoTopo_[u(d)] < po)
+                navstiv(d, zaY_);
+        }
     }
+    navstiv(x, zaX_);
+    for (std::size_t i = 0; i < zaX_.size(); ++i) {
+        const std::int32_t k = zaX_[i];
+        for (const std::int32_t d : {uloha_.predVyrobku[u(k)], predStroje_[u(k)]})
+            if (d != -1 && navstiveno_[u(d)] != razitko_ && mistoTopo_[u(d)] > pred)
+                navstiv(d, zaX_);
+    }
+    const auto podleMista = [&](std::int32_t a, std::int32_t b) {
+        return mistoTopo_[u(a)] < mistoTopo_[u(b)];
+    };
+    std::sort(zaX_.begin(), zaX_.end(), podleMista);
+    std::sort(zaY_.begin(), zaY_.end(), podleMista);
+    mista_.clear();
+    std::merge(zaX_.begin(), zaX_.end(), zaY_.begin(), zaY_.end(), std::back_inserter(mista_), podleMista);
+    for (std::int32_t& k : mista_) k = mistoTopo_[u(k)];
+    std::size_t i = 0;
+    for (const std::vector<std::int32_t>* skupina : {&zaX_, &zaY_})
+        for (const std::int32_t k : *skupina) {
+            topo_[u(mista_[i])] = k;
+            mistoTopo_[u(k)] = mista_[i++];
+        }
     return true;
 }
 

@@ -3,10 +3,10 @@
 // operation its machine neighbours and its end (the head, its start, is the end less its
 // time), and a topological order of all operations.
 //
-// A move reorders a stretch of one machine's order. Outside the stretch's span in the
-// topological order nothing can change place, so only that span is sorted again, which is
-// also where a cycle would show; an order with a cycle is refused and left as it was. Heads
-// can change only from the span's start on, and tails (what an objective keeps of the time
+// A move reorders a stretch of one machine's order. Of its new arcs only one can go against
+// the topological order, and only operations within the stretch's span of that order that
+// the arc connects change places, which is also where a cycle would show; an order with a
+// cycle is refused and left as it was. Heads can change only from the span's start on, and tails (what an objective keeps of the time
 // after each operation) only up to its end: the graph recomputes the heads at once and
 // leaves the tails to whoever keeps them, telling up to where they are stale.
 #include "engine/UlohaBloku.h"
@@ -65,7 +65,8 @@ public:
 private:
     void nastavSousedy(std::int32_t stroj, std::int32_t od, std::int32_t po);
     void presun(std::int32_t stroj, std::int32_t odkud, std::int32_t kam);
-    bool serad(std::int32_t od, std::int32_t po);
+    bool serad();
+    bool doplnOblouk(std::int32_t x, std::int32_t y);
     void prepocitejHlavy(std::int32_t od);
     void spoctiHodnoty();
 
@@ -81,8 +82,12 @@ private:
     std::int64_t celkemTrvani_ = 0;
     std::int64_t delka_ = 0, prostoje_ = 0;
 
-    // Scratch of the sorting.
+    // Scratch of the sorting, and of its update after a move: a stamp per operation for the
+    // ones met, and the operations that reach the new arc and those it reaches.
     std::vector<std::int32_t> vstupu_, fronta_;
+    std::vector<std::uint32_t> navstiveno_;
+    std::uint32_t razitko_ = 0;
+    std::vector<std::int32_t> zaX_, zaY_, mista_;
 };
 
 // The value of `poradi` under the objective on earliest-start times, or -1 when it has a cycle.
