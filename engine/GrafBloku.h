@@ -85,8 +85,9 @@ private:
     // Scratch of the sorting, and of its update after a move: a stamp per operation for the
     // ones met, and the operations that reach the new arc and those it reaches.
     std::vector<std::int32_t> vstupu_, fronta_;
-    std::vector<std::uint32_t> navstiveno_;
-    std::uint32_t razitko_ = 0;
+    // 64 bits: a stamp of 32 would come round again after a few hours of moves.
+    std::vector<std::uint64_t> navstiveno_;
+    std::uint64_t razitko_ = 0;
     std::vector<std::int32_t> zaX_, zaY_, mista_;
 };
 

@@ -266,8 +266,8 @@ TEST(KritickeBloky, CestaMeziRozvrhyVedeAzKCiliAZachovaPoradiAPary) {
     EXPECT_GT(kroku, 100u);
 }
 
-// After every move, refused ones included, the graph's heads and the objectives' tails are
-// those of a graph built afresh on the same order.
+// After every move, refused ones included, the graph's order is topological, and its heads
+// and the objectives' tails are those of a graph built afresh on the same order.
 TEST(KritickeBloky, CasyPoTazichOdpovidajiNovemuVypoctu) {
     std::size_t odmitnutych = 0, provedenych = 0;
     for (std::uint32_t semeno = 1; semeno <= 5; ++semeno) {
@@ -305,6 +305,14 @@ TEST(KritickeBloky, CasyPoTazichOdpovidajiNovemuVypoctu) {
             CilProstoju prostojeZnovu(p.uloha);
             delkaZnovu.prepocitej(znovu);
             prostojeZnovu.prepocitej(znovuKopie);
+            // The graph's order stays topological: every operation after its predecessors.
+            std::vector<std::int32_t> misto(std::size_t(p.uloha.pocetOperaci()));
+            for (std::size_t i = 0; i < graf.topo().size(); ++i)
+                misto[std::size_t(graf.topo()[i])] = std::int32_t(i);
+            for (std::int32_t k = 0; k < p.uloha.pocetOperaci(); ++k)
+                for (const std::int32_t d : {p.uloha.predVyrobku[std::size_t(k)], graf.predStroje(k)})
+                    ASSERT_TRUE(d == -1 || misto[std::size_t(d)] < misto[std::size_t(k)])
+                        << semeno << " " << krok;
             for (std::int32_t k = 0; k < p.uloha.pocetOperaci(); ++k) {
                 ASSERT_EQ(graf.hlava(k), znovu.hlava(k)) << semeno << " " << krok;
                 ASSERT_EQ(delka.ocas(k), delkaZnovu.ocas(k)) << semeno << " " << krok;
