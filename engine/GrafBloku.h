@@ -6,9 +6,10 @@
 // A move reorders a stretch of one machine's order. Of its new arcs only one can go against
 // the topological order, and only operations within the stretch's span of that order that
 // the arc connects change places, which is also where a cycle would show; an order with a
-// cycle is refused and left as it was. Heads can change only from the span's start on, and tails (what an objective keeps of the time
-// after each operation) only up to its end: the graph recomputes the heads at once and
-// leaves the tails to whoever keeps them, telling up to where they are stale.
+// cycle is refused and left as it was. Heads can change only from the span's start on, and
+// tails (what an objective keeps of the time after each operation) only up to its end: the
+// graph recomputes the heads at once and leaves the tails to whoever keeps them, telling up
+// to where they are stale.
 #include "engine/UlohaBloku.h"
 
 #include <cstdint>

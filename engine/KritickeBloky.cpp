@@ -217,15 +217,20 @@ bool ChuzeBloky::vyberStart() {
 // A walk that lags behind the run and no longer betters its own region leaves it: its elite
 // becomes a copy of the run's, and it goes on from one of those schedules. Its own path from
 // there differs from those of the walks that found them, so the run's best region is
-// searched by more walks, and a region that led nowhere is given up.
+// searched by more walks, and a region that led nowhere is given up. True when the walk
+// leaves; the count then starts again for the region it goes to.
 bool ChuzeBloky::zaostava() {
     if (nejlepsiOblasti_ == -1 || usekHodnota_ < nejlepsiOblasti_) {
         nejlepsiOblasti_ = usekHodnota_;
         marnychRestartu_ = 0;
         return false;
     }
-    return maSpolecnou() && ++marnychRestartu_ >= MarnychRestartu &&
-           nejlepsiHodnota_ > spolecna_.nejlepsiHodnota();
+    if (!maSpolecnou() || ++marnychRestartu_ < MarnychRestartu ||
+        nejlepsiHodnota_ <= spolecna_.nejlepsiHodnota())
+        return false;
+    nejlepsiOblasti_ = -1;
+    marnychRestartu_ = 0;
+    return true;
 }
 
 void ChuzeBloky::restart() {
@@ -235,8 +240,6 @@ void ChuzeBloky::restart() {
     if (zaostava()) {
         elita_.prevezmi(spolecna_);
         elita_.vyberJeden(nahoda_, startA_);
-        nejlepsiOblasti_ = -1;
-        marnychRestartu_ = 0;
         odbocka();
     } else if (vyberStart()) {
         cestaMeziElitou();
