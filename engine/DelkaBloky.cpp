@@ -119,18 +119,22 @@ void CilDelky::sousede(const GrafBloku& graf, std::vector<TahBloku>& tahy) {
             naZacatekZleva(vzad_, rMax, naKonec_.data());           // x to b, at b - x
         naZacatekZprava(vzad_, n, lMin, prvniDovnitr_.data());      // a to x, at b - x
         naZacatekZprava(vpred_, n, lMin, posledniDovnitr_.data());  // b to x, at x - a
-        tahyBloku(s, a, b, prvni, posledni, [&](std::int32_t stroj, std::int32_t odkud, std::int32_t kam) {
-            std::int64_t odhad = 0;
-            if (kam == a)
-                odhad = naZacatek_[u(odkud - a)];
-            else if (kam == b)
-                odhad = naKonec_[u(b - odkud)];
-            else if (odkud == a)
-                odhad = prvniDovnitr_[u(b - kam)];
-            else
-                odhad = posledniDovnitr_[u(kam - a)];
-            tahy.push_back({stroj, odkud, kam, odhad});
-        });
+        // Inlined into each loop of the moves, where the branch on the kind of move then
+        // always goes one way: as a call it took a tenth of the walk's time.
+        tahyBloku(
+            s, a, b, prvni, posledni,
+            [&](std::int32_t stroj, std::int32_t odkud, std::int32_t kam) __attribute__((always_inline)) {
+                std::int64_t odhad = 0;
+                if (kam == a)
+                    odhad = naZacatek_[u(odkud - a)];
+                else if (kam == b)
+                    odhad = naKonec_[u(b - odkud)];
+                else if (odkud == a)
+                    odhad = prvniDovnitr_[u(b - kam)];
+                else
+                    odhad = posledniDovnitr_[u(kam - a)];
+                tahy.push_back({stroj, odkud, kam, odhad});
+            });
     });
 }
 

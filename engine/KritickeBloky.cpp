@@ -252,25 +252,28 @@ void ChuzeBloky::restart() {
 
 // The best estimate among moves not tabu or better than the walk's best; of equal ones a
 // random one. When every move is tabu, a random move. False when every move makes a cycle.
+// The estimates are taken level by level from the lowest, and only the moves of a level are
+// asked whether they are tabu: the question costs more than a pass over the estimates.
 bool ChuzeBloky::vyberTah(TahBloku& vybranyTah) {
     for (;;) {
         std::size_t vybrany = tahy_.size();
-        std::int64_t nejlepsi = Nekonecno;
-        std::uint32_t shodnych = 0;
-        bool zbyvaTah = false;
-        for (std::size_t i = 0; i < tahy_.size(); ++i) {
-            const TahBloku& tah = tahy_[i];
-            if (tah.odhad == Nekonecno)
-                continue;
-            zbyvaTah = true;
-            if (tah.odhad > nejlepsi || (tah.odhad >= nejlepsiHodnota_ && jeTabu(tah)))
-                continue;
-            if (tah.odhad < nejlepsi) {
-                nejlepsi = tah.odhad;
-                shodnych = 0;
+        std::int64_t uroven = Nekonecno;
+        for (const TahBloku& tah : tahy_) uroven = std::min(uroven, tah.odhad);
+        const bool zbyvaTah = uroven != Nekonecno;
+        while (uroven != Nekonecno && vybrany == tahy_.size()) {
+            std::int64_t dalsi = Nekonecno;
+            std::uint32_t shodnych = 0;
+            for (std::size_t i = 0; i < tahy_.size(); ++i) {
+                const TahBloku& tah = tahy_[i];
+                if (tah.odhad == uroven) {
+                    if ((uroven < nejlepsiHodnota_ || !jeTabu(tah)) &&
+                        std::uniform_int_distribution<std::uint32_t>(0, shodnych++)(nahoda_) == 0)
+                        vybrany = i;
+                } else if (tah.odhad > uroven && tah.odhad < dalsi) {
+                    dalsi = tah.odhad;
+                }
             }
-            if (std::uniform_int_distribution<std::uint32_t>(0, shodnych++)(nahoda_) == 0)
-                vybrany = i;
+            uroven = dalsi;
         }
         if (!zbyvaTah)
             return false;
@@ -279,7 +282,7 @@ bool ChuzeBloky::vyberTah(TahBloku& vybranyTah) {
             while (tahy_[vybrany].odhad == Nekonecno);
         }
         TahBloku& tah = tahy_[vybrany];
-        const bool naVyjimku = nejlepsi < nejlepsiHodnota_ && jeTabu(tah);
+        const bool naVyjimku = tah.odhad < nejlepsiHodnota_ && jeTabu(tah);
         if (!proved(tah)) {
             tah.odhad = Nekonecno;  // it would make a cycle: take the next one
             continue;
