@@ -120,7 +120,7 @@ void CilDelky::sousede(const GrafBloku& graf, std::vector<TahBloku>& tahy) {
         naZacatekZprava(vzad_, n, lMin, prvniDovnitr_.data());      // a to x, at b - x
         naZacatekZprava(vpred_, n, lMin, posledniDovnitr_.data());  // b to x, at x - a
         // Inlined into each loop of the moves, where the branch on the kind of move then
-        // always goes one way: as a call it took a tenth of the walk's time.
+        // always goes one way: as a call it took nearly a tenth of the walk's time.
         tahyBloku(
             s, a, b, prvni, posledni,
             [&](std::int32_t stroj, std::int32_t odkud, std::int32_t kam) __attribute__((always_inline)) {
