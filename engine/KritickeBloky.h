@@ -16,7 +16,7 @@
 //   step:      the move with the best estimate that is not tabu (or beats the walk's best),
 //              applied and evaluated exactly; refused and the next one taken if it makes a cycle
 //   tabu:      a move that puts b before a forbids putting a before b again for a tenure of
-//              L + rand(0..L) moves, L from the numbers of products and machines
+//              L + rand(0..L/2) moves, L from the numbers of products and machines
 //   start:     for idle time the walk first shortens the production time, by a walk of its
 //              own on that objective whose moves cost a fraction, and goes on from the best
 //              idle-time schedule that walk met: a schedule whose machines all end early is a
