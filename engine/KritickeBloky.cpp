@@ -47,6 +47,10 @@ ChuzeBloky::ChuzeBloky(const UlohaBloku& uloha, KriteriumVypoctu kriterium, std:
     // 20 machines with 5 + n/m (Taillard's 15 x 15 to 30 x 20); an idle-time walk, whose
     // moves weigh every machine's end, with 5 + n/m.
     zakladTabu_ = (kriterium == KriteriumVypoctu::CasVyroby ? stroju / 4 : 5) + uloha.pocetVyrobku / stroju;
+    // Tenures of L to 1.5 L: on the production time a walk ends about 8 % nearer the best known
+    // values than with L to 2 L (Taillard's 15 x 15 to 100 x 20, 10 s), and narrower ranges do
+    // worse on 20 x 15, where L is small.
+    rozptylTabu_ = zakladTabu_ / 2;
     // A walk on the production time still finds better schedules long after 10000 moves
     // without one (on 20 x 15 to 30 x 20), so it restarts a quarter as often as for idle time.
     mezNecinnosti = kriterium == KriteriumVypoctu::CasVyroby ? std::max<std::int32_t>(40000, 80 * n)
@@ -131,11 +135,8 @@ bool ChuzeBloky::jeTabu(const TahBloku& tah) const {
 // Called after the move is made: the passed operations may not come back to their side.
 void ChuzeBloky::zakaz(const TahBloku& tah) {
     const std::int32_t k = graf_.naPozici(tah.stroj, tah.kam);
-    // Tenures of L to 1.5 L: on the production time a walk ends about 8 % nearer the best known
-    // values than with L to 2 L (Taillard's 15 x 15 to 100 x 20, 10 s), and narrower ranges do
-    // worse on 20 x 15, where L is small.
     const std::int64_t konec =
-        hodinyTabu_ + zakladTabu_ + std::uniform_int_distribution<std::int32_t>(0, zakladTabu_ / 2)(nahoda_);
+        hodinyTabu_ + zakladTabu_ + std::uniform_int_distribution<std::int32_t>(0, rozptylTabu_)(nahoda_);
     const auto zapis = [&](std::int32_t pred, std::int32_t po) {
         tabu_[slotTabu(pred, po)] = {std::int64_t(pred) * uloha_.pocetOperaci() + po, konec};
     };
@@ -147,7 +148,7 @@ void ChuzeBloky::zakaz(const TahBloku& tah) {
 }
 
 // Every tenure runs out at once: the clock jumps past the longest.
-void ChuzeBloky::zapomenTabu() { hodinyTabu_ += std::int64_t(zakladTabu_) + zakladTabu_ / 2 + 1; }
+void ChuzeBloky::zapomenTabu() { hodinyTabu_ += std::int64_t(zakladTabu_) + rozptylTabu_ + 1; }
 
 // The stretch's best is what a restart offers to the elite; a schedule better than the
 // elite's best is offered at once, so that the run hears of it.

@@ -171,6 +171,7 @@ private:
     KriteriumVypoctu kriterium_;
     std::mt19937 nahoda_;
     std::int32_t zakladTabu_ = 0;
+    std::int32_t rozptylTabu_ = 0;  // the random part of a tenure is 0 to this many moves
     GrafBloku graf_;
     std::unique_ptr<CilBloku> cil_;
     ElitaBloku elita_;
