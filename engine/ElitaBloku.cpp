@@ -105,11 +105,13 @@ void ElitaBloku::vyberJeden(std::mt19937& nahoda, PoradiBloku& a) const {
 
 void ElitaBloku::prevezmi(const ElitaBloku& jina) {
     const std::vector<Clen> clenove = jina.clenove();
-    {
-        const std::lock_guard<std::mutex> z(zamek_);
-        clenove_.clear();
-    }
+    vyprazdni();
     for (const Clen& c : clenove) nabidni(c.poradi, c.hodnota);
+}
+
+void ElitaBloku::vyprazdni() {
+    const std::lock_guard<std::mutex> z(zamek_);
+    clenove_.clear();
 }
 
 void ElitaBloku::vyberJedenZamceno(std::mt19937& nahoda, PoradiBloku& a) const {

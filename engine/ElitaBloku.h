@@ -66,6 +66,8 @@ public:
     void vyberJeden(std::mt19937& nahoda, PoradiBloku& a) const;
     // Holds what `jina` holds instead of its own schedules (its lowest value kept, if lower).
     void prevezmi(const ElitaBloku& jina);
+    // Lets go of the schedules held; the lowest value offered and its schedule stay.
+    void vyprazdni();
 
     struct Clen {
         PoradiBloku poradi;

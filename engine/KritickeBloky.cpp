@@ -18,8 +18,13 @@ constexpr double SanceSpolecne = 0.25;
 // Among walks of a run, a walk whose best is worse than the run's and whose restarts have
 // not bettered its region this many times in a row moves to the run's elite.
 constexpr std::int32_t MarnychRestartu = 12;
-// The production-time moves an idle-time walk starts with, per operation.
+// The production-time moves an idle-time walk starts with, per operation, and how many
+// times as many it makes in a later region.
 constexpr std::int64_t PredbehNaOperaci = 1000;
+constexpr std::int64_t PredbehDalsiOblasti = 2;
+// An idle-time walk leaves its region after this many restarts in a row that found nothing
+// better than the region's best stretch.
+constexpr std::int32_t MarnychDoNoveOblasti = 2;
 
 std::size_t u(std::int32_t i) { return std::size_t(i); }
 
@@ -76,24 +81,35 @@ bool ChuzeBloky::zacni(const PoradiBloku& poradi) {
         return false;
     pocetTahu_ = 0;
     nejlepsiHodnota_ = -1;
-    zbyvaPredbehu_ = predbeh_ ? tahuPredbehu : 0;
+    if (predbeh_)
+        start_ = poradi;
+    zacniOblast();
+    return true;
+}
+
+// A region of its own: an empty elite, every tenure run out and, for idle time, first the
+// production-time walk from the walk's first order; its randomness goes on from where the
+// last one left it, so it leads elsewhere.
+void ChuzeBloky::zacniOblast() {
+    elita_.vyprazdni();
+    zbyvaPredbehu_ = predbeh_ ? (pocetTahu_ == 0 ? 1 : PredbehDalsiOblasti) * tahuPredbehu : 0;
     if (zbyvaPredbehu_ > 0)
-        predbeh_->zacni(poradi);
+        predbeh_->zacni(start_);
     nejlepsiOblasti_ = -1;
     marnychRestartu_ = 0;
     zapomenTabu();
     zacniUsek();
-    return true;
 }
 
 // One move of the production-time walk, whose schedules are offered as the idle-time walk's;
-// at the end of the stretch the walk goes on from the best of them.
+// at the end of the stretch the walk goes on from the best of them (that of the stretch: in
+// a later region the walk's best may lie elsewhere).
 void ChuzeBloky::krokPredbehu() {
     const bool pohyb = predbeh_->krok();
     porovnejSNejlepsim();
     if (--zbyvaPredbehu_ == 0 || !pohyb || predbeh_->nejlepsiHodnota() <= mezPredbehu_) {
         zbyvaPredbehu_ = 0;
-        graf_.nastav(nejlepsi_);
+        graf_.nastav(usek_);
         zacniUsek();
     }
 }
@@ -218,30 +234,44 @@ bool ChuzeBloky::vyberStart() {
     return elita_.vyber(nahoda_, SanceCesty, startA_, startB_);
 }
 
-// A walk that lags behind the run and no longer betters its own region leaves it: its elite
-// becomes a copy of the run's, and it goes on from one of those schedules. Its own path from
-// there differs from those of the walks that found them, so the run's best region is
-// searched by more walks, and a region that led nowhere is given up. True when the walk
-// leaves; the count then starts again for the region it goes to.
-bool ChuzeBloky::zaostava() {
+// Counts the restarts in a row whose stretch did not better the walk's region.
+void ChuzeBloky::pocitejMarneRestarty() {
     if (nejlepsiOblasti_ == -1 || usekHodnota_ < nejlepsiOblasti_) {
         nejlepsiOblasti_ = usekHodnota_;
         marnychRestartu_ = 0;
-        return false;
+    } else {
+        ++marnychRestartu_;
     }
-    if (!maSpolecnou() || ++marnychRestartu_ < MarnychRestartu ||
-        nejlepsiHodnota_ <= spolecna_.nejlepsiHodnota())
-        return false;
-    nejlepsiOblasti_ = -1;
-    marnychRestartu_ = 0;
-    return true;
+}
+
+// A walk that lags behind the run and no longer betters its own region leaves it: its elite
+// becomes a copy of the run's, and it goes on from one of those schedules. Its own path from
+// there differs from those of the walks that found them, so the run's best region is
+// searched by more walks, and a region that led nowhere is given up.
+bool ChuzeBloky::zaostava() const {
+    return maSpolecnou() && marnychRestartu_ >= MarnychRestartu &&
+           nejlepsiHodnota_ > spolecna_.nejlepsiHodnota();
+}
+
+// An idle-time walk that no longer betters its region starts a new one, before it could lag
+// long enough to take the run's elite: its result depends more on the region than on the
+// time it spends there.
+bool ChuzeBloky::oblastVycerpana() const {
+    return predbeh_ && tahuPredbehu > 0 && marnychRestartu_ >= MarnychDoNoveOblasti;
 }
 
 void ChuzeBloky::restart() {
     elita_.nabidni(usek_, usekHodnota_);
     if (maSpolecnou())
         spolecna_.nabidni(usek_, usekHodnota_);
+    pocitejMarneRestarty();
+    if (oblastVycerpana()) {
+        zacniOblast();
+        return;
+    }
     if (zaostava()) {
+        nejlepsiOblasti_ = -1;
+        marnychRestartu_ = 0;
         elita_.prevezmi(spolecna_);
         elita_.vyberJeden(nahoda_, startA_);
         odbocka();

@@ -25,8 +25,13 @@
 //              the stretch to its elite (ElitaBloku) and goes on from there: along a path
 //              between two elite schedules, or from one with a few random critical swaps;
 //              among walks of a run, now and then along a path from its own elite towards
-//              the run's shared one; a walk that lags behind the run and has long found
-//              nothing better in its own region takes the run's elite for its own
+//              the run's shared one; on the production time a walk that lags behind the run
+//              and has long found nothing better in its own region takes the run's elite
+//   region:    an idle-time walk whose restarts have twice in a row found nothing better
+//              than its region's best stretch leaves the region: its elite let go, it starts
+//              again from its first order with a production-time walk of its own, and keeps
+//              its best. Where that first stretch leaves an idle-time walk decides much of
+//              its result, and its restarts seldom get it far from there
 //
 // Control pairs are always kept: a pair links two operations of one product on one machine
 // in the product's order, so an order that broke one would have a cycle. A pair against the
@@ -146,8 +151,9 @@ public:
     // The tenure's base L and the moves without a better schedule before a restart.
     std::int32_t zakladTabu() const { return zakladTabu_; }
     std::int32_t mezNecinnosti = 0;
-    // The moves an idle-time walk first makes on the production time (0: none), taken when
-    // the walk starts; that stretch ends early when the production time reaches its bound.
+    // The moves an idle-time walk first makes on the production time (0: none, and the walk
+    // keeps its first region), taken when the walk starts; a later region makes twice as
+    // many. That stretch ends early when the production time reaches its bound.
     std::int64_t tahuPredbehu = 0;
     bool vPredbehu() const { return zbyvaPredbehu_ > 0; }
 
@@ -159,9 +165,12 @@ private:
     void zapomenTabu();
     void porovnejSNejlepsim();
     void zacniUsek();
+    void zacniOblast();
+    bool oblastVycerpana() const;
     bool maSpolecnou() const { return &spolecna_ != &elita_; }
     bool vyberStart();
-    bool zaostava();
+    void pocitejMarneRestarty();
+    bool zaostava() const;
     void restart();
     void cestaMeziElitou();
     void odbocka();
@@ -179,9 +188,10 @@ private:
 
     std::vector<TahBloku> tahy_;
 
-    // The production-time walk an idle-time walk starts with, the moves left to it, and the
-    // bound at which it ends.
+    // The production-time walk an idle-time walk starts each region with, the order it starts
+    // from, the moves left to it, and the bound at which it ends.
     std::unique_ptr<ChuzeBloky> predbeh_;
+    PoradiBloku start_;
     std::int64_t zbyvaPredbehu_ = 0;
     std::int64_t mezPredbehu_ = 0;
 

@@ -239,6 +239,30 @@ TEST(KritickeBloky, ChuzeProstojuZacinaNaCaseVyroby) {
     }
 }
 
+// An idle-time walk alone whose restarts no longer better its region starts a new one, again
+// on the production time from its first order; its best never gets worse and stays its own.
+TEST(KritickeBloky, ChuzeProstojuBezZlepseniZacneNovouOblast) {
+    for (std::uint32_t semeno = 1; semeno <= 3; ++semeno) {
+        const Problem p(sNavraty(4, 6, 5, semeno));
+        ChuzeBloky chuze(p.uloha, Prostoje, semeno);
+        chuze.mezNecinnosti = 20;
+        chuze.tahuPredbehu = 40;
+        ASSERT_TRUE(chuze.zacni(poradiPravidlem(p.uloha)));
+        int oblasti = 1;
+        bool vPredbehu = chuze.vPredbehu();
+        std::int64_t nejlepsi = chuze.nejlepsiHodnota();
+        for (int krok = 0; krok < 3000 && chuze.krok(); ++krok) {
+            oblasti += chuze.vPredbehu() && !vPredbehu;
+            vPredbehu = chuze.vPredbehu();
+            ASSERT_EQ(chuze.hodnota(), hodnotaPoradi(p.uloha, chuze.poradi(), Prostoje));
+            ASSERT_LE(chuze.nejlepsiHodnota(), nejlepsi);
+            nejlepsi = chuze.nejlepsiHodnota();
+        }
+        EXPECT_GT(oblasti, 2) << semeno;
+        EXPECT_EQ(hodnotaPoradi(p.uloha, chuze.nejlepsiPoradi(), Prostoje), chuze.nejlepsiHodnota());
+    }
+}
+
 // A relinked path leads from one schedule to the other, one pair of a machine nearer at
 // every exchange, and every schedule on it keeps the product order and the control pairs.
 TEST(KritickeBloky, CestaMeziRozvrhyVedeAzKCiliAZachovaPoradiAPary) {
