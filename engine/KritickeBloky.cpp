@@ -83,16 +83,16 @@ bool ChuzeBloky::zacni(const PoradiBloku& poradi) {
     nejlepsiHodnota_ = -1;
     if (predbeh_)
         start_ = poradi;
-    zacniOblast();
+    zacniOblast(tahuPredbehu);
     return true;
 }
 
-// A region of its own: an empty elite, every tenure run out and, for idle time, first the
-// production-time walk from the walk's first order; its randomness goes on from where the
-// last one left it, so it leads elsewhere.
-void ChuzeBloky::zacniOblast() {
+// A region of its own: an empty elite, every tenure run out and, for idle time, first
+// `predbehu` moves of the production-time walk from the walk's first order; its randomness
+// goes on from where the last one left it, so it leads elsewhere.
+void ChuzeBloky::zacniOblast(std::int64_t predbehu) {
     elita_.vyprazdni();
-    zbyvaPredbehu_ = predbeh_ ? (pocetTahu_ == 0 ? 1 : PredbehDalsiOblasti) * tahuPredbehu : 0;
+    zbyvaPredbehu_ = predbeh_ ? predbehu : 0;
     if (zbyvaPredbehu_ > 0)
         predbeh_->zacni(start_);
     nejlepsiOblasti_ = -1;
@@ -266,7 +266,7 @@ void ChuzeBloky::restart() {
         spolecna_.nabidni(usek_, usekHodnota_);
     pocitejMarneRestarty();
     if (oblastVycerpana()) {
-        zacniOblast();
+        zacniOblast(PredbehDalsiOblasti * tahuPredbehu);
         return;
     }
     if (zaostava()) {

@@ -165,7 +165,7 @@ private:
     void zapomenTabu();
     void porovnejSNejlepsim();
     void zacniUsek();
-    void zacniOblast();
+    void zacniOblast(std::int64_t predbehu);
     bool oblastVycerpana() const;
     bool maSpolecnou() const { return &spolecna_ != &elita_; }
     bool vyberStart();

@@ -239,8 +239,8 @@ TEST(KritickeBloky, ChuzeProstojuZacinaNaCaseVyroby) {
     }
 }
 
-// An idle-time walk alone whose restarts no longer better its region starts a new one, again
-// on the production time from its first order; its best never gets worse and stays its own.
+// An idle-time walk whose restarts no longer better its region starts a new one, again on
+// the production time from its first order; its best never gets worse and stays its own.
 TEST(KritickeBloky, ChuzeProstojuBezZlepseniZacneNovouOblast) {
     for (std::uint32_t semeno = 1; semeno <= 3; ++semeno) {
         const Problem p(sNavraty(4, 6, 5, semeno));
